@@ -1,0 +1,113 @@
+#pragma once
+// One run of the program: the dialogs, the platform, the active window and whether the run has
+// ended. User actions enter here; a handler stopped by the runtime ends in a message box.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dialog.h"
+#include "model/errors.h"
+#include "model/platform.h"
+
+namespace model {
+
+class Control;
+
+// The front-end mirrors the model through this.
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void dialogLoaded(Dialog&) {}
+  virtual void dialogUnloaded(Dialog&) {}
+  virtual void dialogShown(Dialog&) {}
+  virtual void dialogHidden(Dialog&) {}
+  virtual void dialogChanged(Dialog&) {}  // caption, geometry, colour
+  virtual void controlChanged(Control&, Prop) {}
+  virtual void runEnded() {}
+};
+
+class Application {
+ public:
+  explicit Application(Platform& platform);
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Platform& platform() { return platform_; }
+  static constexpr const char* kTitle = "Drenmak";
+
+  // Name registry.
+  const std::vector<Dialog*>& dialogs() const { return dialogs_; }
+  Dialog* find(std::string_view name) const;
+
+  // The start-up routine; the program overrides it.
+  virtual void start() {}
+  std::string startupDirectory;
+
+  bool ended() const { return ended_; }
+  // Ends the run at once: the running handler is unwound and no handler runs again.
+  [[noreturn]] void end();
+
+  Dialog* active() const { return active_; }
+  void activate(Dialog& d);
+  Dialog* modal() const;
+
+  // Runs a handler of a field or dialog inside the runtime's bounds (nesting depth, end of
+  // run). Errors propagate to the enclosing act().
+  void run(Dialog& owner, const std::function<void()>& handler);
+
+  // The edge of one user action (or of one step of a scenario): whatever stops a handler is
+  // shown in a message box here and the program goes on. False when something was stopped.
+  bool act(const std::function<void()>& action);
+
+  // Message box and input box with the application's title unless one is named.
+  void msgBox(const std::string& text, const std::string& title = "", Icon icon = Icon::None);
+  std::string inputBox(const std::string& prompt, const std::string& title = "",
+                       const std::string& defaultText = "");
+
+  // Errors that are faults of the program itself (not of the input), counted for the monkey run.
+  int internalErrors() const { return internalErrors_; }
+
+  void setObserver(Observer* o) { observer_ = o; }
+  Observer* observer() const { return observer_; }
+
+  static constexpr int kMaxHandlerDepth = 200;
+  static constexpr const char* kNonFiniteText =
+      "Calculation stopped: the input gives no finite result (a division by zero, the square "
+      "root of a negative number or a number too large). Please check the input data.";
+
+ private:
+  friend class Dialog;
+  void add(Dialog* d);
+  void dialogGone(Dialog& d);
+
+  Platform& platform_;
+  std::vector<Dialog*> dialogs_;
+  Dialog* active_ = nullptr;
+  std::vector<Dialog*> modalStack_;
+  std::vector<Dialog*> running_;  // dialogs whose handlers are running, innermost last
+  bool ended_ = false;
+  int internalErrors_ = 0;
+  Observer* observer_ = nullptr;
+};
+
+// A bound on a stepping search: step() throws SearchBound with the given message once the
+// search has taken `limit` steps.
+class StepBound {
+ public:
+  StepBound(std::string message, long limit = 100000)
+      : message_(std::move(message)), limit_(limit) {}
+  void step() {
+    if (++steps_ > limit_) throw SearchBound(message_);
+  }
+  long steps() const { return steps_; }
+
+ private:
+  std::string message_;
+  long limit_;
+  long steps_ = 0;
+};
+
+}  // namespace model

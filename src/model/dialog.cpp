@@ -1,0 +1,175 @@
+#include "model/dialog.h"
+
+#include <algorithm>
+
+#include "model/application.h"
+#include "model/controls.h"
+
+namespace model {
+
+Dialog::Dialog(Application& app, std::string_view name, DialogDesign design)
+    : app_(app), name_(name), design_(std::move(design)) {
+  app_.add(this);
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::add(Control* c) {
+  c->order_ = static_cast<int>(controls_.size());
+  controls_.push_back(c);
+}
+
+Control* Dialog::find(std::string_view name, int index) const {
+  for (Control* c : controls_)
+    if (c->name() == name && c->index() == index) return c;
+  return nullptr;
+}
+
+void Dialog::touch() {
+  if (app_.ended()) throw RunEnded();
+  if (state_ == State::NotLoaded) load();
+}
+
+void Dialog::load() {
+  state_ = State::Hidden;
+  caption_ = design_.caption;
+  width_ = design_.width;
+  height_ = design_.height;
+  left_ = design_.left;
+  top_ = design_.top;
+  back_ = design_.back;
+  focused_ = nullptr;
+  modal_ = false;
+  for (Control* c : controls_) c->resetToDesign();
+  if (Observer* o = app_.observer()) o->dialogLoaded(*this);
+  if (onLoad) app_.run(*this, onLoad);
+}
+
+bool Dialog::visible() {
+  touch();
+  return state_ == State::Visible;
+}
+
+void Dialog::show() {
+  touch();
+  if (Dialog* m = app_.modal(); m && m != this)
+    throw HandlerStop("Can't show non-modal form when modal form is displayed");
+  if (state_ != State::Visible) {
+    state_ = State::Visible;
+    if (Observer* o = app_.observer()) o->dialogShown(*this);
+  }
+  app_.activate(*this);
+  if (!focused_ && state_ == State::Visible) focusFirst();
+}
+
+void Dialog::showModal(std::function<void()> after) {
+  touch();
+  if (modal_) return;
+  if (state_ == State::Visible) throw HandlerStop("Form already displayed; can't show modally");
+  modal_ = true;
+  afterModal_ = std::move(after);
+  app_.modalStack_.push_back(this);
+  show();
+}
+
+void Dialog::hide() {
+  touch();
+  if (state_ != State::Visible) return;
+  state_ = State::Hidden;
+  if (Observer* o = app_.observer()) o->dialogHidden(*this);
+  app_.dialogGone(*this);
+}
+
+void Dialog::unload() {
+  if (state_ == State::NotLoaded || unloading_) return;
+  if (app_.ended()) throw RunEnded();
+  unloading_ = true;
+  try {
+    if (onUnload) app_.run(*this, onUnload);
+  } catch (...) {
+    // The window goes all the same; what stopped the handler is reported by the caller.
+    finishUnload(false);
+    throw;
+  }
+  finishUnload(true);
+}
+
+void Dialog::finishUnload(bool continueModal) {
+  unloading_ = false;
+  if (state_ == State::NotLoaded) return;
+  state_ = State::NotLoaded;
+  focused_ = nullptr;
+  if (Observer* o = app_.observer()) o->dialogUnloaded(*this);
+  if (!continueModal) afterModal_ = nullptr;
+  if (!app_.ended()) app_.dialogGone(*this);
+}
+
+std::string Dialog::caption() {
+  touch();
+  return caption_;
+}
+void Dialog::setCaption(const std::string& c) {
+  touch();
+  if (caption_ == c) return;
+  caption_ = c;
+  if (Observer* o = app_.observer()) o->dialogChanged(*this);
+}
+int Dialog::width() {
+  touch();
+  return width_;
+}
+int Dialog::height() {
+  touch();
+  return height_;
+}
+int Dialog::left() {
+  touch();
+  return left_;
+}
+int Dialog::top() {
+  touch();
+  return top_;
+}
+void Dialog::setGeometry(int l, int t, int w, int h) {
+  touch();
+  if (w < 0 || h < 0) throw HandlerStop("Invalid property value: a negative width or height");
+  left_ = l, top_ = t, width_ = w, height_ = h;
+  if (Observer* o = app_.observer()) o->dialogChanged(*this);
+}
+Color Dialog::backColor() {
+  touch();
+  return back_;
+}
+void Dialog::setBackColor(Color c) {
+  touch();
+  back_ = c;
+  if (Observer* o = app_.observer()) o->dialogChanged(*this);
+}
+
+void Dialog::focusFirst() {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c->focusable()) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+  for (Control* c : order)
+    if (c->reachable()) {
+      moveFocus(c);
+      return;
+    }
+}
+
+void Dialog::moveFocus(Control* c) {
+  if (focused_ == c) return;
+  Control* previous = focused_;
+  focused_ = c;
+  if (Observer* o = app_.observer()) o->controlChanged(*c, Prop::Focus);
+  if (previous && previous->onLostFocus) app_.run(*this, previous->onLostFocus);
+  if (c->kind() == Kind::OptionButton) {
+    auto* opt = static_cast<OptionButton*>(c);
+    if (!opt->value()) opt->setValue(true);
+  }
+  if (c->onGotFocus) app_.run(*this, c->onGotFocus);
+}
+
+}  // namespace model

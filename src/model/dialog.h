@@ -1,0 +1,108 @@
+#pragma once
+// One dialog of the program: a single instance for the whole run, loaded on first touch and
+// unloaded when closed. Its fields are C++ members (declared by the subclass) and its own
+// variables are plain members, which therefore survive unloading.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/control.h"
+#include "model/types.h"
+
+namespace model {
+
+class Application;
+
+struct DialogDesign {
+  std::string caption;
+  int width = 4800, height = 3600;  // client area, twips
+  Color back = kButtonFace;
+  bool fixedBorder = true;
+  bool centred = true;
+  int left = 0, top = 0;  // when not centred
+  std::string font = "MS Sans Serif";
+  double fontSize = 8.25;
+  bool rightToLeft = false;
+};
+
+class Dialog {
+ public:
+  enum class State { NotLoaded, Hidden, Visible };
+
+  Dialog(Application& app, std::string_view name, DialogDesign design);
+  virtual ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  const std::string& name() const { return name_; }
+  Application& application() const { return app_; }
+  const DialogDesign& design() const { return design_; }
+
+  // No touch: for the runtime, the front-end and tests.
+  State state() const { return state_; }
+  bool isLoaded() const { return state_ != State::NotLoaded; }
+  bool isShown() const { return state_ == State::Visible; }
+  bool isModal() const { return modal_; }
+
+  // Touch: loads the dialog (design defaults, then the load handler) when not loaded.
+  void touch();
+  // Reading the visibility touches too (the caller test relies on it).
+  bool visible();
+  void show();
+  // Shown until hidden or unloaded; then `after` runs. While it is shown no other dialog can
+  // be shown modeless.
+  void showModal(std::function<void()> after = {});
+  void hide();
+  void unload();
+
+  std::string caption();
+  void setCaption(const std::string& c);
+  int width();
+  int height();
+  int left();
+  int top();
+  void setGeometry(int l, int t, int w, int h);
+  Color backColor();
+  void setBackColor(Color c);
+
+  // Focus within the dialog.
+  Control* focused() const { return focused_; }
+  void focusFirst();
+
+  // Name registry of the fields, in declaration order.
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* find(std::string_view name, int index = -1) const;
+
+  // The dialog's own input-error message, shown when a handler of this dialog meets a
+  // value without a finite result. Empty: the runtime's general message.
+  virtual std::string inputErrorText() const { return {}; }
+
+  // Handlers the subclass sets.
+  std::function<void()> onLoad, onUnload, onActivate;
+
+ private:
+  friend class Control;
+  friend class Application;
+  void add(Control* c);
+  void load();
+  void moveFocus(Control* c);
+  void finishUnload(bool continueModal);
+
+  Application& app_;
+  std::string name_;
+  DialogDesign design_;
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  Color back_ = kButtonFace;
+  State state_ = State::NotLoaded;
+  bool loading_ = false;
+  bool unloading_ = false;
+  bool modal_ = false;
+  std::function<void()> afterModal_;
+  Control* focused_ = nullptr;
+  std::vector<Control*> controls_;
+};
+
+}  // namespace model

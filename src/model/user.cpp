@@ -1,0 +1,189 @@
+#include "model/user.h"
+
+#include "model/application.h"
+#include "model/controls.h"
+#include "model/dialog.h"
+
+namespace model::user {
+
+namespace {
+
+Refusal reach(Control& c) {
+  Dialog& d = c.dialog();
+  if (d.application().ended()) return "the program has ended";
+  if (!d.isShown()) return d.name() + " is not shown";
+  if (Dialog* m = d.application().modal(); m && m != &d) return m->name() + " is shown modally";
+  if (!c.reachable()) return c.displayName() + " is hidden or disabled";
+  return std::nullopt;
+}
+
+// Runs the action after activating the dialog, inside the runtime's bounds.
+Refusal perform(Control& c, const std::function<void()>& action) {
+  if (auto r = reach(c)) return r;
+  Application& app = c.dialog().application();
+  app.act([&] {
+    app.activate(c.dialog());
+    action();
+  });
+  return std::nullopt;
+}
+
+// Splits UTF-8 text into characters.
+std::vector<std::string> characters(const std::string& s) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = 1;
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b >= 0xF0)
+      n = 4;
+    else if (b >= 0xE0)
+      n = 3;
+    else if (b >= 0xC0)
+      n = 2;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+bool editableText(Control& c) {
+  if (c.kind() == Kind::TextBox) return !static_cast<TextBox&>(c).locked();
+  return c.kind() == Kind::ComboBox && static_cast<ComboBox&>(c).editable();
+}
+
+void setTyped(Control& c, const std::string& t) {
+  if (c.kind() == Kind::TextBox)
+    static_cast<TextBox&>(c).setText(t);
+  else
+    static_cast<ComboBox&>(c).setText(t);
+}
+
+std::string typedText(Control& c) {
+  return c.kind() == Kind::TextBox ? static_cast<TextBox&>(c).text()
+                                   : static_cast<ComboBox&>(c).text();
+}
+
+}  // namespace
+
+Refusal click(Control& c) {
+  switch (c.kind()) {
+    case Kind::CommandButton:
+      return perform(c, [&] {
+        c.setFocus();
+        static_cast<CommandButton&>(c).press();
+      });
+    case Kind::CheckBox:
+      return perform(c, [&] {
+        auto& b = static_cast<CheckBox&>(c);
+        c.setFocus();
+        b.setValue(b.value() ? 0 : 1);
+      });
+    case Kind::OptionButton:
+      return perform(c, [&] {
+        c.setFocus();  // choosing it runs its click handler when it was not chosen
+        static_cast<OptionButton&>(c).setValue(true);
+      });
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::PictureBox:
+    case Kind::Frame:
+      return perform(c, [&] {
+        if (c.onClick) c.application().run(c.dialog(), c.onClick);
+      });
+    default:
+      return c.displayName() + " cannot be clicked";
+  }
+}
+
+Refusal type(Control& c, const std::string& text) {
+  if (!editableText(c)) return c.displayName() + " takes no typing";
+  return perform(c, [&] {
+    c.setFocus();
+    setTyped(c, text);
+  });
+}
+
+Refusal keys(Control& c, const std::string& text) {
+  if (!editableText(c)) return c.displayName() + " takes no typing";
+  return perform(c, [&] {
+    c.setFocus();
+    for (const auto& ch : characters(text)) setTyped(c, typedText(c) + ch);
+  });
+}
+
+Refusal select(Control& c, int index) {
+  if (c.kind() != Kind::ComboBox && c.kind() != Kind::ListBox)
+    return c.displayName() + " is not a list";
+  auto& l = static_cast<ListControl&>(c);
+  if (auto r = reach(c)) return r;
+  if (index < 0 || index >= l.listCount())
+    return c.displayName() + " has no entry " + std::to_string(index);
+  return perform(c, [&] {
+    c.setFocus();
+    l.setListIndex(index);
+  });
+}
+
+Refusal cell(Control& c, int row, int col) {
+  if (c.kind() != Kind::Grid) return c.displayName() + " is not a grid";
+  auto& g = static_cast<Grid&>(c);
+  if (auto r = reach(c)) return r;
+  if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
+    return c.displayName() + " has no cell " + std::to_string(row) + " " + std::to_string(col);
+  return perform(c, [&] {
+    c.setFocus();
+    // A click on the fixed top row or left column makes no cell current.
+    if (row >= g.fixedRows() && col >= g.fixedCols()) {
+      g.setRow(row);
+      g.setCol(col);
+    }
+    if (c.onClick) c.application().run(c.dialog(), c.onClick);
+  });
+}
+
+Refusal focus(Control& c) {
+  if (!c.focusable()) return c.displayName() + " cannot take the focus";
+  return perform(c, [&] { c.setFocus(); });
+}
+
+Refusal scroll(Control& c, int value) {
+  bool bar = c.kind() == Kind::HScrollBar || c.kind() == Kind::VScrollBar;
+  if (!bar && c.kind() != Kind::Slider) return c.displayName() + " is not a scroll bar or slider";
+  if (auto r = reach(c)) return r;
+  int lo, hi;
+  if (bar) {
+    lo = static_cast<ScrollBar&>(c).min(), hi = static_cast<ScrollBar&>(c).max();
+  } else {
+    lo = static_cast<Slider&>(c).min(), hi = static_cast<Slider&>(c).max();
+  }
+  if (value < std::min(lo, hi) || value > std::max(lo, hi))
+    return std::to_string(value) + " is outside the range of " + c.displayName();
+  return perform(c, [&] {
+    c.setFocus();
+    if (c.onScroll) c.application().run(c.dialog(), c.onScroll);
+    if (bar)
+      static_cast<ScrollBar&>(c).setValue(value);
+    else
+      static_cast<Slider&>(c).setValue(value);
+  });
+}
+
+Refusal mouseMove(Control& c, double x, double y) {
+  if (c.kind() != Kind::PictureBox) return c.displayName() + " is not a picture box";
+  return perform(c, [&] {
+    if (c.onMouseMove) c.application().run(c.dialog(), [&] { c.onMouseMove(x, y); });
+  });
+}
+
+Refusal close(Dialog& d) {
+  Application& app = d.application();
+  if (app.ended()) return "the program has ended";
+  if (!d.isShown()) return d.name() + " is not shown";
+  app.act([&] {
+    app.activate(d);
+    d.unload();
+  });
+  return std::nullopt;
+}
+
+}  // namespace model::user

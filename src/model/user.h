@@ -1,0 +1,32 @@
+#pragma once
+// What a user does to a dialog, as the front-end, the scenario driver and the monkey deliver it.
+// Each action first makes the dialog the active window, then runs the handlers the same action
+// runs in the original, inside the runtime's bounds (Application::act). An action the user
+// could not take (a hidden window, a disabled field) is refused with the reason.
+
+#include <optional>
+#include <string>
+
+namespace model {
+
+class Application;
+class Control;
+class Dialog;
+
+namespace user {
+
+// nullopt: done (whatever the handlers did); otherwise why the user could not do it.
+using Refusal = std::optional<std::string>;
+
+Refusal click(Control& c);
+Refusal type(Control& c, const std::string& text);  // focus, then the whole text at once
+Refusal keys(Control& c, const std::string& text);  // focus, then one character at a time
+Refusal select(Control& c, int index);
+Refusal cell(Control& grid, int row, int col);
+Refusal focus(Control& c);
+Refusal scroll(Control& c, int value);
+Refusal mouseMove(Control& picture, double x, double y);
+Refusal close(Dialog& d);
+
+}  // namespace user
+}  // namespace model
