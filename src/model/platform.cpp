@@ -21,6 +21,7 @@ bool Platform::setCurrentDirectory(const std::string& dir) {
 
 std::unique_ptr<RecordSet> Platform::openTable(const std::string& database,
                                                const std::string& table) {
+  if (tables) return tables(database, table);
   throw HandlerStop("The section database \"" + database + "\" cannot be opened (table \"" + table +
                     "\").");
 }
@@ -44,12 +45,6 @@ std::optional<std::string> HeadlessPlatform::saveDialog(const SaveRequest& reque
   auto a = saveAnswers.front();
   saveAnswers.pop_front();
   return a;
-}
-
-std::unique_ptr<RecordSet> HeadlessPlatform::openTable(const std::string& database,
-                                                       const std::string& table) {
-  if (tables) return tables(database, table);
-  return Platform::openTable(database, table);
 }
 
 }  // namespace model

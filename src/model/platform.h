@@ -3,6 +3,7 @@
 // serves tests and the scenario driver; the Qt one serves the desktop program.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,9 @@ class Platform {
   virtual std::string currentDirectory();
   virtual bool setCurrentDirectory(const std::string& dir);
   // Opens a table of the section database; throws HandlerStop naming the file or the table.
-  virtual std::unique_ptr<RecordSet> openTable(const std::string& database,
-                                               const std::string& table);
+  std::unique_ptr<RecordSet> openTable(const std::string& database, const std::string& table);
+  // Set by the program to its section database reader; unset, every table is missing.
+  std::function<std::unique_ptr<RecordSet>(const std::string&, const std::string&)> tables;
 };
 
 // Answers from queues and records every message, for tests and scenario runs.
@@ -51,8 +53,6 @@ class HeadlessPlatform : public Platform {
   std::string inputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   std::optional<std::string> saveDialog(const SaveRequest& request) override;
-  std::unique_ptr<RecordSet> openTable(const std::string& database,
-                                       const std::string& table) override;
 
   std::vector<MessageRecord> messages;
   std::vector<std::string> inputPrompts;
@@ -60,8 +60,6 @@ class HeadlessPlatform : public Platform {
   // nullopt: the user cancels.
   std::deque<std::optional<std::string>> inputAnswers;
   std::deque<std::optional<std::string>> saveAnswers;
-  // Opens tables for the data control; unset: every table is missing.
-  std::function<std::unique_ptr<RecordSet>(const std::string&, const std::string&)> tables;
 };
 
 }  // namespace model
