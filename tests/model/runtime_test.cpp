@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/properties.h"
+#include "model/textfile.h"
+#include "model/user.h"
+#include "support/returns.h"
+#include "support/test_dialogs.h"
+
+namespace {
+
+using namespace model;
+using testing_dialogs::journal;
+
+class Runtime : public ::testing::Test {
+ protected:
+  void SetUp() override { journal().clear(); }
+  HeadlessPlatform platform;
+  testing_dialogs::TestApp app{platform};
+  testing_dialogs::FormA& a = app.a;
+  testing_dialogs::FormB& b = app.b;
+};
+
+TEST_F(Runtime, NothingIsLoadedAtStart) {
+  for (Dialog* d : app.dialogs()) EXPECT_FALSE(d->isLoaded()) << d->name();
+}
+
+TEST_F(Runtime, ReadingVisibilityLoadsOnceAndShowDoesNotLoadAgain) {
+  EXPECT_FALSE(a.visible());
+  EXPECT_EQ(a.loads, 1);
+  EXPECT_TRUE(a.isLoaded());
+  a.show();
+  EXPECT_EQ(a.loads, 1);
+  EXPECT_TRUE(a.visible());
+}
+
+TEST_F(Runtime, TouchingAFieldLoadsWithDesignDefaultsThenLoadHandler) {
+  EXPECT_EQ(a.Text1.text(), "Text1");
+  EXPECT_EQ(a.Text2.text(), "set by load");
+  EXPECT_EQ(a.loads, 1);
+  EXPECT_FALSE(a.isShown());
+  // The load handler wrote Text2 but ran no click or change handler for the design values.
+  EXPECT_EQ(journal(), std::vector<std::string>{"FormA.Load"});
+}
+
+TEST_F(Runtime, UnloadResetsFieldsButKeepsDialogVariables) {
+  a.show();
+  a.Text1.setText("250");
+  a.Check2.setValue(1);
+  a.Command1.press();
+  a.Text4.setBackColor(kRed);
+  ASSERT_EQ(a.presses, 1);
+  a.unload();
+  EXPECT_FALSE(a.isLoaded());
+  EXPECT_EQ(a.presses, 1);
+  EXPECT_EQ(a.Text1.text(), "Text1");
+  EXPECT_EQ(a.Check1.value(), 1);
+  EXPECT_EQ(a.Check2.value(), 0);
+  EXPECT_EQ(a.Text4.backColor(), kGrey);
+  EXPECT_EQ(a.Text4.text(), "");
+  EXPECT_EQ(a.loads, 2);
+}
+
+TEST_F(Runtime, EqualWritesRunNothing) {
+  a.touch();
+  journal().clear();
+  a.Text1.setText("Text1");
+  a.Check1.setValue(1);
+  a.Option3.setValue(true);
+  a.Check2.setValue(0);
+  EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(Runtime, HandlersRunInsideTheWriteAndPairsComeToRest) {
+  a.touch();
+  journal().clear();
+  a.Text1.setText("12");
+  EXPECT_EQ(a.Text3.text(), "12");
+  // Text1 changes Text3, whose handler writes Text1's own text back: nothing more runs.
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Text1.Change", "Text3.Change"}));
+}
+
+TEST_F(Runtime, ExclusiveCheckBoxesComeToRest) {
+  a.touch();
+  journal().clear();
+  a.Check2.setValue(1);
+  EXPECT_EQ(a.Check1.value(), 0);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Check2.Click", "Check1.Click"}));
+}
+
+TEST_F(Runtime, OptionButtonsAreExclusivePerContainer) {
+  a.touch();
+  a.Option2.setValue(true);
+  a.Option4.setValue(true);
+  EXPECT_TRUE(a.Option2.value());
+  EXPECT_FALSE(a.Option1.value());
+  EXPECT_TRUE(a.Option4.value());
+  EXPECT_FALSE(a.Option3.value());
+  a.Option1.setValue(true);
+  EXPECT_FALSE(a.Option2.value());
+  EXPECT_TRUE(a.Option4.value());  // another container
+  journal().clear();
+  a.Option4.setValue(false);  // clearing runs nothing
+  EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(Runtime, FirstShowFocusesFirstFieldAndChoosesAnOptionThere) {
+  a.show();
+  EXPECT_EQ(a.focused(), &a.Option1);
+  EXPECT_TRUE(a.Option1.value());
+  EXPECT_EQ(journal(), (std::vector<std::string>{"FormA.Load", "FormA.Activate", "Option1.Click"}));
+}
+
+TEST_F(Runtime, TakingTheFocusChoosesAnOption) {
+  a.show();
+  journal().clear();
+  EXPECT_FALSE(user::focus(a.Option2));
+  EXPECT_TRUE(a.Option2.value());
+  EXPECT_FALSE(a.Option1.value());
+  EXPECT_EQ(journal(), std::vector<std::string>{"Option2.Click"});
+}
+
+TEST_F(Runtime, UserActionsOnHiddenOrDisabledFieldsAreRefused) {
+  a.touch();
+  EXPECT_TRUE(user::click(a.Command1));  // the dialog is not shown
+  a.show();
+  EXPECT_TRUE(user::click(a.Command2));  // the button is hidden
+  a.Command1.setEnabled(false);
+  EXPECT_TRUE(user::click(a.Command1));
+  EXPECT_TRUE(user::type(a.Text4, "1"));  // locked
+  EXPECT_EQ(a.presses, 0);
+}
+
+TEST_F(Runtime, ActivateRunsWhenAUserActionReachesAnotherDialog) {
+  a.show();
+  b.show();
+  journal().clear();
+  EXPECT_FALSE(user::type(a.Text1, "4"));
+  EXPECT_EQ(journal().front(), "FormA.Activate");
+  EXPECT_EQ(app.active(), &a);
+}
+
+TEST_F(Runtime, TypeIsOneChangeKeysIsOnePerCharacter) {
+  a.show();
+  journal().clear();
+  user::type(a.Text1, "300");
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "Text1.Change"), 1);
+  a.Text1.setText("");
+  journal().clear();
+  user::keys(a.Text1, "30");
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "Text1.Change"), 2);
+  EXPECT_EQ(a.Text1.text(), "30");
+}
+
+TEST_F(Runtime, ComboSelectRunsClickEvenForTheSameEntry) {
+  a.show();
+  journal().clear();
+  user::select(a.Combo1, 1);
+  user::select(a.Combo1, 1);
+  EXPECT_EQ(a.Combo1.text(), "20");
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "Combo1.Click 20"), 2);
+  a.Combo1.setText("24");  // editable: a typed text that is not in the list
+  EXPECT_EQ(a.Combo1.listIndex(), -1);
+  EXPECT_EQ(journal().back(), "Combo1.Change");
+}
+
+TEST_F(Runtime, GridClickMakesTheCellCurrentThenRunsClick) {
+  a.show();
+  a.Grid1.setTextMatrix(2, 1, "200");
+  journal().clear();
+  EXPECT_FALSE(user::cell(a.Grid1, 2, 1));
+  EXPECT_EQ(a.Grid1.text(), "200");
+  EXPECT_EQ(journal(), std::vector<std::string>{"Grid1.Click 2 1"});
+  EXPECT_TRUE(user::cell(a.Grid1, 3, 0));  // no such row
+}
+
+TEST_F(Runtime, ControlArraysByDesignIndex) {
+  EXPECT_EQ(a.Label2[3].caption(), "three");
+  EXPECT_EQ(a.Label2[1].displayName(), "Label2(1)");
+  EXPECT_EQ(a.find("Label2", 3), &a.Label2[3]);
+  EXPECT_EQ(a.find("Label2", 2), nullptr);
+  EXPECT_THROW(a.Label2[2], std::out_of_range);
+}
+
+TEST_F(Runtime, NonFiniteResultStopsTheHandlerAtTheWrite) {
+  b.show();
+  user::type(b.Text1, "0");
+  EXPECT_TRUE(test_support::returnsWithin([&] { user::click(b.Command1); }));
+  EXPECT_EQ(b.Text2.text(), "written first");
+  EXPECT_EQ(b.Text3.text(), "Text3");  // not inf
+  EXPECT_EQ(b.Text4.text(), "Text4");  // not yet written
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, Application::kNonFiniteText);
+  EXPECT_EQ(platform.messages[0].title, "Drenmak");
+}
+
+TEST_F(Runtime, NonFiniteUsesTheDialogsOwnInputErrorText) {
+  b.inputError = "Error in input data..!";
+  b.show();
+  user::type(b.Text1, "-4");
+  user::click(b.Command2);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Error in input data..!");
+  EXPECT_EQ(b.Text3.text(), "Text3");
+}
+
+TEST_F(Runtime, ANumberBeyondDoubleRangeNeverBecomesInf) {
+  b.show();
+  user::type(b.Text1, "1e400");
+  user::click(b.Command1);
+  EXPECT_EQ(b.Text3.text(), "Text3");
+  EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(Runtime, SteppingSearchStopsAtItsBoundWithAMessage) {
+  b.show();
+  EXPECT_TRUE(test_support::returnsWithin([&] { user::click(b.Command3); }));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "The plate thickness found no value that passes.");
+}
+
+TEST_F(Runtime, EndlessHandlerChainIsStopped) {
+  b.show();
+  EXPECT_TRUE(test_support::returnsWithin([&] { user::type(b.Text5, "a"); }));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("without end"), std::string::npos);
+}
+
+TEST_F(Runtime, ClosingTheMainMenuEndsTheRunAtOnce) {
+  app.act([&] { app.start(); });
+  EXPECT_TRUE(app.menu.isShown());
+  EXPECT_EQ(app.modal(), &app.menu);
+  // Code cannot show a modeless dialog over a modal one.
+  EXPECT_FALSE(app.act([&] { a.show(); }));
+  EXPECT_FALSE(a.isShown());
+  EXPECT_FALSE(user::close(app.menu));
+  EXPECT_TRUE(app.ended());
+  EXPECT_TRUE(user::click(a.Command1));
+  EXPECT_EQ(a.presses, 0);
+}
+
+TEST_F(Runtime, HidingTheModalMenuLetsOthersShow) {
+  app.act([&] { app.start(); });
+  EXPECT_FALSE(user::click(app.menu.Command1));
+  EXPECT_FALSE(app.menu.isShown());
+  EXPECT_TRUE(a.isShown());
+  EXPECT_EQ(app.modal(), nullptr);
+  EXPECT_FALSE(app.ended());
+}
+
+TEST_F(Runtime, InputBoxAnswersAndCancel) {
+  platform.inputAnswers = {std::string("12.5"), std::nullopt};
+  EXPECT_EQ(app.inputBox("a ?  (cm)", "Input"), "12.5");
+  EXPECT_EQ(app.inputBox("b ?"), "");
+  EXPECT_EQ(app.inputBox("c ?"), "");  // nothing queued: as cancelled
+  EXPECT_EQ(platform.inputPrompts.size(), 3u);
+}
+
+TEST_F(Runtime, PropertiesByName) {
+  a.touch();
+  EXPECT_EQ(getProperty(a.Text4, parsePropertyRef("BackColor")), "0xE0E0E0");
+  EXPECT_EQ(getProperty(a.Check1, parsePropertyRef(mainProperty(a.Check1))), "1");
+  EXPECT_EQ(getProperty(a.Option3, parsePropertyRef("Value")), "true");
+  EXPECT_EQ(getProperty(a.Combo1, parsePropertyRef("List(2)")), "22");
+  setProperty(a.Grid1, parsePropertyRef("TextMatrix(1,2)"), "IPE");
+  EXPECT_EQ(getProperty(a.Grid1, parsePropertyRef("TextMatrix(1,2)")), "IPE");
+  setProperty(a.Text4, parsePropertyRef("BackColor"), "0x80000005");
+  EXPECT_EQ(a.Text4.backColor(), kWindowBackground);
+  EXPECT_EQ(formatColor(kWindowBackground), "0x80000005");
+  EXPECT_THROW(getProperty(a.Text1, parsePropertyRef("Caption")), PropertyError);
+  EXPECT_THROW(setProperty(a.Check1, parsePropertyRef("Value"), "2"), PropertyError);
+  EXPECT_THROW(parseColor("red"), PropertyError);
+}
+
+TEST(TextFileTest, CrLfAppendAndCodePage1256) {
+  auto dir = std::filesystem::temp_directory_path() / "drenmak-textfile-test";
+  std::filesystem::create_directories(dir);
+  auto path = (dir / "out.txt").string();
+  {
+    TextFile f(path, FileMode::Output);
+    f.printLine("L=");
+    f.printLine("مبحث");
+    f.close();
+  }
+  {
+    TextFile f(path, FileMode::Append);
+    f.printLine("3.25");
+    f.close();
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(bytes, "L=\r\n\xE3\xC8\xCD\xCB\r\n3.25\r\n");
+  EXPECT_EQ(fromCp1256("\xE3\xC8\xCD\xCB"), "مبحث");
+  EXPECT_EQ(toCp1256("پ"), "\x81");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(TextFileTest, UnwritablePathGivesAMessageNamingTheFile) {
+  TextFile f("/nonexistent-dir/x/out.txt", FileMode::Output);
+  f.printLine("a");
+  try {
+    f.close();
+    FAIL() << "no error";
+  } catch (const HandlerStop& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/x/out.txt"), std::string::npos);
+  }
+}
+
+}  // namespace
