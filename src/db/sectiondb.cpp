@@ -108,12 +108,12 @@ std::unique_ptr<Table> openTable(const std::string& dbPath, const std::string& t
     throw Error("table \"" + table + "\" not found in section database " + dbPath);
   }
   if (found != SQLITE_ROW) throw Error(fileError(dbPath, sqlite3_errmsg(handle.get())));
-  const std::string storedName = reinterpret_cast<const char*>(sqlite3_column_text(lookup.get(), 0));
+  const std::string storedName =
+      reinterpret_cast<const char*>(sqlite3_column_text(lookup.get(), 0));
   lookup.reset();
 
-  auto select = prepare(handle.get(), "SELECT * FROM " + quoteIdentifier(storedName) +
-                                          " ORDER BY rowid",
-                        dbPath);
+  auto select = prepare(handle.get(),
+                        "SELECT * FROM " + quoteIdentifier(storedName) + " ORDER BY rowid", dbPath);
   const int columns = sqlite3_column_count(select.get());
   std::vector<MemoryTable::Record> records;
   int step = SQLITE_ROW;
