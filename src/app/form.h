@@ -1,0 +1,24 @@
+#pragma once
+// Base of the program's dialogs: a dialog that knows the program, so that its handlers reach
+// every other dialog by name (app().form11().Text7).
+
+#include <string_view>
+
+#include "app/program.h"
+#include "model/controls.h"
+#include "model/dialog.h"
+#include "model/numbers.h"
+
+namespace drenmak {
+
+class Form : public model::Dialog {
+ public:
+  Form(Program& program, std::string_view name, model::DialogDesign design)
+      : model::Dialog(program, name, std::move(design)), program_(program) {}
+  Program& app() const { return program_; }
+
+ private:
+  Program& program_;
+};
+
+}  // namespace drenmak

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/form.h"
+
+namespace drenmak {
+
+class Form74 final : public Form {
+ public:
+  explicit Form74(Program& program);
+};
+
+}  // namespace drenmak

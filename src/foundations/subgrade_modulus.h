@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/form.h"
+
+namespace drenmak {
+
+class formKS final : public Form {
+ public:
+  explicit formKS(Program& program);
+};
+
+}  // namespace drenmak
