@@ -1,7 +1,12 @@
+#include "app/program.h"
+
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include <set>
+
+#include "foundations/subgrade_modulus.h"
 #include "model/dialog.h"
+#include "shared/profile_picker.h"
 
 namespace {
 
