@@ -8,6 +8,7 @@
 #include "model/application.h"
 #include "model/controls.h"
 #include "model/numbers.h"
+#include "model/textfile.h"
 
 namespace testing_dialogs {
 
@@ -112,6 +113,15 @@ class FormB final : public Dialog {
       }
     };
     Text5.onChange = [this] { Text5.setText(Text5.text() + "x"); };  // never comes to rest
+    Command4.onClick = [this] {  // writes a two-line file chosen in a save dialog
+      auto path = application().platform().saveDialog({.filter = "Text (*.txt)|*.txt"});
+      if (!path) return;
+      TextFile f(*path, FileMode::Output);
+      f.printLine("L=");
+      f.printLine(format(Text1.number(), "0.00") + " مبحث");
+      f.close();
+      application().msgBox("Done", "Information", Icon::Information);
+    };
   }
   std::string inputErrorText() const override { return inputError; }
   TextBox Text1{*this, "Text1"};
@@ -122,6 +132,7 @@ class FormB final : public Dialog {
   CommandButton Command1{*this, "Command1", {.caption = "Divide"}};
   CommandButton Command2{*this, "Command2", {.caption = "Root"}};
   CommandButton Command3{*this, "Command3", {.caption = "Search"}};
+  CommandButton Command4{*this, "Command4", {.caption = "Export"}};
   std::string inputError;
 };
 
