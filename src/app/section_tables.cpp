@@ -35,6 +35,10 @@ class TableRecords final : public model::RecordSet {
 
 }  // namespace
 
+std::unique_ptr<model::RecordSet> tableRecords(std::unique_ptr<db::Table> table) {
+  return std::make_unique<TableRecords>(std::move(table));
+}
+
 std::unique_ptr<model::RecordSet> openSectionTable(const std::string& database,
                                                    const std::string& table,
                                                    const std::string& exeDir) {
@@ -43,7 +47,7 @@ std::unique_ptr<model::RecordSet> openSectionTable(const std::string& database,
     throw model::HandlerStop("The section database \"" + database +
                              "\" was not found in the working directory or beside the program.");
   try {
-    return std::make_unique<TableRecords>(db::openTable(path, table));
+    return tableRecords(db::openTable(path, table));
   } catch (const db::Error& e) {
     throw model::HandlerStop(e.what());
   }

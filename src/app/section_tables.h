@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "db/sectiondb.h"
 #include "model/controls.h"
 
 namespace drenmak {
@@ -13,5 +14,9 @@ namespace drenmak {
 std::unique_ptr<model::RecordSet> openSectionTable(const std::string& database,
                                                    const std::string& table,
                                                    const std::string& exeDir);
+
+// A table of the section database as a data control reads it; also wraps in-memory tables
+// for tests.
+std::unique_ptr<model::RecordSet> tableRecords(std::unique_ptr<db::Table> table);
 
 }  // namespace drenmak
