@@ -174,7 +174,12 @@ Program::Program(model::Platform& platform, std::string exeDir)
 
 Program::~Program() = default;
 
-void Program::start() { startupDirectory = platform().currentDirectory(); }
+void Program::noWindowLeft() { form4().show(); }
+
+void Program::start() {
+  startupDirectory = platform().currentDirectory();
+  form4().showModal();
+}
 
 Form4& Program::form4() { return dialogs_->form4; }
 Form28& Program::form28() { return dialogs_->form28; }

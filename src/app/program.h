@@ -95,6 +95,8 @@ class Program : public model::Application {
 
   // The start-up routine: remembers the start-up directory and shows the main menu.
   void start() override;
+  // A window closed and none is left: the main menu comes back.
+  void noWindowLeft() override;
 
   const std::string& exeDir() const { return exeDir_; }
 

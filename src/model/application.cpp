@@ -64,8 +64,21 @@ void Application::run(Dialog& owner, const std::function<void()>& handler) {
   }
 }
 
+bool Application::anyShown() const {
+  for (Dialog* d : dialogs_)
+    if (d->isShown()) return true;
+  return false;
+}
+
 bool Application::act(const std::function<void()>& action) {
   if (ended_) return false;
+  const bool hadWindow = anyShown();
+  bool done = actOnce(action);
+  if (hadWindow && !ended_ && !anyShown()) actOnce([this] { noWindowLeft(); });
+  return done;
+}
+
+bool Application::actOnce(const std::function<void()>& action) {
   try {
     action();
     return true;

@@ -44,6 +44,9 @@ class Application {
 
   // The start-up routine; the program overrides it.
   virtual void start() {}
+  // Runs when a user action has left no window on the screen while the run goes on; the
+  // program shows its main menu there rather than run on without a window.
+  virtual void noWindowLeft() {}
   std::string startupDirectory;
 
   bool ended() const { return ended_; }
@@ -82,6 +85,8 @@ class Application {
   friend class Dialog;
   void add(Dialog* d);
   void dialogGone(Dialog& d);
+  bool anyShown() const;
+  bool actOnce(const std::function<void()>& action);
 
   Platform& platform_;
   std::vector<Dialog*> dialogs_;

@@ -250,6 +250,16 @@ TEST_F(Runtime, HidingTheModalMenuLetsOthersShow) {
   EXPECT_FALSE(app.ended());
 }
 
+TEST_F(Runtime, ClosingTheLastWindowBringsBackTheMenu) {
+  a.show();
+  b.show();
+  EXPECT_FALSE(user::close(b));
+  EXPECT_FALSE(app.menu.isLoaded());  // another window is left
+  EXPECT_FALSE(user::close(a));
+  EXPECT_TRUE(app.menu.isShown());
+  EXPECT_FALSE(app.ended());
+}
+
 TEST_F(Runtime, InputBoxAnswersAndCancel) {
   platform.inputAnswers = {std::string("12.5"), std::nullopt};
   EXPECT_EQ(app.inputBox("a ?  (cm)", "Input"), "12.5");

@@ -159,6 +159,7 @@ class TestApp : public Application {
     startupDirectory = platform().currentDirectory();
     menu.showModal();
   }
+  void noWindowLeft() override { menu.show(); }
   FormA a{*this};
   FormB b{*this};
   FormMenu menu{*this, a};

@@ -1,0 +1,56 @@
+#pragma once
+// A small builder for the pictures of the designs: simple vector drawings in a scale of their
+// own, which the front-end stretches onto the picture box or image that shows them.
+
+#include <string>
+
+#include "model/drawing.h"
+
+namespace drenmak {
+
+class Sketch {
+ public:
+  Sketch(double width, double height) { d_.scale = {0, 0, width, height}; }
+
+  void line(double x1, double y1, double x2, double y2, model::Color c = model::kBlack) {
+    d_.ops.push_back(
+        {.type = model::DrawOp::Type::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = c});
+  }
+  void box(double x1, double y1, double x2, double y2, model::Color c = model::kBlack) {
+    d_.ops.push_back(
+        {.type = model::DrawOp::Type::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = c});
+  }
+  void fill(double x1, double y1, double x2, double y2, model::Color c) {
+    d_.ops.push_back({.type = model::DrawOp::Type::FilledBox,
+                      .x1 = x1,
+                      .y1 = y1,
+                      .x2 = x2,
+                      .y2 = y2,
+                      .color = c});
+  }
+  void circle(double x, double y, double r, model::Color c = model::kBlack) {
+    d_.ops.push_back({.type = model::DrawOp::Type::Circle, .x1 = x, .y1 = y, .x2 = r, .color = c});
+  }
+  // `size` in points; (x, y) is the top left corner of the text.
+  void text(double x, double y, const std::string& s, double size, model::Color c = model::kBlack) {
+    d_.ops.push_back({.type = model::DrawOp::Type::Text,
+                      .x1 = x,
+                      .y1 = y,
+                      .color = c,
+                      .text = s,
+                      .fontSize = size});
+  }
+
+  const model::Drawing& drawing() const { return d_; }
+
+ private:
+  model::Drawing d_;
+};
+
+// Adds the picture under `name` the first time; later calls (another run) leave it as it is.
+inline void registerPicture(const std::string& name, const Sketch& s) {
+  auto& library = model::PictureLibrary::instance();
+  if (!library.find(name)) library.add(name, s.drawing());
+}
+
+}  // namespace drenmak

@@ -1,0 +1,887 @@
+#include "gui/dialog_window.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/busy.h"
+#include "gui/qt_frontend.h"
+#include "gui/text.h"
+#include "gui/widgets.h"
+#include "model/application.h"
+#include "model/controls.h"
+#include "model/user.h"
+
+namespace gui {
+
+using model::Kind;
+using model::Prop;
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFarPixels = 100000;  // places beyond this are off any screen anyway
+
+int toPixels(long long twips) {
+  long long px = std::llround(double(twips) / kTwipsPerPixel);
+  return int(std::clamp<long long>(px, -kFarPixels, kFarPixels));
+}
+
+// Pixels of a span of twips, so that neighbouring fields meet without a gap.
+int spanPixels(long long from, long long length) {
+  return std::max(0, toPixels(from + length) - toPixels(from));
+}
+
+bool graphical(Kind k) {
+  return k == Kind::Label || k == Kind::Image || k == Kind::Line || k == Kind::Shape;
+}
+
+// Text fields hold CR LF line ends, as the dialogs write them; the editor wants LF.
+QString toEditor(const std::string& s) {
+  QString t = qs(s);
+  t.remove(u'\r');
+  return t;
+}
+std::string fromEditor(const QString& s) {
+  QString t = s;
+  t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return ss(t);
+}
+
+template <class T>
+T& as(model::Control& c) {
+  return static_cast<T&>(c);
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(QtFrontEnd& frontEnd, model::Dialog& dialog)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      frontEnd_(frontEnd),
+      dialog_(dialog) {
+  setObjectName(qs(dialog.name()));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  const auto& d = dialog.design();
+  setFont(designFont(QApplication::font(), d.font, d.fontSize, false));
+  if (d.rightToLeft) setLayoutDirection(Qt::RightToLeft);
+  build();
+  applyDialog();
+}
+
+DialogWindow::~DialogWindow() { dead_ = true; }
+
+QWidget* DialogWindow::widgetFor(const model::Control& c) const {
+  auto it = byControl_.find(&c);
+  return it == byControl_.end() ? nullptr : it->second->widget;
+}
+
+DialogWindow::View* DialogWindow::viewOf(QObject* o) const { return byObject_.value(o, nullptr); }
+
+// ---- building
+
+void DialogWindow::build() {
+  const auto& controls = dialog_.controls();
+  views_.reserve(controls.size());
+  for (model::Control* c : controls) {
+    auto v = std::make_unique<View>();
+    v->control = c;
+    byControl_[c] = v.get();
+    views_.push_back(std::move(v));
+  }
+  // Containers first, so that every field is made inside the widget that holds it.
+  auto depth = [](const model::Control* c) {
+    int n = 0;
+    for (const model::Control* k = c->container(); k && n < 64; k = k->container()) ++n;
+    return n;
+  };
+  std::vector<View*> order;
+  order.reserve(views_.size());
+  for (auto& v : views_) order.push_back(v.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [&](View* a, View* b) { return depth(a->control) < depth(b->control); });
+  for (View* v : order) {
+    QWidget* parent = this;
+    if (const model::Control* k = v->control->container())
+      if (QWidget* w = widgetFor(*k)) parent = w;
+    v->widget = create(*v, parent);
+    byObject_.insert(v->widget, v);
+    if (v->focusTarget && v->focusTarget != v->widget) byObject_.insert(v->focusTarget, v);
+    v->widget->installEventFilter(this);
+    if (v->focusTarget && v->focusTarget != v->widget) v->focusTarget->installEventFilter(this);
+    applyAll(*v);
+    connectUser(*v);
+  }
+  // Lines, shapes, labels and images are painted on their container, below the fields that are
+  // windows of their own.
+  for (auto it = views_.rbegin(); it != views_.rend(); ++it)
+    if (graphical((*it)->control->kind())) (*it)->widget->lower();
+  applyTabOrder();
+}
+
+QWidget* DialogWindow::create(View& v, QWidget* parent) {
+  model::Control& c = *v.control;
+  const model::Props& d = c.design();
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case Kind::TextBox:
+      if (d.multiLine) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
+        w = e;
+      } else {
+        auto* e = new QLineEdit(parent);
+        e->setFrame(d.border);
+        w = e;
+      }
+      break;
+    case Kind::Label: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::PlainText);
+      l->setWordWrap(true);
+      w = l;
+      break;
+    }
+    case Kind::CheckBox:
+      w = new QCheckBox(parent);
+      break;
+    case Kind::OptionButton: {
+      auto* r = new QRadioButton(parent);
+      r->setAutoExclusive(false);  // the model clears the others
+      w = r;
+      break;
+    }
+    case Kind::CommandButton: {
+      auto* b = new QPushButton(parent);
+      b->setAutoDefault(false);
+      w = b;
+      break;
+    }
+    case Kind::Frame: {
+      auto* g = new QGroupBox(parent);
+      g->setFlat(!d.border);
+      w = g;
+      break;
+    }
+    case Kind::PictureBox:
+    case Kind::Image:
+      w = new PictureWidget(c, parent);
+      break;
+    case Kind::Line:
+    case Kind::Shape:
+      w = new GraphicWidget(parent);
+      break;
+    case Kind::ComboBox: {
+      auto* b = new QComboBox(parent);
+      if (d.style != 2) {
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        b->setCompleter(nullptr);
+        v.focusTarget = b->lineEdit();
+      }
+      w = b;
+      break;
+    }
+    case Kind::ListBox:
+      w = new QListWidget(parent);
+      break;
+    case Kind::Grid:
+      w = new GridWidget(parent);
+      break;
+    case Kind::Data: {
+      auto* l = new QLabel(QStringLiteral("|\u25C0 \u25C0   \u25B6 \u25B6|"), parent);
+      l->setFrameShape(QFrame::Panel);
+      l->setFrameShadow(QFrame::Raised);
+      l->setAlignment(Qt::AlignCenter);
+      w = l;
+      break;
+    }
+    case Kind::HScrollBar:
+      w = new QScrollBar(Qt::Horizontal, parent);
+      break;
+    case Kind::VScrollBar:
+      w = new QScrollBar(Qt::Vertical, parent);
+      break;
+    case Kind::Slider: {
+      auto* s = new QSlider(d.height > d.width ? Qt::Vertical : Qt::Horizontal, parent);
+      s->setTickPosition(QSlider::TicksBelow);
+      w = s;
+      break;
+    }
+  }
+  if (!v.focusTarget) v.focusTarget = w;
+  w->setObjectName(qs(c.displayName()));
+  if (!d.font.empty() || d.fontSize > 0 || d.bold)
+    w->setFont(designFont(font(), d.font, d.fontSize, d.bold));
+  v.symbol = isSymbolFont(d.font);
+  if (c.focusable())
+    w->setFocusPolicy(Qt::StrongFocus);
+  else if (c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox ||
+           c.kind() == Kind::OptionButton || c.kind() == Kind::TextBox ||
+           c.kind() == Kind::ComboBox || c.kind() == Kind::ListBox || c.kind() == Kind::Grid)
+    w->setFocusPolicy(Qt::ClickFocus);  // out of the tab order, still reachable by the mouse
+  else
+    w->setFocusPolicy(Qt::NoFocus);
+  if (auto* s = qobject_cast<QAbstractSlider*>(w)) {
+    s->setSingleStep(std::max(1, d.smallChange));
+    s->setPageStep(std::max(1, d.largeChange));
+  }
+  return w;
+}
+
+void DialogWindow::applyTabOrder() {
+  std::vector<View*> order;
+  for (auto& v : views_)
+    if (v->control->focusable()) order.push_back(v.get());
+  std::stable_sort(order.begin(), order.end(), [](View* a, View* b) {
+    return a->control->tabIndex() < b->control->tabIndex();
+  });
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+}
+
+// ---- user actions
+
+void DialogWindow::act(model::Control* c, const std::function<void()>& action) {
+  justShown_ = false;
+  frontEnd_.userAction(this, action, [this, c] {
+    if (c) refresh(*c);
+  });
+}
+
+void DialogWindow::connectUser(View& v) {
+  model::Control* c = v.control;
+  QWidget* w = v.widget;
+  switch (c->kind()) {
+    case Kind::TextBox:
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // One change per edit, as typing in the original runs the change handler per key.
+        connect(e, &QLineEdit::textEdited, this, [this, c](const QString& t) {
+          act(c, [c, s = ss(t)] { model::user::type(*c, s); });
+        });
+      } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(p, &QPlainTextEdit::textChanged, this, [this, c, p] {
+          act(c, [c, s = fromEditor(p->toPlainText())] { model::user::type(*c, s); });
+        });
+      }
+      break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton:
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+              [this, c] { act(c, [c] { model::user::click(*c); }); });
+      break;
+    case Kind::ComboBox: {
+      auto* b = static_cast<QComboBox*>(w);
+      connect(b, &QComboBox::activated, this,
+              [this, c](int i) { act(c, [c, i] { model::user::select(*c, i); }); });
+      if (b->lineEdit())
+        connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, c](const QString& t) {
+          act(c, [c, s = ss(t)] { model::user::type(*c, s); });
+        });
+      break;
+    }
+    case Kind::ListBox:
+      connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this,
+              [this, c](int r) {
+                if (r >= 0) act(c, [c, r] { model::user::select(*c, r); });
+              });
+      break;
+    case Kind::Grid: {
+      auto* g = static_cast<GridWidget*>(w);
+      connect(g, &QTableWidget::cellClicked, this, [this, c](int r, int k) {
+        act(c, [c, r, k] { model::user::cell(*c, r + 1, k + 1); });
+      });
+      connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+              [this, c](int k) { act(c, [c, k] { model::user::cell(*c, 0, k + 1); }); });
+      connect(g->verticalHeader(), &QHeaderView::sectionClicked, this,
+              [this, c](int r) { act(c, [c, r] { model::user::cell(*c, r + 1, 0); }); });
+      byObject_.insert(g->corner(), &v);
+      g->corner()->installEventFilter(this);
+      break;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar:
+    case Kind::Slider:
+      connect(static_cast<QAbstractSlider*>(w), &QAbstractSlider::valueChanged, this,
+              [this, c](int value) { act(c, [c, value] { model::user::scroll(*c, value); }); });
+      break;
+    default:
+      break;
+  }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (dead_ || busyDepth() > 0) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+      // Focus given by the window system (activation, a popup) or by mirroring is no action.
+      if (r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason &&
+          r != Qt::ShortcutFocusReason)
+        break;
+      View* v = viewOf(watched);
+      if (!v || !v->control->focusable()) break;
+      if (dialog_.focused() == v->control && dialog_.application().active() == &dialog_) break;
+      model::Control* c = v->control;
+      act(c, [c] { model::user::focus(*c); });
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      View* v = viewOf(watched);
+      auto* me = static_cast<QMouseEvent*>(event);
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (!v || !w || me->button() != Qt::LeftButton ||
+          !w->rect().contains(me->position().toPoint()))
+        break;
+      model::Control* c = v->control;
+      if (c->kind() == Kind::Grid) {
+        if (watched != static_cast<GridWidget*>(v->widget)->corner()) break;
+        act(c, [c] { model::user::cell(*c, 0, 0); });
+        return true;
+      }
+      if (c->kind() == Kind::Label || c->kind() == Kind::Image || c->kind() == Kind::PictureBox ||
+          c->kind() == Kind::Frame) {
+        act(c, [c] { model::user::click(*c); });
+        return true;  // the click is this field's, not also its container's
+      }
+      break;
+    }
+    case QEvent::MouseMove: {
+      View* v = viewOf(watched);
+      if (!v || v->control->kind() != Kind::PictureBox) break;
+      // Moving over a window that is not the active one does not make it active.
+      if (!isActiveWindow() && dialog_.application().active() != &dialog_) break;
+      auto* pic = static_cast<PictureWidget*>(v->widget);
+      const QPointF at = pic->toUnits(static_cast<QMouseEvent*>(event)->position());
+      model::Control* c = v->control;
+      frontEnd_.userAction(this, [c, at] { model::user::mouseMove(*c, at.x(), at.y()); }, {});
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The model decides: closing unloads the dialog, and the front-end then removes the window.
+  event->ignore();
+  if (dead_) return;
+  model::Dialog* d = &dialog_;
+  justShown_ = false;
+  frontEnd_.userAction(this, [d] { model::user::close(*d); }, {});
+}
+
+bool DialogWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !dead_) {
+    if (justShown_) {
+      justShown_ = false;  // the window system activating what the model just showed
+    } else if (busyDepth() == 0 && dialog_.isShown() &&
+               dialog_.application().active() != &dialog_) {
+      // The user brought this window to the front: it becomes the active dialog.
+      View* v = viewOf(focusWidget());
+      if (v && v->control->focusable()) {
+        model::Control* c = v->control;
+        act(c, [c] { model::user::focus(*c); });
+      } else {
+        model::Dialog* d = &dialog_;
+        frontEnd_.userAction(
+            this, [d] { d->application().act([d] { d->application().activate(*d); }); }, {});
+      }
+    }
+  }
+  return QWidget::event(event);
+}
+
+// ---- mirroring the model
+
+void DialogWindow::controlChanged(model::Control& c, Prop p) {
+  auto it = byControl_.find(&c);
+  if (it == byControl_.end() || dead_) return;
+  apply(*it->second, p);
+}
+
+void DialogWindow::refresh(model::Control& c) {
+  auto it = byControl_.find(&c);
+  if (it == byControl_.end() || dead_) return;
+  View& v = *it->second;
+  switch (c.kind()) {
+    case Kind::TextBox:
+      applyText(v);
+      break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::HScrollBar:
+    case Kind::VScrollBar:
+    case Kind::Slider:
+      applyValue(v);
+      break;
+    case Kind::ComboBox:
+    case Kind::ListBox:
+      applyList(v);
+      break;
+    case Kind::Grid: {
+      auto* g = static_cast<GridWidget*>(v.widget);
+      auto& grid = as<model::Grid>(c);
+      QSignalBlocker block(g);
+      const int r = grid.row(), k = grid.col();
+      if (r >= 1 && k >= 1)
+        g->setCurrentCell(r - 1, k - 1);
+      else
+        g->clearSelection();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void DialogWindow::applyAll(View& v) {
+  const Kind k = v.control->kind();
+  applyGeometry(v);
+  v.widget->setHidden(!v.control->visible());
+  v.widget->setEnabled(v.control->enabled());
+  applyColours(v);
+  applyText(v);
+  applyRange(v);
+  applyValue(v);
+  if (k == Kind::ComboBox || k == Kind::ListBox) applyList(v);
+  if (k == Kind::Grid) applyGrid(v);
+  if (k == Kind::TextBox) apply(v, Prop::Locked);
+}
+
+void DialogWindow::apply(View& v, Prop p) {
+  QWidget* w = v.widget;
+  model::Control& c = *v.control;
+  Busy busy;
+  switch (p) {
+    case Prop::Text:
+    case Prop::Caption:
+      applyText(v);
+      break;
+    case Prop::Value:
+      applyValue(v);
+      break;
+    case Prop::Enabled:
+      w->setEnabled(c.enabled());
+      break;
+    case Prop::Visible:
+      w->setHidden(!c.visible());
+      break;
+    case Prop::Locked:
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(as<model::TextBox>(c).locked());
+      if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        e->setReadOnly(as<model::TextBox>(c).locked());
+      break;
+    case Prop::BackColor:
+    case Prop::ForeColor:
+      applyColours(v);
+      break;
+    case Prop::Geometry:
+      applyGeometry(v);
+      break;
+    case Prop::List:
+    case Prop::ListIndex:
+      applyList(v);
+      break;
+    case Prop::Grid:
+      applyGrid(v);
+      break;
+    case Prop::Drawing:
+    case Prop::Picture:
+      if (auto* pic = dynamic_cast<PictureWidget*>(w)) pic->invalidate();
+      break;
+    case Prop::Range:
+      applyRange(v);
+      applyValue(v);
+      break;
+    case Prop::Font:
+      break;  // fonts are those of the design
+    case Prop::Focus:
+      applyFocus(v);
+      break;
+  }
+}
+
+QPoint DialogWindow::origin(const model::Control* container) const {
+  if (!container || container->kind() != Kind::PictureBox) return {0, 0};
+  auto it = byControl_.find(container);
+  if (it == byControl_.end() || !it->second->widget) return {0, 0};
+  const int b = static_cast<PictureWidget*>(it->second->widget)->borderWidth();
+  return {b, b};
+}
+
+void DialogWindow::applyGeometry(View& v) {
+  model::Control& c = *v.control;
+  const QPoint o = origin(c.container());
+  const model::Props& d = c.design();
+  if (c.kind() == Kind::Line) {
+    // A line lives in a widget around it, as wide as the pen.
+    const int pen = std::max(1, d.borderWidth);
+    const QPoint a(toPixels(d.x1), toPixels(d.y1)), b(toPixels(d.x2), toPixels(d.y2));
+    const QRect box = QRect(a, b).normalized().adjusted(-pen, -pen, pen, pen);
+    v.widget->setGeometry(box.translated(o));
+    GraphicWidget::Look look;
+    look.line = true;
+    look.from = QPointF(a - box.topLeft());
+    look.to = QPointF(b - box.topLeft());
+    look.border = toQColor(c.foreColor(), palette().color(QPalette::WindowText));
+    look.width = pen;
+    static_cast<GraphicWidget*>(v.widget)->setLook(look);
+    return;
+  }
+  const long long l = c.left(), t = c.top();
+  v.widget->setGeometry(o.x() + toPixels(l), o.y() + toPixels(t), spanPixels(l, c.width()),
+                        spanPixels(t, c.height()));
+  if (c.kind() == Kind::Grid) static_cast<GridWidget*>(v.widget)->placeCorner();
+}
+
+void DialogWindow::applyColours(View& v) {
+  model::Control& c = *v.control;
+  const model::Color back = c.backColor(), fore = c.foreColor();
+  QWidget* w = v.widget;
+  QPalette::ColorRole backRole = QPalette::Window, foreRole = QPalette::WindowText;
+  bool fill = true;
+  switch (c.kind()) {
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::Grid:
+      backRole = QPalette::Base;
+      foreRole = QPalette::Text;
+      fill = false;
+      break;
+    case Kind::CommandButton:
+      backRole = QPalette::Button;
+      foreRole = QPalette::ButtonText;
+      fill = false;
+      break;
+    case Kind::PictureBox:
+    case Kind::Image:
+      static_cast<PictureWidget*>(w)->invalidate();
+      fill = false;
+      break;
+    case Kind::Shape: {
+      const model::Props& d = c.design();
+      GraphicWidget::Look look;
+      look.line = false;
+      look.style = d.style;
+      look.border = toQColor(fore, palette().color(QPalette::WindowText));
+      look.fill = toQColor(back, QColor());
+      look.width = std::max(1, d.borderWidth);
+      static_cast<GraphicWidget*>(w)->setLook(look);
+      return;
+    }
+    case Kind::Line:
+      applyGeometry(v);
+      return;
+    case Kind::HScrollBar:
+    case Kind::VScrollBar:
+    case Kind::Slider:
+      return;
+    default:
+      break;
+  }
+  const bool plain = back == model::kDefaultColor && fore == model::kDefaultColor;
+  if (plain && !w->testAttribute(Qt::WA_SetPalette)) return;
+  QPalette pal = QApplication::palette(w);
+  if (back != model::kDefaultColor) pal.setColor(backRole, toQColor(back));
+  if (fore != model::kDefaultColor) {
+    // A disabled field keeps its colour but greys its text, as the original does.
+    const QColor f = toQColor(fore);
+    pal.setColor(QPalette::Active, foreRole, f);
+    pal.setColor(QPalette::Inactive, foreRole, f);
+  }
+  w->setPalette(pal);
+  w->setAutoFillBackground(fill && back != model::kDefaultColor);
+}
+
+void DialogWindow::applyText(View& v) {
+  model::Control& c = *v.control;
+  QWidget* w = v.widget;
+  const model::Props& d = c.design();
+  QString shown;
+  switch (c.kind()) {
+    case Kind::TextBox: {
+      auto& t = as<model::TextBox>(c);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        shown = qs(t.text());
+        if (e->text() != shown) {
+          QSignalBlocker block(e);
+          e->setText(shown);
+        }
+      } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        shown = toEditor(t.text());
+        if (p->toPlainText() != shown) {
+          QSignalBlocker block(p);
+          p->setPlainText(shown);
+        }
+      }
+      break;
+    }
+    case Kind::Label: {
+      shown = labelText(as<model::Label>(c).caption());
+      if (v.symbol) shown = symbolText(shown);
+      static_cast<QLabel*>(w)->setText(shown);
+      break;
+    }
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton: {
+      std::string caption = c.kind() == Kind::CheckBox ? as<model::CheckBox>(c).caption()
+                            : c.kind() == Kind::OptionButton
+                                ? as<model::OptionButton>(c).caption()
+                                : as<model::CommandButton>(c).caption();
+      shown = qs(caption);  // Qt reads "&" and "&&" as the original does
+      if (v.symbol) shown = symbolText(shown);
+      static_cast<QAbstractButton*>(w)->setText(shown);
+      break;
+    }
+    case Kind::Frame:
+      shown = qs(as<model::Frame>(c).caption());
+      if (v.symbol) shown = symbolText(shown);
+      static_cast<QGroupBox*>(w)->setTitle(shown);
+      break;
+    case Kind::ComboBox: {
+      auto* b = static_cast<QComboBox*>(w);
+      shown = qs(as<model::ComboBox>(c).text());
+      if (b->isEditable() && b->currentText() != shown) {
+        QSignalBlocker block(b);
+        b->setEditText(shown);
+      }
+      break;
+    }
+    default:
+      return;
+  }
+  // Right to left: where the design says so, or where the text is Persian.
+  const bool designRtl = d.rightToLeft || dialog_.design().rightToLeft;
+  const bool rtl = designRtl || hasArabicScript(shown);
+  if (rtl != (w->layoutDirection() == Qt::RightToLeft) || rtl != v.rightToLeft)
+    w->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+  v.rightToLeft = rtl;
+  // "Left" follows the reading direction; "right" and "centre" stay where they are unless the
+  // design itself reads right to left.
+  Qt::Alignment h = d.alignment == 1
+                        ? Qt::AlignRight | (designRtl ? Qt::Alignment() : Qt::AlignAbsolute)
+                    : d.alignment == 2 ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(h | Qt::AlignTop);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(h | Qt::AlignVCenter);
+}
+
+void DialogWindow::applyValue(View& v) {
+  model::Control& c = *v.control;
+  QWidget* w = v.widget;
+  switch (c.kind()) {
+    case Kind::CheckBox: {
+      QSignalBlocker block(w);
+      static_cast<QCheckBox*>(w)->setChecked(as<model::CheckBox>(c).value() == 1);
+      break;
+    }
+    case Kind::OptionButton: {
+      QSignalBlocker block(w);
+      static_cast<QRadioButton*>(w)->setChecked(as<model::OptionButton>(c).value());
+      break;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar: {
+      QSignalBlocker block(w);
+      static_cast<QAbstractSlider*>(w)->setValue(as<model::ScrollBar>(c).value());
+      break;
+    }
+    case Kind::Slider: {
+      QSignalBlocker block(w);
+      static_cast<QAbstractSlider*>(w)->setValue(as<model::Slider>(c).value());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void DialogWindow::applyRange(View& v) {
+  model::Control& c = *v.control;
+  int lo, hi;
+  if (c.kind() == Kind::HScrollBar || c.kind() == Kind::VScrollBar) {
+    lo = as<model::ScrollBar>(c).min(), hi = as<model::ScrollBar>(c).max();
+  } else if (c.kind() == Kind::Slider) {
+    lo = as<model::Slider>(c).min(), hi = as<model::Slider>(c).max();
+  } else {
+    return;
+  }
+  auto* s = static_cast<QAbstractSlider*>(v.widget);
+  QSignalBlocker block(s);
+  // A minimum above the maximum turns the bar round.
+  s->setInvertedAppearance(lo > hi);
+  s->setInvertedControls(lo > hi);
+  s->setRange(std::min(lo, hi), std::max(lo, hi));
+}
+
+void DialogWindow::applyList(View& v) {
+  auto& l = as<model::ListControl>(*v.control);
+  const int n = l.listCount();
+  QStringList entries;
+  entries.reserve(n);
+  for (int i = 0; i < n; ++i) entries << qs(l.list(i));
+  const int index = l.listIndex();
+  if (auto* b = qobject_cast<QComboBox*>(v.widget)) {
+    QSignalBlocker block(b);
+    bool same = b->count() == n;
+    for (int i = 0; same && i < n; ++i) same = b->itemText(i) == entries[i];
+    if (!same) {
+      b->clear();
+      b->addItems(entries);
+    }
+    if (b->currentIndex() != index) b->setCurrentIndex(index);
+    if (b->isEditable()) {
+      const QString t = qs(l.text());
+      if (b->currentText() != t) b->setEditText(t);
+    }
+  } else if (auto* w = qobject_cast<QListWidget*>(v.widget)) {
+    QSignalBlocker block(w);
+    bool same = w->count() == n;
+    for (int i = 0; same && i < n; ++i) same = w->item(i)->text() == entries[i];
+    if (!same) {
+      w->clear();
+      w->addItems(entries);
+    }
+    if (w->currentRow() != index) w->setCurrentRow(index);
+  }
+}
+
+void DialogWindow::applyGrid(View& v) {
+  auto& grid = as<model::Grid>(*v.control);
+  auto* g = static_cast<GridWidget*>(v.widget);
+  QSignalBlocker block(g);
+  const int rows = grid.rows(), cols = grid.cols();
+  const int dataRows = std::max(rows - 1, 0), dataCols = std::max(cols - 1, 0);
+  if (g->rowCount() != dataRows) g->setRowCount(dataRows);
+  if (g->columnCount() != dataCols) g->setColumnCount(dataCols);
+  const int rowHeight = g->fontMetrics().height() + 4;
+  g->verticalHeader()->setDefaultSectionSize(rowHeight);
+  g->horizontalHeader()->setVisible(rows >= 1);
+  g->verticalHeader()->setVisible(cols >= 1);
+  g->horizontalHeader()->setFixedHeight(rowHeight);
+  auto widthOf = [&](int c) {
+    const int w = grid.colWidth(c);
+    return w < 0 ? 64 : toPixels(w);  // the grid's usual column width
+  };
+  if (cols >= 1) g->verticalHeader()->setFixedWidth(widthOf(0));
+  for (int c = 1; c < cols; ++c)
+    if (g->columnWidth(c - 1) != widthOf(c)) g->setColumnWidth(c - 1, widthOf(c));
+  auto setItem = [](QTableWidgetItem* item, const QString& text) {
+    if (item->text() != text) item->setText(text);
+  };
+  for (int c = 1; c < cols; ++c) {
+    const QString t = rows >= 1 ? qs(grid.textMatrix(0, c)) : QString();
+    if (auto* item = g->horizontalHeaderItem(c - 1))
+      setItem(item, t);
+    else
+      g->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(t));
+  }
+  for (int r = 1; r < rows; ++r) {
+    const QString t = cols >= 1 ? qs(grid.textMatrix(r, 0)) : QString();
+    if (auto* item = g->verticalHeaderItem(r - 1))
+      setItem(item, t);
+    else
+      g->setVerticalHeaderItem(r - 1, new QTableWidgetItem(t));
+    for (int c = 1; c < cols; ++c) {
+      const QString cell = qs(grid.textMatrix(r, c));
+      if (auto* item = g->item(r - 1, c - 1)) {
+        setItem(item, cell);
+      } else {
+        auto* fresh = new QTableWidgetItem(cell);
+        fresh->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        g->setItem(r - 1, c - 1, fresh);
+      }
+    }
+  }
+  g->corner()->setText(rows >= 1 && cols >= 1 ? qs(grid.textMatrix(0, 0)) : QString());
+  g->corner()->setVisible(rows >= 1 && cols >= 1);
+  g->placeCorner();
+  const int r = grid.row(), c = grid.col();
+  if (r >= 1 && c >= 1 && (g->currentRow() != r - 1 || g->currentColumn() != c - 1))
+    g->setCurrentCell(r - 1, c - 1);
+}
+
+void DialogWindow::applyFocus(View& v) {
+  if (dialog_.focused() != v.control) return;
+  QWidget* t = v.focusTarget ? v.focusTarget : v.widget;
+  if (!t->hasFocus()) t->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- the window itself
+
+void DialogWindow::applyDialog() {
+  Busy busy;
+  setWindowTitle(qs(dialog_.caption()));  // ampersands as they are
+  const QSize size(std::max(1, toPixels(dialog_.width())), std::max(1, toPixels(dialog_.height())));
+  if (dialog_.design().fixedBorder)
+    setFixedSize(size);
+  else
+    resize(size);
+  const model::Color back = dialog_.backColor();
+  if (back != shownBack_) {
+    QPalette pal = QApplication::palette(this);
+    if (back != model::kButtonFace) pal.setColor(QPalette::Window, toQColor(back));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    shownBack_ = back;
+  }
+  const int l = dialog_.left(), t = dialog_.top();
+  if (!placed_) {
+    placed_ = true;
+    shownLeft_ = l, shownTop_ = t;
+    if (dialog_.design().centred) {
+      if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+      }
+    } else {
+      move(toPixels(l), toPixels(t));
+    }
+  } else if (l != shownLeft_ || t != shownTop_) {
+    shownLeft_ = l, shownTop_ = t;
+    move(toPixels(l), toPixels(t));
+  }
+}
+
+void DialogWindow::present() {
+  Busy busy;
+  applyDialog();
+  const Qt::WindowModality modality = dialog_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
+  if (windowModality() != modality) {
+    if (isVisible()) hide();
+    setWindowModality(modality);
+  }
+  if (!isVisible()) justShown_ = true;
+  show();
+  raise();
+  activateWindow();
+  if (model::Control* f = dialog_.focused()) {
+    auto it = byControl_.find(f);
+    if (it != byControl_.end()) applyFocus(*it->second);
+  }
+}
+
+}  // namespace gui

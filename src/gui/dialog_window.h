@@ -1,0 +1,89 @@
+#pragma once
+// The window of one loaded dialog: a widget per field at the field's place, kept equal to the
+// model, and the user's actions on them handed to the model as user actions.
+
+#include <QHash>
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "model/control.h"
+#include "model/dialog.h"
+#include "model/types.h"
+
+namespace gui {
+
+class QtFrontEnd;
+
+class DialogWindow final : public QWidget {
+ public:
+  DialogWindow(QtFrontEnd& frontEnd, model::Dialog& dialog);
+  ~DialogWindow() override;
+
+  model::Dialog& dialog() const { return dialog_; }
+  QWidget* widgetFor(const model::Control& c) const;
+
+  // Mirrors one change of the model.
+  void controlChanged(model::Control& c, model::Prop p);
+  // Caption, size, place and colour of the window itself.
+  void applyDialog();
+  // Shows the window as the model shows the dialog (modal or not).
+  void present();
+  // Back to what the model holds for the field's value, after a user action the model may have
+  // refused or changed.
+  void refresh(model::Control& c);
+
+  // The dialog was unloaded: the window no longer reads or writes the model.
+  void markDead() { dead_ = true; }
+  bool dead() const { return dead_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  struct View {
+    model::Control* control = nullptr;
+    QWidget* widget = nullptr;
+    QWidget* focusTarget = nullptr;  // the widget that takes typing (the line edit of a combo)
+    bool symbol = false;             // Symbol font: Latin letters shown as Greek
+    bool rightToLeft = false;
+    int dirtyGrid = 0;
+  };
+
+  void build();
+  QWidget* create(View& v, QWidget* parent);
+  void connectUser(View& v);
+  void applyAll(View& v);
+  void apply(View& v, model::Prop p);
+  void applyGeometry(View& v);
+  void applyColours(View& v);
+  void applyText(View& v);
+  void applyValue(View& v);
+  void applyList(View& v);
+  void applyGrid(View& v);
+  void applyRange(View& v);
+  void applyFocus(View& v);
+  void applyTabOrder();
+  QPoint origin(const model::Control* container) const;
+  View* viewOf(QObject* o) const;
+  // Runs a user action on the model through the front-end's guard, then shows what the model
+  // holds for `c`.
+  void act(model::Control* c, const std::function<void()>& action);
+
+  QtFrontEnd& frontEnd_;
+  model::Dialog& dialog_;
+  std::vector<std::unique_ptr<View>> views_;
+  std::unordered_map<const model::Control*, View*> byControl_;
+  QHash<QObject*, View*> byObject_;
+  bool dead_ = false;
+  bool placed_ = false;
+  bool justShown_ = false;
+  int shownLeft_ = 0, shownTop_ = 0;
+  model::Color shownBack_ = model::kDefaultColor;
+};
+
+}  // namespace gui

@@ -1,0 +1,100 @@
+#include "gui/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "gui/busy.h"
+#include "gui/text.h"
+
+namespace gui {
+
+namespace {
+
+// Persian messages read right to left.
+void setDirection(QWidget& w, const QString& text) {
+  if (hasArabicScript(text)) w.setLayoutDirection(Qt::RightToLeft);
+}
+
+}  // namespace
+
+void QtPlatform::messageBox(const std::string& text, const std::string& title, model::Icon icon) {
+  Busy busy;
+  QMessageBox::Icon qicon = QMessageBox::NoIcon;
+  switch (icon) {
+    case model::Icon::None:
+      break;
+    case model::Icon::Information:
+      qicon = QMessageBox::Information;
+      break;
+    case model::Icon::Exclamation:
+      qicon = QMessageBox::Warning;
+      break;
+    case model::Icon::Critical:
+      qicon = QMessageBox::Critical;
+      break;
+  }
+  QMessageBox box(qicon, qs(title), qs(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  setDirection(box, box.text());
+  box.exec();
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+  Busy busy;
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(qs(title));
+  dialog.setLabelText(qs(prompt));
+  dialog.setTextValue(qs(defaultText));
+  setDirection(dialog, dialog.labelText());
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return ss(dialog.textValue());
+}
+
+std::optional<std::string> QtPlatform::saveDialog(const model::SaveRequest& request) {
+  Busy busy;
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!request.title.empty()) dialog.setWindowTitle(qs(request.title));
+  const QString filter = toQtFilter(request.filter);
+  if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(qs(request.defaultExtension));
+  dialog.setDirectory(qs(currentDirectory()));
+  if (!request.defaultName.empty()) dialog.selectFile(qs(request.defaultName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return ss(QDir::toNativeSeparators(files.front()));
+}
+
+QString toQtFilter(const std::string& filter) {
+  const QStringList parts = qs(filter).split(u'|');
+  QStringList out;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    const QString description = parts[i].trimmed();
+    const QString patterns =
+        i + 1 < parts.size()
+            ? parts[i + 1].split(u';', Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed()
+            : QString();
+    if (description.isEmpty() && patterns.isEmpty()) continue;
+    if (patterns.isEmpty() || description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+      out << description;
+    else if (description.isEmpty())
+      out << patterns;
+    else
+      out << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace gui

@@ -1,0 +1,25 @@
+#pragma once
+// The machine's services for the desktop program: message box, input box and save dialog as Qt
+// dialogs, each waiting (in a nested event loop) until the user answers.
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "model/platform.h"
+
+namespace gui {
+
+class QtPlatform : public model::Platform {
+ public:
+  void messageBox(const std::string& text, const std::string& title, model::Icon icon) override;
+  std::string inputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText) override;
+  std::optional<std::string> saveDialog(const model::SaveRequest& request) override;
+};
+
+// "Text (*.txt)|*.txt|All files|*.*" as the designs write filters, in Qt's form
+// "Text (*.txt);;All files (*.*)".
+QString toQtFilter(const std::string& filter);
+
+}  // namespace gui

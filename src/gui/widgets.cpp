@@ -1,0 +1,153 @@
+#include "gui/widgets.h"
+
+#include <qdrawutil.h>
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "gui/painting.h"
+#include "gui/text.h"
+#include "model/application.h"
+#include "model/controls.h"
+#include "model/dialog.h"
+
+namespace gui {
+
+PictureWidget::PictureWidget(model::Control& control, QWidget* parent)
+    : QWidget(parent),
+      control_(control),
+      picture_(control.kind() == model::Kind::PictureBox),
+      border_(picture_ && control.design().border) {
+  setMouseTracking(picture_);
+}
+
+QRect PictureWidget::inner() const {
+  const int b = borderWidth();
+  return rect().adjusted(b, b, -b, -b);
+}
+
+bool PictureWidget::modelReadable() const {
+  // Reading an unloaded dialog would load it; a dead window must not.
+  const model::Dialog& d = control_.dialog();
+  return d.isLoaded() && !d.application().ended();
+}
+
+QPointF PictureWidget::toUnits(QPointF pixel) const {
+  model::Scale s;
+  if (picture_ && modelReadable()) s = static_cast<model::PictureBox&>(control_).drawing().scale;
+  return scaleMap(s, QRectF(inner())).toUnits(pixel);
+}
+
+void PictureWidget::invalidate() {
+  cacheValid_ = false;
+  update();
+}
+
+void PictureWidget::resizeEvent(QResizeEvent*) { cacheValid_ = false; }
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  const qreal dpr = devicePixelRatioF();
+  const QSize want = (QSizeF(size()) * dpr).toSize();
+  if (!cacheValid_ || cache_.size() != want) {
+    cache_ = QPixmap(want.expandedTo(QSize(1, 1)));
+    cache_.setDevicePixelRatio(dpr);
+    cache_.fill(Qt::transparent);
+    QPainter cp(&cache_);
+    render(cp);
+    cacheValid_ = true;
+  }
+  QPainter p(this);
+  p.drawPixmap(0, 0, cache_);
+}
+
+void PictureWidget::render(QPainter& p) {
+  if (!modelReadable()) return;
+  try {
+    if (picture_) {
+      auto& box = static_cast<model::PictureBox&>(control_);
+      p.fillRect(rect(), toQColor(box.backColor(), palette().color(QPalette::Button)));
+      const QRect in = inner();
+      p.save();
+      p.setClipRect(in);
+      paintLibraryPicture(p, box.picture(), QRectF(in), font());
+      paintOps(p, box.drawing().ops, scaleMap(box.drawing().scale, QRectF(in)), font());
+      p.restore();
+      if (border_) qDrawWinPanel(&p, rect(), palette(), true);
+    } else {
+      auto& image = static_cast<model::Image&>(control_);
+      paintLibraryPicture(p, image.picture(), QRectF(rect()), font());
+    }
+  } catch (...) {
+    // The run ended or the dialog went while painting: nothing more to show.
+  }
+}
+
+GraphicWidget::GraphicWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void GraphicWidget::setLook(const Look& look) {
+  look_ = look;
+  update();
+}
+
+void GraphicWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QPen pen(look_.border, look_.width <= 1 ? 0 : look_.width);
+  p.setPen(pen);
+  if (look_.line) {
+    p.drawLine(look_.from, look_.to);
+    return;
+  }
+  p.setBrush(look_.fill.isValid() ? QBrush(look_.fill) : QBrush(Qt::NoBrush));
+  const int inset = look_.width / 2;
+  QRectF r = QRectF(rect()).adjusted(inset, inset, -inset - 1, -inset - 1);
+  if (look_.style == 1 || look_.style == 3 || look_.style == 5) {
+    const double side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  switch (look_.style) {
+    case 2:
+    case 3:
+      p.setRenderHint(QPainter::Antialiasing);
+      p.drawEllipse(r);
+      break;
+    case 4:
+    case 5:
+      p.setRenderHint(QPainter::Antialiasing);
+      p.drawRoundedRect(r, 15, 15, Qt::RelativeSize);
+      break;
+    default:
+      p.drawRect(r);
+  }
+}
+
+GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setSectionsClickable(true);
+    h->setHighlightSections(false);
+    h->setMinimumSectionSize(1);
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  corner_->setAutoFillBackground(true);
+  corner_->setBackgroundRole(QPalette::Button);
+  corner_->setIndent(3);
+  corner_->setFrameShape(QFrame::NoFrame);
+  corner_->setTextFormat(Qt::PlainText);
+}
+
+void GridWidget::placeCorner() {
+  const int f = frameWidth();
+  corner_->setGeometry(f, f, verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
+                       horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+  corner_->raise();
+}
+
+}  // namespace gui

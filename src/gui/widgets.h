@@ -1,0 +1,74 @@
+#pragma once
+// Widgets for the field kinds Qt has no ready widget for: picture boxes and images (drawn from
+// the model), lines and shapes, and the grid with its fixed top row and left column.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "model/control.h"
+
+namespace gui {
+
+// A picture box (drawing surface, holder of other fields) or an image. It reads what to paint
+// from the model when Qt asks, and keeps the painted result until the model changes it.
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(model::Control& control, QWidget* parent);
+  model::Control& control() const { return control_; }
+  // Pixels inside the border: where the picture's scale applies and where held fields sit.
+  QRect inner() const;
+  int borderWidth() const { return border_ ? 2 : 0; }
+  // A position in pixels of this widget in the picture's own units.
+  QPointF toUnits(QPointF pixel) const;
+  void invalidate();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  bool modelReadable() const;
+  void render(QPainter& p);
+  model::Control& control_;
+  bool picture_;  // a picture box, not an image
+  bool border_;
+  QPixmap cache_;
+  bool cacheValid_ = false;
+};
+
+// A line or a shape: painted only, mouse clicks pass through to what lies below.
+class GraphicWidget : public QWidget {
+ public:
+  struct Look {
+    bool line = true;
+    QPointF from, to;  // line ends in this widget's pixels
+    int style = 0;     // shape: 0 rectangle, 1 square, 2 oval, 3 circle, 4/5 rounded
+    QColor border = Qt::black;
+    QColor fill;  // invalid: transparent
+    int width = 1;
+  };
+  explicit GraphicWidget(QWidget* parent);
+  void setLook(const Look& look);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Look look_;
+};
+
+// The grid: cells of row 0 and column 0 are the fixed top row and left column, shown in the
+// headers (which do not scroll); the corner cell is a label over the corner.
+class GridWidget : public QTableWidget {
+ public:
+  explicit GridWidget(QWidget* parent);
+  QLabel* corner() const { return corner_; }
+  void placeCorner();
+
+ private:
+  QLabel* corner_;
+};
+
+}  // namespace gui
