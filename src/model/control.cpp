@@ -77,33 +77,13 @@ void Control::fire(const Handler& h) {
 void Control::resetToDesign() { state_ = design_; }
 
 bool Control::visible() { return state().visible; }
-void Control::setVisible(bool v) {
-  auto& s = state();
-  if (s.visible == v) return;
-  s.visible = v;
-  changed(Prop::Visible);
-}
+void Control::setVisible(bool v) { assign(&Props::visible, v, Prop::Visible); }
 bool Control::enabled() { return state().enabled; }
-void Control::setEnabled(bool v) {
-  auto& s = state();
-  if (s.enabled == v) return;
-  s.enabled = v;
-  changed(Prop::Enabled);
-}
+void Control::setEnabled(bool v) { assign(&Props::enabled, v, Prop::Enabled); }
 Color Control::backColor() { return state().back; }
-void Control::setBackColor(Color c) {
-  auto& s = state();
-  if (s.back == c) return;
-  s.back = c;
-  changed(Prop::BackColor);
-}
+void Control::setBackColor(Color c) { assign(&Props::back, c, Prop::BackColor); }
 Color Control::foreColor() { return state().fore; }
-void Control::setForeColor(Color c) {
-  auto& s = state();
-  if (s.fore == c) return;
-  s.fore = c;
-  changed(Prop::ForeColor);
-}
+void Control::setForeColor(Color c) { assign(&Props::fore, c, Prop::ForeColor); }
 int Control::left() { return state().left; }
 int Control::top() { return state().top; }
 int Control::width() { return state().width; }

@@ -141,6 +141,15 @@ class Control {
   const Props& peek() const { return state_; }  // no touch: for the dialog itself while loading
   void changed(Prop p);
   void fire(const Handler& h);
+  // Writes one property; true when the value changed (the front-end has then been told).
+  template <class T>
+  bool assign(T Props::*field, const T& v, Prop p) {
+    auto& s = state();
+    if (s.*field == v) return false;
+    s.*field = v;
+    changed(p);
+    return true;
+  }
 
  private:
   friend class Dialog;

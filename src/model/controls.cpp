@@ -11,30 +11,16 @@ namespace model {
 
 std::string TextBox::text() { return state().text; }
 void TextBox::setText(const std::string& t) {
-  auto& s = state();
-  if (s.text == t) return;
-  s.text = t;
-  changed(Prop::Text);
-  fire(onChange);
+  if (assign(&Props::text, t, Prop::Text)) fire(onChange);
 }
 double TextBox::number() { return val(text()); }
 void TextBox::setNumber(double x) { setText(str(x)); }
 void TextBox::setRounded(double x, int decimals) { setText(str(roundHalfEven(x, decimals))); }
 bool TextBox::locked() { return state().locked; }
-void TextBox::setLocked(bool v) {
-  auto& s = state();
-  if (s.locked == v) return;
-  s.locked = v;
-  changed(Prop::Locked);
-}
+void TextBox::setLocked(bool v) { assign(&Props::locked, v, Prop::Locked); }
 
 std::string Label::caption() { return state().caption; }
-void Label::setCaption(const std::string& c) {
-  auto& s = state();
-  if (s.caption == c) return;
-  s.caption = c;
-  changed(Prop::Caption);
-}
+void Label::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 double Label::number() { return val(caption()); }
 void Label::setNumber(double x) { setCaption(str(x)); }
 void Label::setRounded(double x, int decimals) { setCaption(str(roundHalfEven(x, decimals))); }
@@ -44,19 +30,10 @@ void Label::setRounded(double x, int decimals) { setCaption(str(roundHalfEven(x,
 int CheckBox::value() { return state().value; }
 void CheckBox::setValue(int v) {
   if (v != 0 && v != 1) throw HandlerStop("Invalid property value: a check box holds 0 or 1");
-  auto& s = state();
-  if (s.value == v) return;
-  s.value = v;
-  changed(Prop::Value);
-  fire(onClick);
+  if (assign(&Props::value, v, Prop::Value)) fire(onClick);
 }
 std::string CheckBox::caption() { return state().caption; }
-void CheckBox::setCaption(const std::string& c) {
-  auto& s = state();
-  if (s.caption == c) return;
-  s.caption = c;
-  changed(Prop::Caption);
-}
+void CheckBox::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
 bool OptionButton::value() { return state().value != 0; }
 void OptionButton::setValue(bool chosen) {
@@ -77,41 +54,23 @@ void OptionButton::setValue(bool chosen) {
   if (chosen) fire(onClick);
 }
 std::string OptionButton::caption() { return state().caption; }
-void OptionButton::setCaption(const std::string& c) {
-  auto& s = state();
-  if (s.caption == c) return;
-  s.caption = c;
-  changed(Prop::Caption);
-}
+void OptionButton::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
 void CommandButton::press() {
   dialog().touch();
   fire(onClick);
 }
 std::string CommandButton::caption() { return state().caption; }
-void CommandButton::setCaption(const std::string& c) {
-  auto& s = state();
-  if (s.caption == c) return;
-  s.caption = c;
-  changed(Prop::Caption);
-}
+void CommandButton::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
 std::string Frame::caption() { return state().caption; }
-void Frame::setCaption(const std::string& c) {
-  auto& s = state();
-  if (s.caption == c) return;
-  s.caption = c;
-  changed(Prop::Caption);
-}
+void Frame::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
 // ---- pictures
 
 std::string PictureBox::picture() { return state().picture; }
 void PictureBox::setPicture(const std::string& name) {
-  auto& s = state();
-  if (s.picture == name) return;
-  s.picture = name;
-  changed(Prop::Picture);
+  assign(&Props::picture, name, Prop::Picture);
 }
 const Drawing& PictureBox::drawing() {
   dialog().touch();
@@ -176,12 +135,7 @@ void PictureBox::resetToDesign() {
 }
 
 std::string Image::picture() { return state().picture; }
-void Image::setPicture(const std::string& name) {
-  auto& s = state();
-  if (s.picture == name) return;
-  s.picture = name;
-  changed(Prop::Picture);
-}
+void Image::setPicture(const std::string& name) { assign(&Props::picture, name, Prop::Picture); }
 
 // ---- lists
 
@@ -368,46 +322,21 @@ void check16(int v) {
 }
 }  // namespace
 
-int ScrollBar::value() { return state().value; }
-void ScrollBar::setValue(int v) {
+int RangeControl::value() { return state().value; }
+void RangeControl::setValue(int v) {
   auto& s = state();
   checkRange(v, s.min, s.max);
-  if (s.value == v) return;
-  s.value = v;
-  changed(Prop::Value);
-  fire(onChange);
+  if (assign(&Props::value, v, Prop::Value)) fire(onChange);
 }
-int ScrollBar::min() { return state().min; }
-int ScrollBar::max() { return state().max; }
-void ScrollBar::setMin(int v) {
-  check16(v);
-  state().min = v;
-  changed(Prop::Range);
+int RangeControl::min() { return state().min; }
+int RangeControl::max() { return state().max; }
+void RangeControl::setMin(int v) {
+  if (kind() != Kind::Slider) check16(v);
+  assign(&Props::min, v, Prop::Range);
 }
-void ScrollBar::setMax(int v) {
-  check16(v);
-  state().max = v;
-  changed(Prop::Range);
-}
-
-int Slider::value() { return state().value; }
-void Slider::setValue(int v) {
-  auto& s = state();
-  checkRange(v, s.min, s.max);
-  if (s.value == v) return;
-  s.value = v;
-  changed(Prop::Value);
-  fire(onChange);
-}
-int Slider::min() { return state().min; }
-int Slider::max() { return state().max; }
-void Slider::setMin(int v) {
-  state().min = v;
-  changed(Prop::Range);
-}
-void Slider::setMax(int v) {
-  state().max = v;
-  changed(Prop::Range);
+void RangeControl::setMax(int v) {
+  if (kind() != Kind::Slider) check16(v);
+  assign(&Props::max, v, Prop::Range);
 }
 
 }  // namespace model

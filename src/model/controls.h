@@ -221,8 +221,9 @@ class DataControl : public Control {
   std::unique_ptr<RecordSet> rs_;
 };
 
-// Scroll bars hold 16-bit values.
-class ScrollBar : public Control {
+// Scroll bars and sliders: a value between a minimum and a maximum; scroll bars hold 16-bit
+// values.
+class RangeControl : public Control {
  public:
   int value();
   void setValue(int v);  // change handler when the value differs
@@ -232,8 +233,13 @@ class ScrollBar : public Control {
   void setMax(int v);
 
  protected:
-  ScrollBar(Dialog& d, std::string_view name, Kind k, Props p, int index)
+  RangeControl(Dialog& d, std::string_view name, Kind k, Props p, int index)
       : Control(d, name, k, std::move(p), index) {}
+};
+
+class ScrollBar : public RangeControl {
+ protected:
+  using RangeControl::RangeControl;
 };
 
 class HScrollBar : public ScrollBar {
@@ -248,16 +254,10 @@ class VScrollBar : public ScrollBar {
       : ScrollBar(d, name, Kind::VScrollBar, std::move(p), index) {}
 };
 
-class Slider : public Control {
+class Slider : public RangeControl {
  public:
   Slider(Dialog& d, std::string_view name, Props p = {}, int index = -1)
-      : Control(d, name, Kind::Slider, std::move(p), index) {}
-  int value();
-  void setValue(int v);
-  int min();
-  int max();
-  void setMin(int v);
-  void setMax(int v);
+      : RangeControl(d, name, Kind::Slider, std::move(p), index) {}
 };
 
 // A control array: elements by their design index, which need not be contiguous.

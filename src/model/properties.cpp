@@ -166,15 +166,9 @@ std::string getProperty(Control& c, const PropertyRef& p) {
       break;
     }
     case Kind::HScrollBar:
-    case Kind::VScrollBar: {
-      auto& s = static_cast<ScrollBar&>(c);
-      if (n == "Value") return std::to_string(s.value());
-      if (n == "Min") return std::to_string(s.min());
-      if (n == "Max") return std::to_string(s.max());
-      break;
-    }
+    case Kind::VScrollBar:
     case Kind::Slider: {
-      auto& s = static_cast<Slider&>(c);
+      auto& s = static_cast<RangeControl&>(c);
       if (n == "Value") return std::to_string(s.value());
       if (n == "Min") return std::to_string(s.min());
       if (n == "Max") return std::to_string(s.max());
@@ -259,15 +253,9 @@ void setProperty(Control& c, const PropertyRef& p, const std::string& v) {
       break;
     }
     case Kind::HScrollBar:
-    case Kind::VScrollBar: {
-      auto& s = static_cast<ScrollBar&>(c);
-      if (n == "Value") return s.setValue(toInt(v));
-      if (n == "Min") return s.setMin(toInt(v));
-      if (n == "Max") return s.setMax(toInt(v));
-      break;
-    }
+    case Kind::VScrollBar:
     case Kind::Slider: {
-      auto& s = static_cast<Slider&>(c);
+      auto& s = static_cast<RangeControl&>(c);
       if (n == "Value") return s.setValue(toInt(v));
       if (n == "Min") return s.setMin(toInt(v));
       if (n == "Max") return s.setMax(toInt(v));

@@ -147,24 +147,16 @@ Refusal focus(Control& c) {
 }
 
 Refusal scroll(Control& c, int value) {
-  bool bar = c.kind() == Kind::HScrollBar || c.kind() == Kind::VScrollBar;
-  if (!bar && c.kind() != Kind::Slider) return c.displayName() + " is not a scroll bar or slider";
+  if (c.kind() != Kind::HScrollBar && c.kind() != Kind::VScrollBar && c.kind() != Kind::Slider)
+    return c.displayName() + " is not a scroll bar or slider";
   if (auto r = reach(c)) return r;
-  int lo, hi;
-  if (bar) {
-    lo = static_cast<ScrollBar&>(c).min(), hi = static_cast<ScrollBar&>(c).max();
-  } else {
-    lo = static_cast<Slider&>(c).min(), hi = static_cast<Slider&>(c).max();
-  }
-  if (value < std::min(lo, hi) || value > std::max(lo, hi))
+  auto& range = static_cast<RangeControl&>(c);
+  if (value < std::min(range.min(), range.max()) || value > std::max(range.min(), range.max()))
     return std::to_string(value) + " is outside the range of " + c.displayName();
   return perform(c, [&] {
     c.setFocus();
     if (c.onScroll) c.application().run(c.dialog(), c.onScroll);
-    if (bar)
-      static_cast<ScrollBar&>(c).setValue(value);
-    else
-      static_cast<Slider&>(c).setValue(value);
+    range.setValue(value);
   });
 }
 
