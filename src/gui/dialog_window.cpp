@@ -146,6 +146,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       if (d.multiLine) {
         auto* e = new QPlainTextEdit(parent);
         e->setTabChangesFocus(true);
+        if (!d.border) e->setFrameShape(QFrame::NoFrame);
         w = e;
       } else {
         auto* e = new QLineEdit(parent);
@@ -704,14 +705,10 @@ void DialogWindow::applyValue(View& v) {
       break;
     }
     case Kind::HScrollBar:
-    case Kind::VScrollBar: {
-      QSignalBlocker block(w);
-      static_cast<QAbstractSlider*>(w)->setValue(as<model::ScrollBar>(c).value());
-      break;
-    }
+    case Kind::VScrollBar:
     case Kind::Slider: {
       QSignalBlocker block(w);
-      static_cast<QAbstractSlider*>(w)->setValue(as<model::Slider>(c).value());
+      static_cast<QAbstractSlider*>(w)->setValue(as<model::RangeControl>(c).value());
       break;
     }
     default:
@@ -721,14 +718,10 @@ void DialogWindow::applyValue(View& v) {
 
 void DialogWindow::applyRange(View& v) {
   model::Control& c = *v.control;
-  int lo, hi;
-  if (c.kind() == Kind::HScrollBar || c.kind() == Kind::VScrollBar) {
-    lo = as<model::ScrollBar>(c).min(), hi = as<model::ScrollBar>(c).max();
-  } else if (c.kind() == Kind::Slider) {
-    lo = as<model::Slider>(c).min(), hi = as<model::Slider>(c).max();
-  } else {
+  if (c.kind() != Kind::HScrollBar && c.kind() != Kind::VScrollBar && c.kind() != Kind::Slider)
     return;
-  }
+  auto& range = as<model::RangeControl>(c);
+  const int lo = range.min(), hi = range.max();
   auto* s = static_cast<QAbstractSlider*>(v.widget);
   QSignalBlocker block(s);
   // A minimum above the maximum turns the bar round.
@@ -876,7 +869,8 @@ void DialogWindow::present() {
   }
   if (!isVisible()) justShown_ = true;
   show();
-  raise();
+  // The offscreen platform (scenario runs, tests) stacks nothing and says so on every call.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
   if (model::Control* f = dialog_.focused()) {
     auto it = byControl_.find(f);

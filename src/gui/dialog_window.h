@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +52,6 @@ class DialogWindow final : public QWidget {
     QWidget* focusTarget = nullptr;  // the widget that takes typing (the line edit of a combo)
     bool symbol = false;             // Symbol font: Latin letters shown as Greek
     bool rightToLeft = false;
-    int dirtyGrid = 0;
   };
 
   void build();

@@ -23,6 +23,10 @@ namespace {
 // Qt wants argc and argv to outlive the application object.
 void ensureApplication() {
   if (QApplication::instance()) return;
+  // A run without any display (a scenario run on a server) draws offscreen rather than fail.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "drenmak";
   static char* argv[] = {name, nullptr};

@@ -134,7 +134,7 @@ bool Control::focusable() const {
     case Kind::HScrollBar:
     case Kind::VScrollBar:
     case Kind::Slider:
-      return design_.tabStop;
+      return true;
     default:
       return false;
   }

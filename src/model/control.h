@@ -122,7 +122,8 @@ class Control {
 
   // Visible and enabled together with every container: what the user can reach.
   bool reachable();
-  // Whether this kind of control can hold the keyboard focus at all.
+  // Whether this kind of control can hold the keyboard focus at all (a click gives it the
+  // focus even when it is out of the tab order).
   bool focusable() const;
   // Code moves the focus here (SetFocus). A got-focus handler runs; an option button that
   // takes the focus while not chosen becomes chosen.

@@ -253,11 +253,13 @@ void Grid::setRow(int r) {
   state();
   checkCell(r, 0);
   row_ = r;
+  changed(Prop::Grid);
 }
 void Grid::setCol(int c) {
   state();
   checkCell(0, c);
   col_ = c;
+  changed(Prop::Grid);
 }
 void Grid::checkCell(int r, int c) const {
   const auto& s = peek();

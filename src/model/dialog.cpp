@@ -149,7 +149,7 @@ void Dialog::setBackColor(Color c) {
 void Dialog::focusFirst() {
   std::vector<Control*> order;
   for (Control* c : controls_)
-    if (c->focusable()) order.push_back(c);
+    if (c->focusable() && c->design().tabStop) order.push_back(c);
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
   for (Control* c : order)
