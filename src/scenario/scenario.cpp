@@ -1,5 +1,7 @@
 #include "scenario/scenario.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -13,13 +15,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include <unistd.h>
-
 #include "model/controls.h"
 #include "model/numbers.h"
 #include "model/properties.h"
 #include "model/textfile.h"
 #include "model/user.h"
+#include "model/watchdog.h"
 
 namespace scenario {
 
@@ -34,54 +35,10 @@ struct RunError : std::runtime_error {
 
 constexpr int kHandlerSeconds = 10;
 
-// Ends the process when one step runs longer than a handler may.
-class Watchdog {
- public:
-  Watchdog() : thread_([this] { loop(); }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard lock(m_);
-      stop_ = true;
-    }
-    cv_.notify_all();
-    thread_.join();
-  }
-  void begin(const std::string& where) {
-    std::lock_guard lock(m_);
-    where_ = where;
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kHandlerSeconds);
-    armed_ = true;
-    cv_.notify_all();
-  }
-  void end() {
-    std::lock_guard lock(m_);
-    armed_ = false;
-  }
-  std::string summary;  // the closing line so far, set by the runner before each step
-
- private:
-  void loop() {
-    std::unique_lock lock(m_);
-    while (!stop_) {
-      if (!armed_) {
-        cv_.wait(lock);
-        continue;
-      }
-      if (cv_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ &&
-          std::chrono::steady_clock::now() >= deadline_) {
-        std::printf("%s: error: a handler did not return within %d seconds\n%s\n",
-                    where_.c_str(), kHandlerSeconds, summary.c_str());
-        std::fflush(stdout);
-        std::_Exit(2);
-      }
-    }
-  }
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool stop_ = false, armed_ = false;
-  std::string where_;
-  std::chrono::steady_clock::time_point deadline_;
-  std::thread thread_;
+// Where the run is, for the report of a handler that does not return.
+struct Progress {
+  std::mutex m;
+  std::string where, summary;
 };
 
 // A word as written: its text inside the quotes before any escape is read.
@@ -131,9 +88,16 @@ struct Counts {
 class FileRun {
  public:
   FileRun(const std::string& file, const Options& opt, const AppFactory& makeApp,
-          const GuiFactory& makeGui, Counts& counts, Watchdog& dog, std::ostream& out)
-      : file_(file), opt_(opt), makeApp_(makeApp), makeGui_(makeGui), counts_(counts),
-        dog_(dog), out_(out) {}
+          const GuiFactory& makeGui, Counts& counts, model::Watchdog& dog, Progress& progress,
+          std::ostream& out)
+      : file_(file),
+        opt_(opt),
+        makeApp_(makeApp),
+        makeGui_(makeGui),
+        counts_(counts),
+        dog_(dog),
+        progress_(progress),
+        out_(out) {}
 
   // Returns false when the file could not be run.
   bool run() {
@@ -165,8 +129,12 @@ class FileRun {
       if (w.empty() || w[0].rfind("#", 0) == 0) continue;
       line_ = i + 1;
       raw_ = &quoted_[i];
-      dog_.summary = counts_.line();
-      dog_.begin(where(line_));
+      {
+        std::lock_guard lock(progress_.m);
+        progress_.summary = counts_.line();
+        progress_.where = where(line_);
+      }
+      dog_.begin();
       try {
         step(w, i == firstAction(words));
       } catch (const RunError& e) {
@@ -292,7 +260,8 @@ class FileRun {
   std::string get(Target& t) {
     std::string value;
     bool ok = app_->act([&] {
-      value = t.control ? model::getProperty(*t.control, t.ref) : model::getProperty(*t.dialog, t.ref);
+      value =
+          t.control ? model::getProperty(*t.control, t.ref) : model::getProperty(*t.dialog, t.ref);
     });
     if (!ok && app_->ended()) throw RunError("the program has ended");
     return value;
@@ -364,11 +333,10 @@ class FileRun {
       need(w, 3, "answer input|save \"text\"|cancel");
       bool cancel = w[2] == "cancel" && !quotedCancel(w);
       if (w[1] == "input") {
-        platform_.inputAnswers.push_back(cancel ? std::nullopt
-                                                : std::optional<std::string>(w[2]));
+        platform_.inputAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>(w[2]));
       } else if (w[1] == "save") {
-        platform_.saveAnswers.push_back(
-            cancel ? std::nullopt : std::optional<std::string>(inRunDir(w[2])));
+        platform_.saveAnswers.push_back(cancel ? std::nullopt
+                                               : std::optional<std::string>(inRunDir(w[2])));
       } else {
         throw RunError("answer takes input or save");
       }
@@ -506,7 +474,8 @@ class FileRun {
   }
 
   void expectFile(const std::vector<std::string>& w) {
-    if (w.size() < 4) throw RunError("usage: expect file \"name\" line N \"text\" | lines N | bytes \"...\"");
+    if (w.size() < 4)
+      throw RunError("usage: expect file \"name\" line N \"text\" | lines N | bytes \"...\"");
     std::string path = inRunDir(w[2]);
     std::ifstream in(path, std::ios::binary);
     std::string bytes;
@@ -518,7 +487,8 @@ class FileRun {
       std::size_t start = 0;
       while (start < bytes.size()) {
         auto nl = bytes.find('\n', start);
-        std::string l = bytes.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string l =
+            bytes.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!l.empty() && l.back() == '\r') l.pop_back();
         lines.push_back(model::fromCp1256(l));
         if (nl == std::string::npos) break;
@@ -538,16 +508,16 @@ class FileRun {
     } else if (w[3] == "lines") {
       need(w, 5, "expect file \"name\" lines N");
       if (!exists) return check(false, missing);
-      check(static_cast<int>(lines.size()) == toInt(w[4]),
-            "expected file " + quote(w[2]) + " lines " + w[4] + ", found " +
-                std::to_string(lines.size()));
+      check(static_cast<int>(lines.size()) == toInt(w[4]), "expected file " + quote(w[2]) +
+                                                               " lines " + w[4] + ", found " +
+                                                               std::to_string(lines.size()));
     } else if (w[3] == "bytes") {
       need(w, 5, "expect file \"name\" bytes \"...\"");
       if (!exists) return check(false, missing);
       std::string want = unescape((*raw_)[4].raw);
-      check(bytes == want || bytes == model::toCp1256(want),
-            "expected file " + quote(w[2]) + " bytes " + quote(w[4]) + ", found " +
-                quote(escape(bytes)));
+      check(bytes == want || bytes == model::toCp1256(want), "expected file " + quote(w[2]) +
+                                                                 " bytes " + quote(w[4]) +
+                                                                 ", found " + quote(escape(bytes)));
     } else {
       throw RunError("usage: expect file \"name\" line N \"text\" | lines N | bytes \"...\"");
     }
@@ -556,12 +526,18 @@ class FileRun {
   static std::string escape(const std::string& s) {
     std::string o;
     for (char c : s) {
-      if (c == '\r') o += "\\r";
-      else if (c == '\n') o += "\\n";
-      else if (c == '\t') o += "\\t";
-      else if (c == '"') o += "\\\"";
-      else if (c == '\\') o += "\\\\";
-      else o += c;
+      if (c == '\r')
+        o += "\\r";
+      else if (c == '\n')
+        o += "\\n";
+      else if (c == '\t')
+        o += "\\t";
+      else if (c == '"')
+        o += "\\\"";
+      else if (c == '\\')
+        o += "\\\\";
+      else
+        o += c;
     }
     return o;
   }
@@ -571,7 +547,8 @@ class FileRun {
   const AppFactory& makeApp_;
   const GuiFactory& makeGui_;
   Counts& counts_;
-  Watchdog& dog_;
+  model::Watchdog& dog_;
+  Progress& progress_;
   std::ostream& out_;
   model::HeadlessPlatform platform_;
   std::unique_ptr<model::Application> app_;
@@ -598,10 +575,14 @@ std::vector<std::string> splitWords(const std::string& line) {
       char c = w.raw[i];
       if (c == '\\' && i + 1 < w.raw.size()) {
         char e = w.raw[++i];
-        if (e == '"') t += '"';
-        else if (e == '\\') t += '\\';
-        else if (e == 't') t += '\t';
-        else t += std::string("\\") + e;
+        if (e == '"')
+          t += '"';
+        else if (e == '\\')
+          t += '\\';
+        else if (e == 't')
+          t += '\t';
+        else
+          t += std::string("\\") + e;
         continue;
       }
       t += c;
@@ -616,12 +597,18 @@ std::string unescape(const std::string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '\\' && i + 1 < s.size()) {
       char e = s[++i];
-      if (e == 'r') o += '\r';
-      else if (e == 'n') o += '\n';
-      else if (e == 't') o += '\t';
-      else if (e == '"') o += '"';
-      else if (e == '\\') o += '\\';
-      else o += std::string("\\") + e;
+      if (e == 'r')
+        o += '\r';
+      else if (e == 'n')
+        o += '\n';
+      else if (e == 't')
+        o += '\t';
+      else if (e == '"')
+        o += '"';
+      else if (e == '\\')
+        o += '\\';
+      else
+        o += std::string("\\") + e;
     } else {
       o += s[i];
     }
@@ -659,9 +646,16 @@ int run(const Options& options, const AppFactory& makeApp, const GuiFactory& mak
   Counts counts;
   bool runError = false;
   {
-    Watchdog dog;
+    Progress progress;
+    model::Watchdog dog(kHandlerSeconds, [&progress] {
+      std::lock_guard lock(progress.m);
+      std::printf("%s: error: a handler did not return within %d seconds\n%s\n",
+                  progress.where.c_str(), kHandlerSeconds, progress.summary.c_str());
+      std::fflush(stdout);
+      std::_Exit(2);
+    });
     for (const auto& f : options.files) {
-      FileRun fr(f, options, makeApp, makeGui, counts, dog, out);
+      FileRun fr(f, options, makeApp, makeGui, counts, dog, progress, out);
       if (!fr.run()) runError = true;
     }
   }

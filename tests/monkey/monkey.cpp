@@ -22,6 +22,7 @@
 #include "model/dialog.h"
 #include "model/numbers.h"
 #include "model/user.h"
+#include "model/watchdog.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -80,55 +81,6 @@ void installCrashReports() {
 #endif
   ::signal(SIGABRT, onFatalSignal);  // std::terminate, failed assertions
 }
-
-// Ends the process when one action runs longer than a handler may.
-class Watchdog {
- public:
-  explicit Watchdog(int seconds) : seconds_(seconds), thread_([this] { loop(); }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard lock(m_);
-      stop_ = true;
-    }
-    cv_.notify_all();
-    thread_.join();
-  }
-  void begin() {
-    std::lock_guard lock(m_);
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds_);
-    armed_ = true;
-    cv_.notify_all();
-  }
-  void end() {
-    std::lock_guard lock(m_);
-    armed_ = false;
-  }
-
- private:
-  void loop() {
-    std::unique_lock lock(m_);
-    while (!stop_) {
-      if (!armed_) {
-        cv_.wait(lock);
-        continue;
-      }
-      if (cv_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ &&
-          std::chrono::steady_clock::now() >= deadline_) {
-        std::fprintf(stderr, "monkey: FINDING: a handler did not return within %d seconds at: %s\n",
-                     seconds_, g_where);
-        std::fflush(stderr);
-        std::fflush(stdout);
-        ::_exit(1);
-      }
-    }
-  }
-  int seconds_;
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool stop_ = false, armed_ = false;
-  std::chrono::steady_clock::time_point deadline_;
-  std::thread thread_;
-};
 
 // ---- text
 
@@ -344,7 +296,7 @@ struct Run {
 class DialogTurn {
  public:
   DialogTurn(const AppFactory& makeApp, std::size_t index, const std::string& name,
-             const Options& opt, const fs::path& dir, Watchdog& dog, std::ostream& log)
+             const Options& opt, const fs::path& dir, model::Watchdog& dog, std::ostream& log)
       : makeApp_(makeApp),
         index_(index),
         name_(name),
@@ -680,7 +632,7 @@ class DialogTurn {
   std::string name_;
   const Options& opt_;
   fs::path dir_;
-  Watchdog& dog_;
+  model::Watchdog& dog_;
   std::ostream& log_;
   Random rnd_;
   Run run_;
@@ -750,7 +702,14 @@ int runMonkey(const AppFactory& makeApp, const Options& options, std::ostream& l
     log << "monkey: cannot make a directory for the run\n";
     return 1;
   }
-  Watchdog dog(options.handlerSeconds);
+  // Ends the process when one action runs longer than a handler may.
+  model::Watchdog dog(options.handlerSeconds, [seconds = options.handlerSeconds] {
+    std::fprintf(stderr, "monkey: FINDING: a handler did not return within %d seconds at: %s\n",
+                 seconds, g_where);
+    std::fflush(stderr);
+    std::fflush(stdout);
+    ::_exit(1);
+  });
 
   // The dialogs, from a run that is only looked at.
   std::vector<std::string> names;
