@@ -1,6 +1,8 @@
 #include "members/section_check.h"
 
 #include "app/main_menu.h"
+#include "app/sketch.h"
+#include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
 #include "beam_connections/wufw_wizard.h"
 #include "bracing/corner_brace.h"
@@ -8,27 +10,439 @@
 #include "bracing/v_brace.h"
 #include "column_base/base_plate.h"
 #include "column_base/column_splice.h"
+#include "members/beam_check.h"
+#include "members/effective_length.h"
 #include "members/fire_protection.h"
+#include "members/lateral_support.h"
+#include "members/reduced_beam_section.h"
 #include "shared/capacity_moment.h"
 #include "shared/flange_force.h"
+#include "shared/profile_picker.h"
 #include "shared/shear_capacity.h"
 
 namespace drenmak {
 
-Form15::Form15(Program& program) : Form(program, "Form15", {.caption = "Check Section"}) {
-  onUnload = [this] {
-    Program& p = app();
-    // The callers that take the section back, tested in this order (each test loads a caller
-    // hidden); the section itself is handed over once the check computes one.
-    anyVisible({&p.form3(), &p.form21(), &p.form43(), &p.form2(), &p.form27()});
-    if (!p.form27().visible()) p.form32().visible();
-    if (!anyVisible({&p.form27(), &p.form3(), &p.form32(), &p.form21(), &p.form2()})) {
-      // The base plate takes the column; a calculator still open stays in front.
-      if (!p.form36().visible() && !anyVisible({&p.form43(), &p.form35(), &p.form9(), &p.form6()}))
-        p.form4().show();
-    }
-    p.form67().hide();
-  };
+namespace {
+
+constexpr model::Color kSteel = 0x808080;
+constexpr model::Color kInk = 0x804000;  // dark blue
+
+bool persian(const char* text) {
+  for (const char* c = text; *c; ++c)
+    if (static_cast<unsigned char>(*c) >= 0x80) return true;
+  return false;
 }
+
+// The I-section with the names of its dimensions, in pixels of its picture box.
+Sketch iSection() {
+  Sketch s(52, 60);
+  s.fill(6, 6, 46, 11, kSteel);
+  s.fill(24, 11, 28, 49, kSteel);
+  s.fill(6, 49, 46, 54, kSteel);
+  s.text(20, 0, "2b", 7, kInk);
+  s.text(47, 4, "t", 7, kInk);
+  s.text(30, 26, "tw", 7, kInk);
+  s.text(12, 26, "h", 7, kInk);
+  s.line(16, 12, 16, 48, kInk);
+  return s;
+}
+
+// A small sign that says "click for the note on h".
+Sketch heightIcon() {
+  Sketch s(23, 23);
+  s.circle(11.5, 11.5, 10, kInk);
+  s.text(8, 3, "?", 10, kInk);
+  return s;
+}
+
+// How h is measured, for rolled and for welded sections.
+Sketch heightNote() {
+  Sketch s(408, 60);
+  s.text(8, 6, "h :", 9, kInk);
+  s.text(40, 6, "تير نورد شده: فاصله آزاد بين دو بال منهاي شعاع گوشه ها", 8);
+  s.text(40, 32, "مقطع ساخته شده از ورق با جوش جان به بال: فاصله آزاد بين دو بال", 8);
+  return s;
+}
+
+// The box of two flange plates over the whole width and two web plates between them.
+Sketch boxSection() {
+  Sketch s(136, 80);
+  s.fill(40, 8, 96, 13, kSteel);
+  s.fill(40, 67, 96, 72, kSteel);
+  s.fill(44, 13, 48, 67, kSteel);
+  s.fill(88, 13, 92, 67, kSteel);
+  s.text(64, 0, "b", 7, kInk);
+  s.text(98, 6, "tf", 7, kInk);
+  s.text(50, 36, "tw", 7, kInk);
+  s.text(30, 36, "h", 7, kInk);
+  s.line(36, 14, 36, 66, kInk);
+  s.line(40, 4, 96, 4, kInk);
+  return s;
+}
+
+}  // namespace
+
+model::Props Form15::labelAt(model::Control& in, int left, int top, int width, const char* text) {
+  return model::Props{.caption = text, .rightToLeft = persian(text)}
+      .at(left, top + 30, width, 255)
+      .inside(in);
+}
+
+model::Props Form15::fieldAt(model::Control& in, int left, int top, int width, const char* text) {
+  return model::Props{.text = text}.at(left, top, width, 285).inside(in);
+}
+
+model::Props Form15::resultAt(model::Control& in, int left, int top, int width) {
+  return fieldAt(in, left, top, width).withBack(model::kLightYellow);
+}
+
+model::Props Form15::optionAt(model::Control& in, int left, int top, const char* text, bool rtl,
+                              int width) {
+  return model::Props{.caption = text, .rightToLeft = rtl}.at(left, top, width, 285).inside(in);
+}
+
+model::Props Form15::checkAt(model::Control& in, int left, int top, const char* text, int width) {
+  return model::Props{.caption = text, .rightToLeft = persian(text)}
+      .at(left, top, width, 285)
+      .inside(in);
+}
+
+Form15::Form15(Program& program)
+    : Form(program, "Form15",
+           {.caption = "Check Section", .width = 12720, .height = 9240, .font = "Tahoma"}) {
+  registerPicture(kSectionPicture, iSection());
+  registerPicture(kHeightIcon, heightIcon());
+  registerPicture(kHeightNote, heightNote());
+  registerPicture(kBoxPicture, boxSection());
+
+  // Each choice runs its frame's handlers, which find no section yet and change no result.
+  onLoad = [this] {
+    Option2.setValue(true);
+    Option5.setValue(true);
+    Check1.setValue(1);
+    Option4.setValue(true);
+    Check3.setValue(1);
+    Combo1.setListIndex(0);
+  };
+  onUnload = [this] { handBack(); };
+
+  // I shape.
+  Command1.onClick = [this] { fullCalculation(); };
+  Command8.onClick = [this] { recompute(); };
+  Text6.onChange = [this] { thicknessChange(); };
+  Text5.onChange = [this] { thicknessChange(); };
+  Text14.onChange = [this] { fullCalculation(); };
+  Check1.onClick = [this] { ductilityClicked(Check1, Check2, false); };
+  Check2.onClick = [this] { ductilityClicked(Check2, Check1, false); };
+  Option1.onClick = [this] {
+    Text14.setText("1.15");
+    Check1.setValue(1);
+    Check2.setValue(0);
+    fullCalculation();
+  };
+  Option2.onClick = [this] {
+    Text1.setText("2040000");
+    fullCalculation();
+  };
+  Option7.onClick = [this] {
+    Text14.setText("1.3");
+    Text1.setText("2040000");
+    fullCalculation();
+  };
+  for (int i : {0, 1}) Picture1[i].onClick = [this] { Picture3.setVisible(!Picture3.visible()); };
+  Command7.onClick = [this] { rbs(); };
+  Command3.onClick = [this] { webControl(); };
+  // Opens the lateral support dialog; the I-shape section goes into it with that dialog's fields.
+  Command12.onClick = [this] { app().form71().show(); };
+
+  // IPE-unbraced length: the picker's "Ok" writes the chosen beam into this frame.
+  Command5.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
+
+  // Box shape.
+  Option3.onClick = [this] { boxRuleSet(true, false); };
+  Option4.onClick = [this] { boxRuleSet(false, false); };
+  Option8.onClick = [this] { boxRuleSet(false, true); };
+  Check3.onClick = [this] { ductilityClicked(Check3, Check4, true); };
+  Check4.onClick = [this] { ductilityClicked(Check4, Check3, true); };
+  Check5.onClick = [this] { thicknessLinkClicked(); };
+  Option5.onClick = [this] { boxCalculation(); };
+  Combo1.onClick = [this] {
+    Text31.setText(Combo1.listIndex() == 0 ? "4200" : "4900");
+    boxWebChange();
+  };
+  Command4.onClick = [this] { colSplice(); };
+  // The effective length dialog is to take the box as the column and the I shape as the beam
+  // (copied in with its fields); this dialog steps aside and keeps its values.
+  Command9.onClick = [this] {
+    app().form5().show();
+    hide();
+  };
+  Command10.onClick = [this] { app().form67().show(); };
+}
+
+RuleSet Form15::iShapeRules() {
+  if (Option1.value()) return RuleSet::Iran1401;
+  if (Option2.value()) return RuleSet::Iran1392;
+  return RuleSet::Aisc341_16;
+}
+
+IShapeInput Form15::iShapeInput() {
+  return {.E = Text1.number(),
+          .Fy = Text2.number(),
+          .bf = Text3.number(),
+          .h = Text4.number(),
+          .Ca = Text32.number(),
+          .Ry = Text14.number(),
+          .rules = iShapeRules(),
+          .ductility = iShapeDuctility()};
+}
+
+Form15::ISection Form15::readISection() {
+  ISection s;
+  s.E = Text1.number();
+  s.Fy = Text2.number();
+  s.bf = Text3.number();
+  s.h = Text4.number();
+  s.t = Text5.number();
+  s.tw = Text6.number();
+  s.Ry = Text14.number();
+  s.Cv = Text16.number();
+  s.Qv = Text22.number();
+  s.Zx = Text20.number();
+  s.Sx = Text21.number();
+  s.Ix = Text26.number();
+  s.d = s.h + 2 * s.t;
+  return s;
+}
+
+Form15::BoxSection Form15::readBoxSection() {
+  return {.Fy = Text10.number(),
+          .h = Text11.number(),
+          .tf = Text12.number(),
+          .Ry = Text15.number(),
+          .Zx = Text24.number()};
+}
+
+// ---------------------------------------------------------------------------------------------
+// I shape
+
+void Form15::writeProperties(const IShapeProperties& p) {
+  Text20.setRounded(p.Zx, 2);
+  Text21.setRounded(p.Sx, 2);
+  Text23.setRounded(p.A, 2);
+  Text33.setRounded(p.Lb, 2);
+  Text34.setRounded(p.Pbu / 1000, 2);
+  Text26.setRounded(p.Ix, 2);
+  Text16.setRounded(p.Cv, 2);
+  Text22.setRounded(p.Qv, 2);
+  Text17.setRounded(p.Lr, 2);
+  Text18.setRounded(p.Lp, 2);
+  Text19.setRounded(p.rts, 2);
+}
+
+void Form15::fullCalculation() {
+  IShapeInput in = iShapeInput();
+  if (in.E == 0 || in.Fy == 0 || in.bf == 0 || in.h == 0) return;
+  // Inputs without a finite result (Ry 0, a negative root, a plate that rounds to nothing)
+  // stop here, before a button or a field has changed. With neither ductility box ticked the
+  // high level is ticked below, so that is the level to try.
+  if (Check2.value() == 0) in.ductility = Ductility::High;
+  sizeIShape(in);
+
+  Program& p = app();
+  Command12.setEnabled(true);
+  if (!anyVisible({&p.form27(), &p.form32(), &p.form1()})) Command3.setEnabled(true);
+  Command7.setEnabled(true);
+  if (Check1.value() == 0 && Check2.value() == 0) Check1.setValue(1);
+
+  const IShapeSizing s = sizeIShape(iShapeInput());
+  // Each thickness write recomputes the properties from the fields as they then stand; the
+  // writes below leave the section's own.
+  Text5.setNumber(s.t);
+  Text6.setNumber(s.tw);
+  Text7.setRounded(s.limits.flange, 2);
+  Text8.setRounded(s.limits.web, 2);
+  writeProperties(s.properties);
+}
+
+void Form15::recompute() {
+  IShapeInput in = iShapeInput();
+  if (in.E == 0 || in.Fy == 0 || in.bf == 0 || in.h == 0) return;
+  if (Check2.value() == 0) in.ductility = Ductility::High;
+  iShapeProperties(in, Text5.number(), Text6.number());
+
+  Program& p = app();
+  if (!anyVisible({&p.form27(), &p.form32()})) Command3.setEnabled(true);
+  Command7.setEnabled(true);
+  if (Check1.value() == 0 && Check2.value() == 0) Check1.setValue(1);
+  writeProperties(iShapeProperties(iShapeInput(), Text5.number(), Text6.number()));
+}
+
+void Form15::thicknessChange() {
+  const IShapeInput in = iShapeInput();
+  const double tw = Text6.number();
+  if (tw == 0 || in.E == 0 || in.Fy == 0 || in.bf / 2 == 0 || in.h == 0) return;
+  writeProperties(iShapeProperties(in, Text5.number(), tw, true));
+}
+
+void Form15::ductilityClicked(model::CheckBox& clicked, model::CheckBox& other, bool box) {
+  if (box) Check5.setValue(0);
+  other.setValue(clicked.value() == 1 ? 0 : 1);
+  if (box)
+    boxCalculation();
+  else
+    fullCalculation();
+}
+
+void Form15::rbs() {
+  app().form56().show();
+  toForm56(readISection());
+}
+
+void Form15::webControl() {
+  Program& p = app();
+  p.form34().show();
+  const bool noGusset = !anyVisible({&p.form6(), &p.form9()});
+  toForm34(readISection(), noGusset);
+  // Hidden, not closed: the section goes back to no caller from here.
+  hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box shape
+
+void Form15::boxRuleSet(bool edition1401, bool aisc) {
+  Check5.setValue(0);
+  Text15.setEnabled(edition1401 || aisc);
+  if (edition1401) {
+    Check3.setValue(1);
+    Check4.setValue(0);
+  }
+  Text9.setText("2040000");
+  Text15.setText(aisc ? "1.3" : "1.15");
+  Text27.setText(edition1401 || aisc ? "1.0" : "0.75");
+  boxCalculation();
+}
+
+void Form15::thicknessLinkClicked() {
+  if (Check5.value() == 1) {
+    const double tf = Text12.number();
+    if (tf != 0) Text46.setNumber(tf);
+    Text46.setEnabled(false);
+  } else {
+    Text46.setEnabled(true);
+  }
+}
+
+// The box sizing and the update of its properties after a thickness or electrode change; they
+// come with the rest of the box frame, and until then find nothing to do.
+void Form15::boxCalculation() {}
+void Form15::boxWebChange() {}
+
+void Form15::colSplice() {
+  app().form35().show();
+  toForm35(readBoxSection());
+  hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The section hand-back on closing
+
+void Form15::handBack() {
+  Program& p = app();
+  const ISection s = readISection();
+  // Closing a frame that was never calculated is a cancel: the callers keep what they hold.
+  const bool section = s.Zx != 0;
+
+  // Every visible caller is served; each test loads a caller that is not loaded, hidden.
+  if (p.form3().visible() && section) toForm3(s);
+  if (p.form21().visible() && section) toForm21(s);
+  if (p.form43().visible() && section) toForm43(s);
+  if (p.form2().visible() && section) toForm2(s);
+  if (p.form27().visible()) {
+    if (section && s.Cv != 0) toForm27(s.Cv * s.Qv);
+  } else if (p.form32().visible()) {
+    if (section && s.Cv != 0) toForm32(s.Cv * s.Qv);
+  }
+  if (!anyVisible({&p.form27(), &p.form3(), &p.form32(), &p.form21(), &p.form2()})) {
+    if (p.form36().visible())
+      toForm36(s, readBoxSection());
+    else if (!anyVisible({&p.form43(), &p.form35(), &p.form9(), &p.form6()}))
+      p.form4().show();
+  }
+  p.form67().hide();
+}
+
+// The writes below are listed per dialog; each goes in when that dialog's fields are built.
+// Numbers are written with setNumber (unrounded) unless a rounding is named; "Cv.Qv" is the
+// product of the I-shape Cv and Qv, written only where it is not 0, since a zero means the rule
+// set gives none and a zero shear factor must never reach a calculation.
+
+// Capacity-design moment: the beam, then the beam connection it serves; the section modulus
+// follows its design mode. Fy, the modulus and Ry run its change handlers.
+void Form15::toForm3(const ISection& s) {
+  Form3& f = app().form3();
+  f.Text2.setNumber(s.Fy);
+  f.Text12.setNumber(s.d);
+  f.Text12.setEnabled(false);
+  f.Text13.setNumber(s.t);
+  f.Text17.setNumber(s.Ix);
+  f.Text14.setNumber(s.bf);
+  f.Text11.setNumber(s.tw);
+  toForm1(s);
+  const bool ultimate = f.Check1.value() == 1;
+  f.Text1.setNumber(ultimate ? s.Zx : s.Sx);
+  if (s.Zx != 0 && ultimate) f.Text3.setText("1.15");
+}
+
+// Beam connection, whether or not it is visible (the writes load it hidden). Its depth field
+// writes half the depth into the width field, which the flange width then replaces.
+void Form15::toForm1(const ISection& s) {
+  Form1& f = app().form1();
+  const double cvQv = s.Cv * s.Qv;
+  if (cvQv != 0) f.Text41.setNumber(cvQv);
+  f.Text18.setNumber(s.d);
+  f.Text26.setNumber(s.bf);
+}
+
+// Flange force: Text2 = Fy, Text1 = Zx, Text3 = d.
+void Form15::toForm21(const ISection&) {}
+
+// Link beam: Text2 = t, Text3 = tw, Text1 = d, Text21 = h tw + 2 t bf, Text4 = Ix, Text5 = Zx.
+void Form15::toForm43(const ISection&) {}
+
+// Shear capacity: Text2 = Fy, Text1 = d tw, then Text6 = Cv.Qv (only when not 0).
+void Form15::toForm2(const ISection&) {}
+
+// WUF-W and BFP wizards: Text20 = Cv.Qv (called only when Cv is not 0; the product may be 0
+// when Qv is).
+void Form15::toForm27(double) {}
+void Form15::toForm32(double) {}
+
+// Base plate: the column of its chosen kind, from the frame of that kind, and nothing when that
+// frame holds no section (its Zx reads 0). Its Option1 (H column) chosen: Text49 = round(Ry 1.1
+// Fy Zx / 100000, 2) from the I shape (fires its change handler), then Text8 = bf, Text9 = d.
+// Its Option2 (box column) chosen: Text49 = round(Ry 1.1 Fy Zx / 100000, 2) from the box
+// (Text15, Text10, Text24); then Text8 = h, Text9 = h + 2 tf (box Text11, Text12).
+void Form15::toForm36(const ISection&, const BoxSection&) {}
+
+// Column splice, with the axes crossed (its x axis is the box's y axis): Text36 = the flange area
+// ratio (Text50), Text35 = the web area ratio (Text51), Text10 and Text37 = Fy, Text24 = box Zy
+// (Text25), Text9 = box Zx (Text24), Text4 = boxIx, Text3 = boxIy, Text2 = webShare,
+// Text1 = flangeShare (these four rounded to 2); Text5 = h + 2 tf only when h is not 0, Text6 =
+// b (Text48) only when b is not 0, Text7 = tf + 2 and Text17 = tf - 0.2 only when tf is not 0.
+// Then, when Fy > 3000 or tf > 1.5, its Combo1 selects entry 1 ("E70"), which fires its click.
+void Form15::toForm35(const BoxSection&) {}
+
+// Reduced beam section, with d = h + 2 t: Text15 = bf, Text1 = round(0.5 bf, 2), Text3 =
+// round(0.75 bf, 2), Text4 = round(0.65 d, 2), Text6 = round(0.85 d, 2), Text7 = round(0.1 bf, 2),
+// Text9 = round(0.25 bf, 2), Text14 = Zx.
+void Form15::toForm56(const ISection&) {}
+
+// Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t,
+// Text10 = Cv x Qv unrounded (0 under AISC 341-16, which the beam check must take as "no web
+// shear factor" rather than divide by or search on it); with noGusset show its Picture2; Text1 =
+// E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under edition 1401 (Option1) tick its Check2.
+void Form15::toForm34(const ISection&, bool) {}
 
 }  // namespace drenmak

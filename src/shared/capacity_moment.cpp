@@ -1,7 +1,399 @@
 #include "shared/capacity_moment.h"
 
+#include <optional>
+
+#include "beam_connections/beam_connection.h"
+#include "beam_connections/bfp_wizard.h"
+#include "beam_connections/end_plate.h"
+#include "beam_connections/wufw_wizard.h"
+#include "bolts/bearing_bolts.h"
+#include "bolts/slip_critical.h"
+#include "members/section_check.h"
+#include "model/numbers.h"
+#include "shared/gravity_load.h"
+#include "shared/profile_picker.h"
+
 namespace drenmak {
 
-Form3::Form3(Program& program) : Form(program, "Form3", {}) {}
+namespace {
+
+// Layout, twips: a caption, a field, its unit and a note on each row.
+constexpr int kMargin = 120;
+constexpr int kRowStep = 405;
+constexpr int kCaptionWidth = 2760;
+constexpr int kFieldLeft = kMargin + kCaptionWidth + 60, kFieldWidth = 1095;
+constexpr int kUnitLeft = kFieldLeft + kFieldWidth + 60, kUnitWidth = 780;
+constexpr int kNoteLeft = kUnitLeft + kUnitWidth, kNoteWidth = 3960;
+constexpr int kWidth = kNoteLeft + kNoteWidth + kMargin;
+constexpr int kRows = 15;
+constexpr int kHeight = kMargin + kRows * kRowStep + kMargin;
+constexpr int kFieldHeight = 315, kLabelHeight = 255, kButtonHeight = 375;
+
+constexpr int rowTop(int row) { return kMargin + row * kRowStep; }
+
+}  // namespace
+
+model::Props Form3::captionAt(int row, const char* text) {
+  return {.caption = text,
+          .left = kMargin,
+          .top = rowTop(row) + 45,
+          .width = kCaptionWidth,
+          .height = kLabelHeight,
+          .alignment = 1};
+}
+
+model::Props Form3::fieldAt(int row, const char* text) {
+  return model::Props{.text = text}.at(kFieldLeft, rowTop(row), kFieldWidth, kFieldHeight);
+}
+
+model::Props Form3::unitAt(int row, const char* text) {
+  return model::Props{.caption = text}.at(kUnitLeft, rowTop(row) + 45, kUnitWidth, kLabelHeight);
+}
+
+model::Props Form3::noteAt(int row, const char* text, bool persian) {
+  return {.caption = text,
+          .left = kNoteLeft,
+          .top = rowTop(row) + 45,
+          .width = kNoteWidth,
+          .height = kLabelHeight,
+          .rightToLeft = persian};
+}
+
+model::Props Form3::boxAt(int row, const char* text) {
+  return {.caption = text,
+          .left = kMargin,
+          .top = rowTop(row) + 30,
+          .width = kUnitLeft + kUnitWidth - kMargin,
+          .height = 285,
+          .rightToLeft = true};
+}
+
+model::Props Form3::buttonAt(int row, int place, const char* text, int span) {
+  return model::Props{.caption = text}.at(kNoteLeft + place * 1080, rowTop(row) - 30,
+                                          span * 1000 - (span - 1) * 280, kButtonHeight);
+}
+
+model::Props Form3::arrow(int row) {
+  return model::Props{.caption = "----->"}.at(kNoteLeft, rowTop(row) + 45, 600, kLabelHeight);
+}
+
+model::Props Form3::autoBox(int row) {
+  return {.caption = "محاسبه خودکار",
+          .left = kNoteLeft + 660,
+          .top = rowTop(row) + 30,
+          .width = 1800,
+          .height = 285,
+          .rightToLeft = true};
+}
+
+model::Props Form3::gravityTitle(int row) {
+  return {.caption = "لنگر بار تقلي",
+          .left = kMargin,
+          .top = rowTop(row) + 45,
+          .width = 1500,
+          .height = kLabelHeight,
+          .rightToLeft = true};
+}
+
+model::Props Form3::gravityCaption(int row, const char* text) {
+  return {.caption = text,
+          .left = kMargin + 1560,
+          .top = rowTop(row) + 45,
+          .width = kCaptionWidth - 1560,
+          .height = kLabelHeight,
+          .alignment = 1};
+}
+
+model::Props Form3::calculateButton(int row) {
+  return model::Props{.caption = "Calculate.."}.at(kFieldLeft, rowTop(row),
+                                                   kFieldWidth + 60 + kUnitWidth, 405);
+}
+
+model::Props Form3::hiddenField(int place, const char* text) {
+  return model::Props{.text = text, .visible = false}.at(kNoteLeft + place * 780,
+                                                         rowTop(kRows - 1) + 60, 720, 285);
+}
+
+Form3::Form3(Program& program)
+    : Form(program, "Form3",
+           {.caption = "M Calculate",
+            .width = kWidth,
+            .height = kHeight,
+            .font = "Tahoma",
+            .fontSize = 8.25}) {
+  onLoad = [this] {
+    Text8.setEnabled(false);
+    // The mode box is the user's only while the beam connection calculator designs at
+    // allowable level; its load ticks its own box, so the mode is in practice the opener's.
+    // The plate thickness that the continuity plate dialog keeps is not read into the web
+    // thickness: it tells nothing about the web, and a plate of exactly 1 cm would switch the
+    // mode. The web comes from the pickers or is typed.
+    Check1.setEnabled(!app().form1().Check6.checked());
+  };
+
+  Check1.onClick = [this] { switchMode(); };
+  Check2.onClick = [this] { autoHingeShear(); };
+  Check3.onClick = [this] { frame1401Clicked(); };
+  Text2.onChange = [this] { strengthChanged(); };
+  Text8.onChange = [this] { strengthChanged(); };
+  // A hinge-shear moment worked out for other data never survives an edit.
+  for (model::TextBox* t : {&Text1, &Text3, &Text4, &Text5, &Text9})
+    t->onChange = [this] { clearHingeShear(); };
+  Text10.onChange = [this] { spanChanged(); };
+
+  Command2.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
+  // "PG" opens the section check, whose closing hands the checked section back; the column
+  // splice is no business of this road.
+  Command4.onClick = [this] {
+    app().form15().show();
+    app().form15().Command4.setEnabled(false);
+  };
+  Command3.onClick = [this] { gravityCal(); };
+  Command1.onClick = [this] { calculate(); };
+}
+
+void Form3::switchMode() {
+  Check2.setValue(0);
+  if (ultimate()) {
+    Label5[4].setVisible(false);
+    Label6.setVisible(false);
+    Label7.setVisible(false);
+    Label5[1].setEnabled(false);
+    Label1.setCaption("Z (Plastic Module) =");
+    Label16.setCaption("Sh =");
+    if (double s = Text1.number(); s != 0) Text1.setRounded(s * 1.13, 2);
+    Text8.setEnabled(true);
+    // The 1401 box does not hold Cpr here: only the strength fields and the box itself do.
+    if (double fy = Text2.number(); fy != 0)
+      Text5.setRounded(peakStrengthFactor(fy, Text8.number()), 2);
+    Label8.setCaption("Vpr.Sh=");
+    Label13.setCaption("(Wg.Sh^2/2) , Wg= بارثقلي ضريبدار");
+    Label9.setCaption("Mwu=");
+    Label22.setCaption("Vwu=");
+    Text4.setEnabled(false);
+    Text3.setText("1.2");
+  } else {
+    Label5[1].setEnabled(true);
+    Label5[4].setVisible(true);
+    Label6.setVisible(true);
+    Label7.setVisible(true);
+    if (double z = Text1.number(); z != 0) Text1.setRounded(z / 1.13, 2);
+    Label1.setCaption("S (Section Module) =");
+    Label16.setCaption("L1 =");
+    Command2.setEnabled(true);
+    Text8.setEnabled(false);
+    Text5.setText("1.1");
+    Label8.setCaption("Vo.L1=");
+    Label13.setCaption("(Wg.L1^2/2) , Wg= بارثقلي ");
+    Label9.setCaption("Mw=");
+    Label22.setCaption("Vw=");
+    Text4.setEnabled(true);
+    Text3.setText("1.15");
+  }
+}
+
+void Form3::strengthChanged() {
+  if (double fy = Text2.number(); fy != 0)
+    Text5.setRounded(Check3.checked() ? 1.1 : peakStrengthFactor(fy, Text8.number()), 2);
+  clearHingeShear();
+}
+
+void Form3::frame1401Clicked() {
+  if (Check3.checked())
+    Text5.setText("1.1");
+  else if (double fy = Text2.number(); fy != 0)
+    Text5.setRounded(peakStrengthFactor(fy, Text8.number()), 2);
+}
+
+void Form3::clearHingeShear() {
+  Text6.setText("");
+  Check2.setValue(0);
+}
+
+void Form3::spanChanged() {
+  clearHingeShear();
+  // The hinge distance follows the span unless a set-up has fixed it.
+  if (double ln = Text10.number(); ln > 0 && Text9.enabled()) Text9.setRounded(ln / 10, 0);
+}
+
+void Form3::autoHingeShear() {
+  Text9.setEnabled(true);
+  Text10.setEnabled(true);
+  const double S = Text1.number(), L1 = Text9.number(), alpha = Text4.number();
+  const double Ry = Text3.number(), Cpr = Text5.number();
+  bool missing = S == 0 || L1 == 0 || alpha == 0 || Ry == 0 || Cpr == 0;
+  std::optional<double> moment;
+  if (!missing && Check2.checked()) {
+    // A blank span or one too short for two hinges leaves no length to carry the shear over:
+    // refused as missing data rather than written as a negative or endless moment.
+    moment =
+        hingeShearMoment(ultimate() ? 1 : alpha, Cpr, S, Ry, Text2.number(), L1, Text10.number());
+    missing = !moment;
+  }
+  if (missing) {
+    if (Check2.checked()) app().msgBox(kMissingDataText);
+    Check2.setValue(0);
+    return;
+  }
+  if (moment) Text6.setRounded(*moment, 2);
+}
+
+void Form3::applyGravityShearSetUp(SetUp kind) {
+  Check1.setValue(1);
+  Check1.setEnabled(false);
+  Label8.setCaption(kind == SetUp::Short ? "V Gravity =" : "V Gravity (Wu.Ln/2) =");
+  Label10[0].setCaption("Kg");
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &Label21, &Check2, &Label20, &Label9, &Label10[1], &Label13, &Text7})
+    c->setVisible(false);
+  if (kind == SetUp::EndPlate) Text5.setText("1.4");
+  if (kind != SetUp::Short) {
+    // The hinge at the column face: the shear is the gravity shear plus 2 Mpr / Ln.
+    Label9.setEnabled(false);
+    Text9.setEnabled(false);
+    Text9.setText("0");
+  }
+  for (model::Control* c : std::initializer_list<model::Control*>{&Label22, &Label23, &Text15})
+    c->setVisible(false);
+}
+
+void Form3::gravityCal() {
+  Program& p = app();
+  p.form29().show();
+  if (p.form27().visible()) {
+    // Form29: its splice box Check2 made visible, then ticked.
+  }
+  // Form29, in this order: Check1 := this dialog's Check1; Text7 "Ln=" := Ln / 100 (m,
+  // unrounded); Text8 := L1 / 100 (m, unrounded); Check1 enabled only while this dialog's
+  // Check1 is clear. They go in with the gravity load dialog's fields.
+}
+
+Form3::Beam Form3::readBeam() {
+  Beam b;
+  CapacityInputs& in = b.in;
+  in.ultimate = ultimate();
+  in.frame1401 = Check3.checked();
+  in.S = Text1.number();
+  in.Fy = Text2.number();
+  in.Ry = Text3.number();
+  in.alpha = Text4.number();
+  in.Cpr = Text5.number();
+  in.G = Text6.number();
+  in.Mw = Text7.number();
+  in.Ln = Text10.number();
+  in.L1 = Text9.number();
+  in.Vw = Text15.number();
+  in.hb = Text12.number();
+  in.tw = Text11.number();
+  in.tf = Text13.number();
+  in.Ix = Text17.number();
+  b.bf = Text14.number();
+  b.hw = Text16.number();
+  return b;
+}
+
+void Form3::calculate() {
+  const Beam b = readBeam();
+  // Everything is worked out before the first write, so that an input without a result leaves
+  // every caller as it was.
+  const std::optional<CapacityResults> r = capacityDesign(b.in);
+  if (!r) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  // The first visible caller is served; each test loads a caller that is not loaded, hidden.
+  Program& p = app();
+  if (p.form1().visible()) {
+    toForm1(b, *r);
+  } else if (p.form17().visible()) {
+    toForm17(*r);
+  } else if (p.form24().visible()) {
+    toForm24(*r);
+  } else if (p.form27().visible()) {
+    if (!toForm27(b, *r)) return;
+  } else if (p.form32().visible()) {
+    toForm32(b, *r);
+  } else if (p.form19().visible()) {
+    toForm19(*r);
+  }
+  hide();
+}
+
+void Form3::warnMinSpliceShear(const CapacityResults& r) {
+  if (r.VuG < r.Vmin)
+    app().msgBox(model::spaced(model::roundHalfEven(r.Vmin / 1000, 2)) + " " + kMinSpliceShearText);
+}
+
+// The writes below go in with each calculator's fields. "r2" is rounded half to even to two
+// decimals; "as read" is the number read from this dialog's field, written unrounded. Forces
+// are handed over in ton (kgf / 1000), moments in ton.m (kgf.cm / 100000).
+
+// Beam connection calculator: the moment at the face, the plate factors of the 1401
+// intermediate frame, the beam's Fy and the seat shear, its design mode, and the beam itself only
+// when it has no depth yet.
+void Form3::toForm1(const Beam& b, const CapacityResults& r) {
+  Form1& f = app().form1();
+  const bool frame1401 = b.in.frame1401;
+  f.Text17.setRounded(r.Mf / 100000, 2);
+  f.Label74.setVisible(frame1401);
+  f.Check5.setEnabled(!frame1401);
+  if (frame1401) f.Check5.setValue(0);
+  f.Text21.setText(frame1401 ? "1" : "0.85");
+  f.Text36.setText(frame1401 ? "1" : "0.75");
+  f.Text13.setRounded(b.in.Fy, 2);
+  // The seat is designed at allowable-stress level.
+  f.Text1.setRounded(b.in.ultimate ? r.V1 / 1.5 : r.V1, 2);
+  f.Check6.setValue(b.in.ultimate ? 1 : 0);
+  // Here the continuity plate's Check2 := Check1, with its fields.
+  f.Check6.setEnabled(false);
+  // Here its Frame1 "Outputs" visible exactly when Check1 is ticked, with its fields.
+  if (f.Text18.number() == 0) {
+    f.Text18.setNumber(b.in.hb);  // its change writes hb / 2 into Text26
+    f.Text26.setNumber(b.bf);
+  }
+}
+
+// Slip-critical bolts: Text6 "Vu=" := VuG / 1000, r2.
+void Form3::toForm17(const CapacityResults&) {}
+
+// Bearing-type bolts: Text6 "Vu=" := VuG / 1000, r2.
+void Form3::toForm24(const CapacityResults&) {}
+
+// WUF-W wizard. Its factor on Vu and Mu is 1.4 / Cpr unless the 1401 box is ticked; without a
+// Cpr there is none, and nothing is handed over.
+bool Form3::toForm27(const Beam&, const CapacityResults& r) {
+  if (!r.wufwFactor) {
+    app().msgBox(kInputErrorText);
+    return false;
+  }
+  //  1. Text2 "H=" := hb as read; Text18 := bf as read; Text23 := hw as read.
+  warnMinSpliceShear(r);
+  //  3. Text1 "Vu=" := VuG / 1000, r2; Text27 := the same.
+  //  4. Text32 := Vmin / 1000, r2 (the minimum splice shear).
+  //  5. Text28 := Mweb / 100000, r2 (the web moment share).
+  //  6. Text30 := Mp / 100000, r2.
+  //  7. Text4 "Fy,Fu=" := Fy as read; Text5 := S as read.
+  //  8. Text6 "Mu=" := Mpr / 100000, r2; Text31 := the same.
+  //  9. Text17 := tf as read.
+  // 10. Text16 := "1" when Check3 is ticked, else the factor 1.4 / Cpr, r2 (*r.wufwFactor).
+  // 11. Text8 "Tu=" := "" (its change leaves the flange steps as they are).
+  return true;
+}
+
+// BFP wizard, in this order:
+//  1. Text2 "H=" := hb as read; Text18 := bf as read.
+//  2. Text1 "Vu=" := VuVw / 1000, r2.
+//  3. Text4 "Fy,Fu=" := Fy as read; Text5 := S as read.
+//  4. Text6 "Mu=" := Mf / 100000, r2 (its change writes a flange force from the rounded value).
+//  5. Text17 := tf as read.
+//  6. Text8 "Tu=" := 100 * (Mf / 100000) / hb, r2: from the unrounded moment, in place of the
+//     value the change wrote.
+void Form3::toForm32(const Beam&, const CapacityResults&) {}
+
+// Extended end plate.
+void Form3::toForm19(const CapacityResults& r) {
+  warnMinSpliceShear(r);
+  //  2. Text21 "Vu=" := VuG / 1000, r2.
+}
 
 }  // namespace drenmak

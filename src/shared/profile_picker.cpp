@@ -223,13 +223,24 @@ void Form13::toForm11(const Chosen&) {
 // Floor vibration: Text10 = areaText, Text11 = ixText, Text12 = hc, Text40 = b / 10.
 void Form13::toForm8(const Chosen&) {}
 
-// Capacity-design moment: Text12 = hc, then Text12 disabled; Text13 = t / 10; Text14 = b / 10;
-// Text16 = hc - 2 c / 10; Text17 = Ix; Text11 = s / 10; Text1 = Z rounded to 2 when its Check1
-// (ultimate mode) is checked, else S rounded to 2. Then, whether visible or not: Form1
-// Text18 = hc, Form10 Text11 = hc, Form1 Text41 = "1".
-void Form13::toForm3(const Chosen&) {
-  app().form1().touch();  // the writes load both hidden
+// Capacity-design moment: the beam in cm, and S or, in ultimate mode, Z. Then, whether visible
+// or not, in this order: Form1 Text18 = hc (its change derives the flange width), Form10
+// Text11 = hc (it goes in with the continuity plate's fields), Form1 Text41 = "1".
+void Form13::toForm3(const Chosen& p) {
+  Form3& f = app().form3();
+  const SectionModuli m = sectionModuli(p.h, p.Ix);
+  f.Text12.setNumber(m.hc);
+  f.Text12.setEnabled(false);
+  f.Text13.setNumber(p.t / 10);
+  f.Text14.setNumber(p.b / 10);
+  f.Text16.setNumber(m.hc - 2 * (p.c / 10));
+  f.Text17.setNumber(p.Ix);
+  f.Text11.setNumber(p.s / 10);
+  f.Text1.setRounded(f.Check1.value() == 1 ? m.Z : m.S, 2);
+  Form1& beamConnection = app().form1();  // the writes load both hidden
+  beamConnection.Text18.setNumber(m.hc);
   app().form10().touch();
+  beamConnection.Text41.setText("1");
 }
 
 // Flange force: Text1 = Z rounded to 2, Text3 = hc.

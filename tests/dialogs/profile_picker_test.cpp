@@ -361,15 +361,15 @@ TEST_F(ProfilePicker, AVisibleBeamCheckKeepsTheGussetsFromCompressiveStress) {
   EXPECT_FALSE(program.form11().isLoaded());
 }
 
-TEST_F(ProfilePicker, AVisibleCapacityMomentDialogLoadsBeamConnectionAndContinuityPlate) {
+TEST_F(ProfilePicker, AVisibleCapacityMomentDialogServesBeamConnectionAndLoadsContinuityPlate) {
   chooseIpe200();
   for (model::Dialog* d : targets()) d->touch();
   program.form3().show();
-  program.form1().unload();
   program.form10().unload();
   pressOk();
-  EXPECT_TRUE(program.form1().isLoaded());
   EXPECT_FALSE(program.form1().isShown());
+  EXPECT_EQ(program.form1().Text18.text(), "20");
+  EXPECT_EQ(program.form1().Text41.text(), "1");
   EXPECT_TRUE(program.form10().isLoaded());
   EXPECT_FALSE(program.form10().isShown());
 }
