@@ -7,6 +7,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -162,18 +163,11 @@ class FileRun {
 
   bool setUp() {
     oldDir_ = fs::current_path();
-    fileDir_ = fs::absolute(file_).parent_path();
     std::error_code ec;
     auto base = fs::temp_directory_path(ec);
     if (ec) base = "/tmp";
-    for (int k = 0; k < 1000; ++k) {
-      auto candidate = base / ("drenmak-scenario-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter()++));
-      if (fs::create_directory(candidate, ec)) {
-        runDir_ = candidate;
-        break;
-      }
-    }
+    std::string pattern = (base / "drenmak-scenario-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) runDir_ = pattern;
     if (runDir_.empty()) {
       out_ << file_ << ": error: cannot make a run directory\n";
       return false;
@@ -192,11 +186,6 @@ class FileRun {
     std::error_code ec;
     fs::current_path(oldDir_, ec);
     fs::remove_all(runDir_, ec);
-  }
-
-  static int& counter() {
-    static int c = 0;
-    return c;
   }
 
   // ---- references
@@ -553,7 +542,7 @@ class FileRun {
   model::HeadlessPlatform platform_;
   std::unique_ptr<model::Application> app_;
   std::unique_ptr<model::FrontEnd> gui_;
-  fs::path oldDir_, runDir_, fileDir_;
+  fs::path oldDir_, runDir_;
   std::size_t line_ = 0;
   std::size_t checkedMessages_ = 0;
   std::error_code ec_;

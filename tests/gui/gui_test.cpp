@@ -2,6 +2,7 @@
 // the expected pixels, and a dialog can be saved as a picture.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -394,7 +395,8 @@ TEST_F(Gui, MouseMovesArriveInTheBoxsUnits) {
 TEST_F(Gui, SnapshotWritesThePictureOfTheWindow) {
   form.show();
   form.Text1.setBackColor(kYellow);
-  const auto path = std::filesystem::temp_directory_path() / "drenmak_gui_snapshot.png";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("drenmak_gui_snapshot_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(path);
   std::string error;
   ASSERT_TRUE(frontEnd.snapshot(form, path.string(), error)) << error;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -285,7 +286,8 @@ TEST_F(Runtime, PropertiesByName) {
 }
 
 TEST(TextFileTest, CrLfAppendAndCodePage1256) {
-  auto dir = std::filesystem::temp_directory_path() / "drenmak-textfile-test";
+  auto dir = std::filesystem::temp_directory_path() /
+             ("drenmak-textfile-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto path = (dir / "out.txt").string();
   {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,10 @@ struct Outcome {
 };
 
 Outcome runText(const std::string& text) {
-  auto dir = fs::temp_directory_path() / "drenmak-driver-test";
-  fs::create_directories(dir);
+  // A folder of its own: ctest runs the cases of this file side by side.
+  std::string pattern = (fs::temp_directory_path() / "drenmak-driver-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return {-1, "cannot make a folder"};
+  fs::path dir = pattern;
   auto file = (dir / "t.scn").string();
   std::ofstream(file) << text;
   scenario::Options opt;
@@ -30,6 +33,7 @@ Outcome runText(const std::string& text) {
         return std::make_unique<testing_dialogs::TestApp>(p);
       },
       {}, out);
+  fs::remove_all(dir);
   std::string s = out.str();
   // File names vary with the machine; the rest is the contract.
   for (std::size_t at; (at = s.find(file)) != std::string::npos;) s.replace(at, file.size(), "F");
@@ -50,10 +54,13 @@ TEST(ScenarioDriver, Outcomes) {
       {"show Form99\n", 2, "F:1: error: unknown dialog Form99\n0 passed, 0 failed\n"},
       {"show FormA\nclick FormA.Command2\nexpect FormA visible\n", 2,
        "F:2: error: cannot be done: Command2 is hidden or disabled\n0 passed, 0 failed\n"},
-      {"type FormA.Text1 \"unclosed\n", 2, "F:1: error: a quoted word is not closed\n0 passed, 0 failed\n"},
-      {"show FormA\nstart\n", 2, "F:2: error: start must be the first action\n0 passed, 0 failed\n"},
+      {"type FormA.Text1 \"unclosed\n", 2,
+       "F:1: error: a quoted word is not closed\n0 passed, 0 failed\n"},
+      {"show FormA\nstart\n", 2,
+       "F:2: error: start must be the first action\n0 passed, 0 failed\n"},
       {"frobnicate\n", 2, "F:1: error: unknown command frobnicate\n0 passed, 0 failed\n"},
-      {"expect message \"x\"\n", 1, "F:1: expected message \"x\", found no message\n0 passed, 1 failed\n"},
+      {"expect message \"x\"\n", 1,
+       "F:1: expected message \"x\", found no message\n0 passed, 1 failed\n"},
       {"expect FormA unloaded\nprint FormA.Text2\nexpect FormA hidden\n", 0,
        "F:2: set by load\n2 passed, 0 failed\n"},
   };
