@@ -1,7 +1,248 @@
 #include "members/compressive_stress.h"
 
+#include "app/sketch.h"
+#include "bracing/corner_brace.h"
+#include "bracing/v_brace.h"
+#include "members/channel_tables.h"
+#include "members/compressive_stress_calc.h"
+#include "members/effective_length.h"
+#include "members/lateral_support.h"
+
 namespace drenmak {
 
-Form11::Form11(Program& program) : Form(program, "Form11", {}) {}
+namespace {
+
+// Geometry of the design, twips.
+constexpr int kTop = 240, kPitch = 480, kRowHeight = 315;
+constexpr int kCaptionLeft = 120, kCaptionWidth = 1000;
+constexpr int kFieldLeft = 1200, kFieldWidth = 1100;
+constexpr int kNoteLeft = 2400, kNoteWidth = 1500;
+constexpr int kResultCaptionLeft = 4100, kResultCaptionWidth = 1400;
+constexpr int kResultLeft = 5600, kResultWidth = 1100;
+constexpr int kLowerTop = 6600, kLowerPitch = 450, kLowerLeft = 3400;
+
+int rowTop(int row) { return kTop + row * kPitch; }
+int lowerTop(int row) { return kLowerTop + row * kLowerPitch; }
+
+// The gusset calculators Form6 and Form9 have no fields yet; what this dialog reads from and
+// writes into them is built with them, in these three places.
+
+// Their ultimate box (Check2); they tick it and nothing clears it.
+bool gussetUltimate(model::Dialog&) { return false; }
+
+// Form9: Text17 := Text14 (the stress); Check2 := the mode, then disabled.
+void toForm9(model::Dialog&, double /*stress*/, int /*mode*/) {}
+
+// Form6: Text17 := round(channelPairCapacity(A, F, ultimate), 2); Check2 := the mode, then
+// disabled.
+void toForm6(model::Dialog&, double /*capacity*/, int /*mode*/) {}
+
+constexpr const char* kPairPicture = "Form11.Picture1";
+
+// Two channels toe to toe, the gap C between the flange tips, as the built-up rows name them.
+void registerPairPicture() {
+  Sketch s(120, 90);
+  const model::Color steel = model::kLightGrey;
+  // Left channel: web on the left, flanges to the right.
+  s.fill(20, 10, 26, 80, steel);
+  s.fill(26, 10, 55, 16, steel);
+  s.fill(26, 74, 55, 80, steel);
+  // Right channel, mirrored.
+  s.fill(94, 10, 100, 80, steel);
+  s.fill(65, 10, 94, 16, steel);
+  s.fill(65, 74, 94, 80, steel);
+  s.line(20, 4, 55, 4);
+  s.text(34, -4, "b", 8);
+  s.line(55, 86, 65, 86);
+  s.text(57, 80, "C", 8);
+  s.line(12, 10, 12, 80);
+  s.text(2, 40, "h", 8);
+  s.line(20, 50, 32, 50, model::kRed);
+  s.text(24, 52, "ey", 8, model::kRed);
+  s.line(60, 6, 60, 84, model::kDarkGrey);
+  registerPicture(kPairPicture, s);
+}
+
+}  // namespace
+
+Form11::Form11(Program& program)
+    : Form(program, "Form11", {.caption = "Fa Calculation", .width = 6900, .height = 8600}) {
+  registerPairPicture();
+  onLoad = [this] {
+    if (app().form9().visible()) {
+      Text5.setText("0.8");
+      Text6.setText("0.8");
+    }
+  };
+  onActivate = [this] { activated(); };
+  Check1.onClick = [this] { modeClicked(); };
+  Text15.onChange = [this] { centroidLookup(); };
+  Command1.onClick = [this] { calculate(); };
+  Command2.onClick = [this] { handBack(); };
+}
+
+void Form11::activated() {
+  for (model::TextBox* t : {&Text10, &Text11, &Text12, &Text13, &Text14, &Text19}) t->setText("");
+  Command2.setEnabled(false);
+  Program& a = app();
+  if (a.form6().visible() && gussetUltimate(a.form6())) {
+    Check1.setValue(1);
+    Check1.setEnabled(false);
+  } else if (a.form9().visible() && gussetUltimate(a.form9())) {
+    Check1.setValue(1);
+    Check1.setEnabled(false);
+  } else if (a.form5().visible() || a.form71().visible()) {
+    Check1.setValue(1);
+  } else {
+    Check1.setValue(0);
+  }
+}
+
+void Form11::modeClicked() {
+  const bool ultimate = Check1.value() == 1;
+  Text18.setEnabled(ultimate);
+  Label10[0].setCaption(ultimate ? "Fcre(kgf/cm2)=" : "Fa(kgf/cm2)=");
+  Text17.setText(ultimate ? "2040000" : "2100000");
+}
+
+void Form11::centroidLookup() {
+  if (const auto ey = channelCentroid(Text1.number()))
+    Text21.setNumber(*ey);
+  else
+    Text21.setText("");
+}
+
+void Form11::calculate() {
+  CompressiveInputs in;
+  in.A = Text1.number();
+  in.Ix = Text2.number();
+  in.Iy = Text3.number();
+  in.C = Text4.number();
+  in.Kx = Text5.number();
+  in.Ky = Text6.number();
+  in.L = Text7.number();
+  in.b = Text9.number();
+  in.E = Text17.number();
+  in.Ry = Text18.number();
+  in.ri = Text20.number();
+  in.ey = Text21.number();
+  Program& a = app();
+  // With no caller left on the screen there is no yield stress, and the input test reports it.
+  if (anyVisible({&a.form9(), &a.form6(), &a.form71(), &a.form5()})) in.Fy = Text16.number();
+  const bool single = a.form5().visible() || a.form71().visible();
+  in.builtUp = !single;
+  in.ultimate = Check1.value() == 1;
+
+  const CompressiveResults r = compressiveStress(in);
+  if (r.status == CompressiveResults::Status::InputError) {
+    a.msgBox(kInputErrorText);
+    return;
+  }
+  if (r.status == CompressiveResults::Status::Slenderness) a.msgBox(kSlendernessText);
+
+  Text10.setRounded(r.rx, 2);
+  Text11.setRounded(r.ry, 2);
+  Text12.setRounded(r.slendernessX, 2);
+  Text13.setRounded(r.slendernessY, 2);
+  if (r.stress) {
+    Text14.setRounded(*r.stress, 2);
+  } else {
+    // No stress belongs to this input: nothing is shown and nothing can be handed back.
+    Text14.setText("");
+  }
+  if (r.stitch != 0) Text19.setRounded(r.stitch, 2);
+  if (r.stress) {
+    lastArea_ = in.A;
+    lastStress_ = *r.stress;
+  }
+  Command2.setEnabled(r.stress.has_value());
+}
+
+void Form11::handBack() {
+  Program& a = app();
+  const int mode = Check1.value();
+  if (a.form9().visible()) {
+    toForm9(a.form9(), Text14.number(), mode);
+  } else if (a.form6().visible()) {
+    toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);
+  } else if (a.form71().visible()) {
+    const double force = model::roundHalfEven(Text1.number() * Text14.number() * 0.9 / 1000, 2);
+    a.msgBox(model::str(force) + "  ton  " + "حداکثر نيروي قابل تحمل");
+  }
+  unload();
+}
+
+// Design geometry.
+
+model::Props Form11::captionAt(int row, const char* text) {
+  return model::Props{.caption = text}.at(kCaptionLeft, rowTop(row) + 30, kCaptionWidth, 255);
+}
+
+model::Props Form11::fieldAt(int row, const char* text) {
+  return model::Props{.text = text, .back = model::kLightYellow}.at(kFieldLeft, rowTop(row),
+                                                                    kFieldWidth, kRowHeight);
+}
+
+model::Props Form11::unitAt(int row, const char* text) {
+  return model::Props{.caption = text}.at(kNoteLeft, rowTop(row) + 30, kNoteWidth, 255);
+}
+
+model::Props Form11::noteAt(int row, const char* text) {
+  model::Props p{.caption = text};
+  p.alignment = 1;
+  p.rightToLeft = true;
+  return p.at(kNoteLeft, rowTop(row) + 30, kNoteWidth, 255);
+}
+
+model::Props Form11::boxAt(int row, const char* text) {
+  model::Props p{.caption = text};
+  p.rightToLeft = true;
+  return p.at(kCaptionLeft, rowTop(row), kNoteLeft + kNoteWidth - kCaptionLeft, kRowHeight);
+}
+
+model::Props Form11::hiddenField() {
+  return model::Props{.visible = false}.at(kResultLeft, rowTop(10), kResultWidth, kRowHeight);
+}
+
+model::Props Form11::resultCaptionAt(int row, const char* text) {
+  return model::Props{.caption = text}.at(kResultCaptionLeft, rowTop(row) + 30, kResultCaptionWidth,
+                                          255);
+}
+
+model::Props Form11::resultAt(int row) {
+  return model::Props{.locked = true, .back = model::kGrey}.at(kResultLeft, rowTop(row),
+                                                               kResultWidth, kRowHeight);
+}
+
+model::Props Form11::stitchCaption() {
+  model::Props p{.caption = "حداکثر فاصله لقمه ها   (cm)", .fore = 0xFF0000};
+  p.rightToLeft = true;
+  return p.at(kResultCaptionLeft, rowTop(5) + 30, kResultLeft + kResultWidth - kResultCaptionLeft,
+              255);
+}
+
+model::Props Form11::buttonAt(int row, const char* text) {
+  return model::Props{.caption = text}.at(kResultCaptionLeft, rowTop(row),
+                                          kResultLeft + kResultWidth - kResultCaptionLeft, 400);
+}
+
+model::Props Form11::pictureProps() {
+  return model::Props{.picture = kPairPicture}.at(kCaptionLeft, kLowerTop,
+                                                  kLowerLeft - 2 * kCaptionLeft, 1800);
+}
+
+model::Props Form11::lowerCaptionAt(int row, const char* text) {
+  return model::Props{.caption = text}.at(kLowerLeft, lowerTop(row) + 30, 600, 255);
+}
+
+model::Props Form11::lowerFieldAt(int row) {
+  return model::Props{.back = model::kLightYellow}.at(kLowerLeft + 650, lowerTop(row), kFieldWidth,
+                                                      kRowHeight);
+}
+
+model::Props Form11::lowerUnitAt(int row) {
+  return model::Props{.caption = "cm"}.at(kLowerLeft + 650 + kFieldWidth + 60, lowerTop(row) + 30,
+                                          400, 255);
+}
 
 }  // namespace drenmak

@@ -158,7 +158,18 @@ Form15::Form15(Program& program)
   // IPE-unbraced length: the picker's "Ok" writes the chosen beam into this frame.
   Command5.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
 
-  // Box shape.
+  // Box shape. Every input but the electrode's strength and the inspection factor sizes the box
+  // again at once.
+  Command2.onClick = [this] { boxCalculation(); };
+  Text9.onChange = [this] { boxCalculation(); };
+  Text10.onChange = [this] { boxCalculation(); };
+  Text15.onChange = [this] { boxCalculation(); };
+  Text47.onChange = [this] { boxCalculation(); };
+  Text11.onChange = [this] { boxHeightChange(); };
+  Text48.onChange = [this] { boxWidthChange(); };
+  Text12.onChange = [this] { boxFlangeChange(); };
+  Text46.onChange = [this] { boxWebChange(); };
+  Check6.onClick = [this] { widthLinkClicked(); };
   Option3.onClick = [this] { boxRuleSet(true, false); };
   Option4.onClick = [this] { boxRuleSet(false, false); };
   Option8.onClick = [this] { boxRuleSet(false, true); };
@@ -171,10 +182,16 @@ Form15::Form15(Program& program)
     boxWebChange();
   };
   Command4.onClick = [this] { colSplice(); };
-  // The effective length dialog is to take the box as the column and the I shape as the beam
-  // (copied in with its fields); this dialog steps aside and keeps its values.
+  // The effective length dialog takes the box as the column above joint A and the I shape as
+  // the beam beside it, each text as it stands; this dialog steps aside and keeps its values.
   Command9.onClick = [this] {
-    app().form5().show();
+    Form5& k = app().form5();
+    k.show();
+    k.Text36.setText(Text20.text());
+    k.Text4.setText(Text29.text());
+    k.Text37.setText(Text24.text());
+    k.Text2.setText(Text26.text());
+    k.Text52.setText(Text49.text());
     hide();
   };
   Command10.onClick = [this] { app().form67().show(); };
@@ -218,9 +235,13 @@ Form15::ISection Form15::readISection() {
 Form15::BoxSection Form15::readBoxSection() {
   return {.Fy = Text10.number(),
           .h = Text11.number(),
+          .b = Text48.number(),
           .tf = Text12.number(),
           .Ry = Text15.number(),
-          .Zx = Text24.number()};
+          .Zx = Text24.number(),
+          .Zy = Text25.number(),
+          .flangeRatio = Text50.number(),
+          .webRatio = Text51.number()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,10 +355,132 @@ void Form15::thicknessLinkClicked() {
   }
 }
 
-// The box sizing and the update of its properties after a thickness or electrode change; they
-// come with the rest of the box frame, and until then find nothing to do.
-void Form15::boxCalculation() {}
-void Form15::boxWebChange() {}
+void Form15::widthLinkClicked() {
+  if (Check6.value() == 1 && Text11.number() != 0) Text48.setNumber(Text11.number());
+}
+
+void Form15::boxHeightChange() {
+  if (Check6.value() == 1) Text48.setNumber(Text11.number());
+  Check5.setValue(0);
+  boxCalculation();
+}
+
+// While b is being typed its first digits read below 10; the box waits for a width it can size.
+void Form15::boxWidthChange() {
+  if (Check6.value() == 1) Text11.setNumber(Text48.number());
+  Check5.setValue(0);
+  if (Text48.number() > 9.99) boxCalculation();
+}
+
+BoxInput Form15::boxInput() {
+  RuleSet rules = RuleSet::Iran1392;
+  if (Option3.value())
+    rules = RuleSet::Iran1401;
+  else if (Option8.value())
+    rules = RuleSet::Aisc341_16;
+  return {.E = Text9.number(),
+          .Fy = Text10.number(),
+          .h = Text11.number(),
+          .b = Text48.number(),
+          .Ca = Text47.number(),
+          .Ry = Text15.number(),
+          .Fue = Text31.number(),
+          .Q = Text27.number(),
+          .rules = rules,
+          .ductility = Check3.value() == 1 ? Ductility::High : Ductility::Moderate};
+}
+
+bool Form15::boxInputsGiven() {
+  return Text9.number() != 0 && Text10.number() != 0 && Text11.number() != 0 &&
+         Text48.number() != 0;
+}
+
+void Form15::keepBoxVariables(const BoxProperties& p) {
+  boxIx = p.Ix;
+  boxIy = p.Iy;
+  webShare = p.webShare;
+  flangeShare = p.flangeShare;
+}
+
+void Form15::colourSeamWeld(const BoxProperties& p) {
+  Text28.setBackColor(p.weldTooLarge ? model::kRed : model::kGrey);
+}
+
+void Form15::boxCalculation() {
+  if (!boxInputsGiven()) return;
+  const double h = Text11.number(), b = Text48.number();
+  if (h < 9.99 || b < 9.99) {
+    app().msgBox("b & h Must be greater than 10 !");
+    return;
+  }
+  // Inputs without a finite result (Ry 0, a negative root, a web that rounds to nothing, Fue or
+  // Q 0) stop here, before a button or a field has changed. With neither ductility box ticked
+  // the high level is ticked below, so that is the level to try.
+  BoxInput trial = boxInput();
+  if (Check4.value() == 0) trial.ductility = Ductility::High;
+  sizeBox(trial);
+
+  Check5.setEnabled(true);
+  Command10.setEnabled(true);
+  Check5.setValue(0);
+  if (Check3.value() == 0 && Check4.value() == 0) Check3.setValue(1);
+
+  const BoxInput in = boxInput();
+  const BoxSizing s = sizeBox(in);
+  // The web thickness write updates the properties with the flange thickness then in its field;
+  // everything it writes is replaced below.
+  Text45.setRounded(s.limits.web, 2);
+  Text46.setNumber(s.tw);
+  const BoxProperties p = boxProperties(in, s.tf, Text46.number());
+  keepBoxVariables(p);
+  colourSeamWeld(p);
+  Text50.setRounded(p.flangeRatio, 2);
+  Text51.setRounded(p.webRatio, 2);
+  Text49.setRounded(p.A, 2);
+  Text12.setRounded(s.tf, 2);
+  Text13.setRounded(s.limits.flange, 2);
+  Text24.setRounded(p.Zx, 2);
+  Text25.setRounded(p.Zy, 2);
+  Text28.setRounded(10 * p.aw, 0);
+  Text29.setRounded(p.Ix, 0);
+  Text30.setRounded(p.Iy, 0);
+}
+
+void Form15::boxFlangeChange() {
+  if (!boxInputsGiven() || Text12.number() == 0 || Text46.number() == 0) return;
+  const BoxInput in = boxInput();
+  const double tf = Text12.number();
+  // Tried first with the web the link is about to give it, so that nothing changes when the
+  // pair has no finite result.
+  boxProperties(in, tf, Check5.value() == 1 ? tf : Text46.number());
+  if (Check5.value() == 1) Text46.setNumber(tf);
+  const BoxProperties p = boxProperties(in, tf, Text46.number());
+  keepBoxVariables(p);
+  Text24.setRounded(p.Zx, 2);
+  Text25.setRounded(p.Zy, 2);
+  colourSeamWeld(p);
+  Text50.setRounded(p.flangeRatio, 2);
+  Text51.setRounded(p.webRatio, 2);
+  Text49.setRounded(p.A, 2);
+  Text28.setRounded(10 * p.aw, 0);
+  Text29.setRounded(p.Ix, 0);
+  Text30.setRounded(p.Iy, 0);
+}
+
+void Form15::boxWebChange() {
+  if (!boxInputsGiven() || Text12.number() == 0 || Text46.number() == 0) return;
+  const BoxProperties p = boxProperties(boxInput(), Text12.number(), Text46.number());
+  keepBoxVariables(p);
+  colourSeamWeld(p);
+  Text49.setRounded(p.A, 2);
+  Text50.setRounded(p.flangeRatio, 2);
+  Text51.setRounded(p.webRatio, 2);
+  Text24.setRounded(p.Zx, 2);
+  Text25.setRounded(p.Zy, 2);
+  Text28.setRounded(10 * p.aw, 0);
+  Text29.setRounded(p.Ix, 0);
+  Text30.setRounded(p.Iy, 0);
+}
 
 void Form15::colSplice() {
   app().form35().show();
@@ -405,14 +548,25 @@ void Form15::toForm1(const ISection& s) {
   f.Text26.setNumber(s.bf);
 }
 
-// Flange force: Text2 = Fy, Text1 = Zx, Text3 = d.
-void Form15::toForm21(const ISection&) {}
+// Flange force.
+void Form15::toForm21(const ISection& s) {
+  Form21& f = app().form21();
+  f.Text2.setNumber(s.Fy);
+  f.Text1.setNumber(s.Zx);
+  f.Text3.setNumber(s.d);
+}
 
 // Link beam: Text2 = t, Text3 = tw, Text1 = d, Text21 = h tw + 2 t bf, Text4 = Ix, Text5 = Zx.
 void Form15::toForm43(const ISection&) {}
 
-// Shear capacity: Text2 = Fy, Text1 = d tw, then Text6 = Cv.Qv (only when not 0).
-void Form15::toForm2(const ISection&) {}
+// Shear capacity: the web area is the full depth times the web thickness.
+void Form15::toForm2(const ISection& s) {
+  Form2& f = app().form2();
+  f.Text2.setNumber(s.Fy);
+  f.Text1.setNumber(s.d * s.tw);
+  const double cvQv = s.Cv * s.Qv;
+  if (cvQv != 0) f.Text6.setNumber(cvQv);
+}
 
 // WUF-W and BFP wizards: Text20 = Cv.Qv (called only when Cv is not 0; the product may be 0
 // when Qv is).
@@ -426,7 +580,8 @@ void Form15::toForm32(double) {}
 // (Text15, Text10, Text24); then Text8 = h, Text9 = h + 2 tf (box Text11, Text12).
 void Form15::toForm36(const ISection&, const BoxSection&) {}
 
-// Column splice, with the axes crossed (its x axis is the box's y axis): Text36 = the flange area
+// Column splice, with the axes crossed (its x axis is the box's y axis), from the BoxSection
+// read at the click and the four dialog variables: Text36 = the flange area
 // ratio (Text50), Text35 = the web area ratio (Text51), Text10 and Text37 = Fy, Text24 = box Zy
 // (Text25), Text9 = box Zx (Text24), Text4 = boxIx, Text3 = boxIy, Text2 = webShare,
 // Text1 = flangeShare (these four rounded to 2); Text5 = h + 2 tf only when h is not 0, Text6 =

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "members/box_check.h"
 #include "members/i_shape_check.h"
 
 namespace drenmak {
@@ -308,9 +309,10 @@ class Form15 final : public Form {
     double Cv = 0, Qv = 0, Zx = 0, Sx = 0, Ix = 0;
     double d = 0;  // h + 2 t
   };
-  // The box section as the hand-back reads it.
+  // The box section as the hand-back and "Col Splice" read it.
   struct BoxSection {
-    double Fy = 0, h = 0, tf = 0, Ry = 0, Zx = 0;
+    double Fy = 0, h = 0, b = 0, tf = 0, Ry = 0, Zx = 0, Zy = 0;
+    double flangeRatio = 0, webRatio = 0;  // one flange plate, one web plate, over the area
   };
   ISection readISection();
   BoxSection readBoxSection();
@@ -328,8 +330,16 @@ class Form15 final : public Form {
   // Box shape: the choices of rule set, ductility and electrode, which its calculation reads.
   void boxRuleSet(bool edition1401, bool aisc);
   void thicknessLinkClicked();
+  void widthLinkClicked();
+  void boxHeightChange();
+  void boxWidthChange();
+  BoxInput boxInput();
+  bool boxInputsGiven();
   void boxCalculation();
+  void boxFlangeChange();
   void boxWebChange();
+  void keepBoxVariables(const BoxProperties& p);
+  void colourSeamWeld(const BoxProperties& p);
   void colSplice();
 
   void handBack();

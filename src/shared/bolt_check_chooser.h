@@ -1,13 +1,19 @@
 #pragma once
 
 #include "app/form.h"
+#include "shared/bolt_dispatch.h"
 
 namespace drenmak {
 
+// The bolt-check dispatcher: the main menu opens it as a plain menu, the connection calculators
+// as a router that copies their bolt forces into the chosen check.
 class Form18 final : public Form {
  public:
   explicit Form18(Program& program);
 
+  // Option3 leads the focus order: the first showing must not choose another option.
+  model::OptionButton Option3{*this, "Option3", option(240, "برش و کشش پيچهاي اتکايي")};
+  model::OptionButton Option1{*this, "Option1", option(660, "برش پيچهاي لغزش بحراني")};
   // The third choice, to the end-plate designer: never visible; the main menu enables it and
   // the calculators that open the dialog disable it.
   model::OptionButton Option2{*this,
@@ -21,6 +27,31 @@ class Form18 final : public Form {
                                .rightToLeft = true,
                                .font = "Tahoma",
                                .fontSize = 8.25}};
+  model::CommandButton Command1{*this, "Command1",
+                                model::Props{.caption = "OK"}.at(1140, 1500, 1200, 375)};
+
+ private:
+  static model::Props option(int top, const char* caption);
+
+  void dispatch();
+  bool sourceVisible(bolt_dispatch::Source source);
+  bolt_dispatch::SourceFields read(bolt_dispatch::Source source);
+
+  // Readers, one per calculator, each filled in with that calculator's fields.
+  bolt_dispatch::SourceFields readForm32();
+  bolt_dispatch::SourceFields readForm49();
+  bolt_dispatch::SourceFields readForm27();
+  bolt_dispatch::SourceFields readForm44();
+  bolt_dispatch::SourceFields readForm31();
+  bolt_dispatch::SourceFields readForm6();
+  bolt_dispatch::SourceFields readForm9();
+  bolt_dispatch::SourceFields readForm37();
+  bolt_dispatch::SourceFields readForm35();
+
+  // Writers into the two checks (and the WUF-W wizard's cover-plate button).
+  void toForm17(const bolt_dispatch::Writes& writes);
+  void toForm24(const bolt_dispatch::Writes& writes);
+  void enableForm27CoverPlate();
 };
 
 }  // namespace drenmak

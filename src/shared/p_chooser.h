@@ -1,4 +1,6 @@
 #pragma once
+// The P chooser: the beam connection calculator and the angle designer take their beam-end shear
+// either from the shear capacity of the web or from the floor loads.
 
 #include "app/form.h"
 
@@ -7,6 +9,19 @@ namespace drenmak {
 class Form30 final : public Form {
  public:
   explicit Form30(Program& program);
+
+  // First in the focus order, so the chooser opens with it chosen.
+  model::OptionButton Option1{*this, "Option1", optionAt(0, "محاسبه بر اساس ظرفيت برشي")};
+  model::OptionButton Option2{*this, "Option2", optionAt(1, "محاسبه بر اساس بارگذاري")};
+  model::CommandButton Command1{*this, "Command1", goButton()};
+
+ private:
+  static model::Props optionAt(int row, const char* text);
+  static model::Props goButton();
+
+  void calculate();
+  // The angle designer's case selection, not built yet.
+  void angleCaseToForm2();
 };
 
 }  // namespace drenmak

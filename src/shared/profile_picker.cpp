@@ -216,8 +216,15 @@ void Form13::toForm9(const Chosen&) {}
 // Compressive stress, for the gusset calculators: Text1 = areaText, Text2 = ixText,
 // Text3 = iyText, Text8 = webText, Text9 = b / 10, Text15 = hc (runs the channel centroid
 // lookup), then Text20 = channelGyrationRadius(p.F) when the area is tabulated (else untouched).
-void Form13::toForm11(const Chosen&) {
-  app().form11().touch();  // the writes load it hidden
+void Form13::toForm11(const Chosen& p) {
+  Form11& f = app().form11();  // the writes load it hidden
+  f.Text1.setText(p.areaText);
+  f.Text2.setText(p.ixText);
+  f.Text3.setText(p.iyText);
+  f.Text8.setText(p.webText);
+  f.Text9.setNumber(p.b / 10);
+  f.Text15.setNumber(sectionModuli(p.h, p.Ix).hc);
+  if (const auto ri = channelGyrationRadius(p.F)) f.Text20.setText(*ri);
 }
 
 // Floor vibration: Text10 = areaText, Text11 = ixText, Text12 = hc, Text40 = b / 10.
@@ -243,8 +250,13 @@ void Form13::toForm3(const Chosen& p) {
   beamConnection.Text41.setText("1");
 }
 
-// Flange force: Text1 = Z rounded to 2, Text3 = hc.
-void Form13::toForm21(const Chosen&) {}
+// Flange force: the plastic modulus and the depth.
+void Form13::toForm21(const Chosen& p) {
+  Form21& f = app().form21();
+  const SectionModuli m = sectionModuli(p.h, p.Ix);
+  f.Text1.setRounded(m.Z, 2);
+  f.Text3.setNumber(m.hc);
+}
 
 // Composite floor beam. Its Check1 checked (beam request): Text10 = areaText, Text16 = hc,
 // Text6 = b / 10, Text22 = Ix; when its Check3 is clear Text4 = b / 10 - 2 rounded to 0; then
@@ -252,8 +264,12 @@ void Form13::toForm21(const Chosen&) {}
 // Text2 = t / 10, in this order.
 void Form13::toForm22(const Chosen&) {}
 
-// Shear capacity: Text1 = h s / 100 rounded to 1 (web area, cm2), Text4 = hc.
-void Form13::toForm2(const Chosen&) {}
+// Shear capacity: the web area (depth times web thickness, mm2 to cm2) and the depth.
+void Form13::toForm2(const Chosen& p) {
+  Form2& f = app().form2();
+  f.Text1.setRounded(p.h * p.s / 100, 1);
+  f.Text4.setNumber(p.h / 10);
+}
 
 // Beam check: Text5 = t / 10, Text8 = hc, Text4 = c / 10, Text13 = Z rounded to 0 when the
 // chevron gusset's Check2 (its ultimate mode) is checked, else S rounded to 0.

@@ -1,4 +1,7 @@
 #pragma once
+// The shear-estimate chooser of the bolt checks: the shear their bolts carry is taken from the
+// shear capacity of the beam web, from the capacity-design shear of a moment connection, or
+// from the tension in a beam flange at a splice. It only hides itself, keeping its choice.
 
 #include "app/form.h"
 
@@ -7,6 +10,17 @@ namespace drenmak {
 class Form20 final : public Form {
  public:
   explicit Form20(Program& program);
+
+  model::OptionButton Option1{*this, "Option1", optionAt(0, "برش بر اساس ظرفيت برشي")};
+  model::OptionButton Option2{*this, "Option2", optionAt(1, "برش جان در اتصالات گيردار")};
+  model::OptionButton Option3{*this, "Option3", optionAt(2, "کشش در بال تير - وصله تير")};
+  model::CommandButton Command1{*this, "Command1", okButton()};
+
+ private:
+  static model::Props optionAt(int row, const char* text);
+  static model::Props okButton();
+
+  void ok();
 };
 
 }  // namespace drenmak

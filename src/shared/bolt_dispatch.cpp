@@ -1,0 +1,212 @@
+#include "shared/bolt_dispatch.h"
+
+#include <cmath>
+
+#include "model/numbers.h"
+
+namespace drenmak::bolt_dispatch {
+
+namespace {
+
+using model::str;
+using model::val;
+
+// A calculator in allowable mode hands service-level forces; the bolt checks are ultimate only.
+double ultimate(double force, bool modeTicked) { return modeTicked ? force : force * 1.5; }
+
+std::string plain(double x) { return str(model::finite(x)); }
+std::string plain(const std::string& text) { return str(val(text)); }
+
+// The code the corner gusset's bolt buttons leave in Text61. It is empty until one of them is
+// pressed (for instance when the forces sheet opened the dispatcher), and then no case applies.
+int cornerCode(const std::string& text) {
+  const auto code = model::strictNumber(text);
+  if (!code) return 0;
+  if (*code == 1) return 1;
+  if (*code == 2) return 2;
+  if (*code == 3) return 3;
+  return 0;
+}
+
+// Pc, or Pt when it is the larger.
+std::string largerBraceForce(const SourceFields& f) {
+  const double Pc = val(f.Text17), Pt = val(f.Text31);
+  return plain(Pt > Pc ? Pt : Pc);
+}
+
+std::string spliceShear(const SourceFields& f) {
+  return plain(model::roundHalfEven(val(f.Text6) * val(f.Text12) * val(f.Text5), 2));
+}
+
+Writes slipCritical(Source source, const SourceFields& f) {
+  switch (source) {
+    case Source::BfpWizard:
+      return {{Op::Show, ""},
+              {Op::Shear, plain(f.Text8)},
+              {Op::HideEstimate, ""},
+              {Op::LockTension, ""},
+              {Op::ShearCaption, kShearCaption}};
+    case Source::ShearTab:
+      return {{Op::Shear, plain(val(f.Text4) * val(f.Text12))},
+              {Op::Planes, "1"},
+              {Op::LockPlanes, ""},
+              {Op::Diameter, f.Combo1},
+              {Op::HideEstimate, ""},
+              {Op::LockTension, ""},
+              {Op::ShearCaption, kShearCaption}};
+    case Source::WufwWizard:
+      return {{Op::Show, ""},        {Op::Shear, plain(f.Text8)},
+              {Op::Planes, "2"},     {Op::HideEstimate, ""},
+              {Op::LockTension, ""}, {Op::ShearCaption, kShearCaption},
+              {Op::CoverPlate, ""}};
+    case Source::SpliceBolts:
+      return {{Op::Shear, spliceShear(f)},
+              {Op::Planes, plain(f.Text8)},
+              {Op::LockPlanes, ""},
+              {Op::Diameter, f.Combo1},
+              {Op::HideEstimate, ""},
+              {Op::LockTension, ""},
+              {Op::ShearCaption, kShearCaption},
+              {Op::ClassA, ""}};
+    case Source::ForcesSheet:
+      return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked))},
+              {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked))},
+              {Op::DisableEstimate, ""},
+              {Op::ShearCaption, kShearCaption}};
+    case Source::CornerGusset: {
+      const int code = cornerCode(f.Text61);
+      if (code == 1)
+        return {{Op::Shear, largerBraceForce(f)},
+                {Op::Planes, "2"},
+                {Op::DisableEstimate, ""},
+                {Op::ShearCaption, kShearCaption}};
+      if (code == 0) return {};
+      // Signed, unlike the bearing path.
+      const std::string& shear = code == 2 ? f.Text55 : f.Text56;
+      const std::string& tension = code == 2 ? f.Text54 : f.Text57;
+      return {{Op::Shear, plain(ultimate(val(shear), f.modeTicked))},
+              {Op::Tension, plain(ultimate(val(tension), f.modeTicked))},
+              {Op::DisableEstimate, ""},
+              {Op::ShearCaption, kShearCaption}};
+    }
+    case Source::ChevronGusset:
+      if (val(f.Text29) != 1) return {};
+      return {{Op::Shear, plain(f.Text26)},
+              {Op::Planes, "2"},
+              {Op::DisableEstimate, ""},
+              {Op::ShearCaption, kShearCaption}};
+    case Source::BraceConnection:
+      return {{Op::Shear, plain(f.Text31)},
+              {Op::Planes, "2"},
+              {Op::ShearCaption, kShearCaption},
+              {Op::DisableEstimate, ""}};
+    case Source::ColumnSplice:
+      return {{Op::Shear, plain(val(f.Text38) == 1 ? f.Text30 : f.Text31)},
+              {Op::HideEstimate, ""},
+              {Op::LockTension, ""},
+              {Op::ShearCaption, kShearCaption}};
+  }
+  return {};
+}
+
+Writes bearing(Source source, const SourceFields& f) {
+  switch (source) {
+    case Source::ShearTab:
+      return {{Op::Shear, plain(val(f.Text4) * val(f.Text12))},
+              {Op::Planes, "1"},
+              {Op::LockPlanes, ""},
+              {Op::Diameter, f.Combo1},
+              {Op::Resistance, "0.9"},
+              {Op::HideEstimate, ""},
+              {Op::ClearDistance, plain(0.2 * val(f.Combo1))},
+              {Op::PlateThickness, f.Text8}};
+    case Source::WufwWizard:
+      return {{Op::Shear, plain(f.Text8)},
+              {Op::Planes, "2"},
+              {Op::HideEstimate, ""},
+              {Op::CoverPlate, ""},
+              {Op::Resistance, "0.9"}};
+    case Source::SpliceBolts:
+      return {{Op::Shear, spliceShear(f)}, {Op::Planes, plain(f.Text8)},
+              {Op::LockPlanes, ""},        {Op::Diameter, f.Combo1},
+              {Op::HideEstimate, ""},      {Op::ClearDistance, plain(0.2 * val(f.Combo1))}};
+    case Source::ForcesSheet:
+      return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked))},
+              {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked))},
+              {Op::DisableEstimate, ""}};
+    case Source::CornerGusset: {
+      const int code = cornerCode(f.Text61);
+      if (code == 1)
+        return {{Op::Shear, largerBraceForce(f)}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
+      if (code == 0) return {};
+      // Magnitudes, and no factor on this path.
+      const std::string& shear = code == 2 ? f.Text55 : f.Text56;
+      const std::string& tension = code == 2 ? f.Text54 : f.Text57;
+      return {{Op::Shear, plain(std::fabs(val(shear)))},
+              {Op::Tension, plain(std::fabs(val(tension)))},
+              {Op::DisableEstimate, ""}};
+    }
+    case Source::ChevronGusset:
+      if (val(f.Text29) != 1) return {};
+      return {{Op::Shear, plain(f.Text26)}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
+    case Source::BraceConnection:
+      return {{Op::Shear, plain(f.Text31)}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
+    case Source::BfpWizard:
+      // The button stays hidden; only its enabled state is restored.
+      return {{Op::Show, ""},
+              {Op::Shear, plain(f.Text8)},
+              {Op::HideEstimate, ""},
+              {Op::Resistance, "0.9"},
+              {Op::EnableEstimate, ""}};
+    case Source::ColumnSplice:
+      return {{Op::Shear, plain(val(f.Text38) == 1 ? f.Text30 : f.Text31)},
+              {Op::DisableEstimate, ""}};
+  }
+  return {};
+}
+
+}  // namespace
+
+const std::vector<Source>& order(Target target) {
+  static const std::vector<Source> slip{
+      Source::BfpWizard,     Source::ShearTab,        Source::WufwWizard,
+      Source::SpliceBolts,   Source::ForcesSheet,     Source::CornerGusset,
+      Source::ChevronGusset, Source::BraceConnection, Source::ColumnSplice};
+  static const std::vector<Source> bearing{
+      Source::ShearTab,        Source::WufwWizard,   Source::SpliceBolts,
+      Source::ForcesSheet,     Source::CornerGusset, Source::ChevronGusset,
+      Source::BraceConnection, Source::BfpWizard,    Source::ColumnSplice};
+  return target == Target::SlipCritical ? slip : bearing;
+}
+
+Writes block(Target target, Source source, const SourceFields& fields) {
+  return target == Target::SlipCritical ? slipCritical(source, fields) : bearing(source, fields);
+}
+
+void dispatch(Target target, const std::function<bool(Source)>& visible,
+              const std::function<SourceFields(Source)>& read,
+              const std::function<void(const Writes&)>& apply) {
+  for (Source source : order(target)) {
+    bool serve = visible(source);
+    // Toward the bearing check the BFP wizard's flange force is left out while its shear tab
+    // is open: the tab's bolts, served first, stand. Both visibilities are read.
+    if (target == Target::Bearing && source == Source::BfpWizard) {
+      const bool tabOpen = visible(Source::ShearTab);
+      serve = serve && !tabOpen;
+    }
+    if (!serve) continue;
+    const Writes writes = block(target, source, read(source));
+    if (!writes.empty()) apply(writes);
+  }
+}
+
+std::ostream& operator<<(std::ostream& os, const Write& w) {
+  static const char* const names[] = {
+      "Show",           "Shear",        "Tension",         "Planes",
+      "LockPlanes",     "Diameter",     "Resistance",      "ClearDistance",
+      "PlateThickness", "HideEstimate", "DisableEstimate", "EnableEstimate",
+      "LockTension",    "ShearCaption", "ClassA",          "CoverPlate"};
+  return os << names[static_cast<int>(w.op)] << "(\"" << w.text << "\")";
+}
+
+}  // namespace drenmak::bolt_dispatch
