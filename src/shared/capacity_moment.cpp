@@ -17,70 +17,25 @@ namespace drenmak {
 
 namespace {
 
-// Layout, twips: a caption, a field, its unit and a note on each row.
-constexpr int kMargin = 120;
-constexpr int kRowStep = 405;
-constexpr int kCaptionWidth = 2760;
-constexpr int kFieldLeft = kMargin + kCaptionWidth + 60, kFieldWidth = 1095;
-constexpr int kUnitLeft = kFieldLeft + kFieldWidth + 60, kUnitWidth = 780;
-constexpr int kNoteLeft = kUnitLeft + kUnitWidth, kNoteWidth = 3960;
-constexpr int kWidth = kNoteLeft + kNoteWidth + kMargin;
 constexpr int kRows = 15;
-constexpr int kHeight = kMargin + kRows * kRowStep + kMargin;
-constexpr int kFieldHeight = 315, kLabelHeight = 255, kButtonHeight = 375;
-
-constexpr int rowTop(int row) { return kMargin + row * kRowStep; }
 
 }  // namespace
 
-model::Props Form3::captionAt(int row, const char* text) {
-  return {.caption = text,
-          .left = kMargin,
-          .top = rowTop(row) + 45,
-          .width = kCaptionWidth,
-          .height = kLabelHeight,
-          .alignment = 1};
-}
-
-model::Props Form3::fieldAt(int row, const char* text) {
-  return model::Props{.text = text}.at(kFieldLeft, rowTop(row), kFieldWidth, kFieldHeight);
-}
-
-model::Props Form3::unitAt(int row, const char* text) {
-  return model::Props{.caption = text}.at(kUnitLeft, rowTop(row) + 45, kUnitWidth, kLabelHeight);
-}
-
-model::Props Form3::noteAt(int row, const char* text, bool persian) {
-  return {.caption = text,
-          .left = kNoteLeft,
-          .top = rowTop(row) + 45,
-          .width = kNoteWidth,
-          .height = kLabelHeight,
-          .rightToLeft = persian};
-}
-
-model::Props Form3::boxAt(int row, const char* text) {
-  return {.caption = text,
-          .left = kMargin,
-          .top = rowTop(row) + 30,
-          .width = kUnitLeft + kUnitWidth - kMargin,
-          .height = 285,
-          .rightToLeft = true};
-}
-
-model::Props Form3::buttonAt(int row, int place, const char* text, int span) {
-  return model::Props{.caption = text}.at(kNoteLeft + place * 1080, rowTop(row) - 30,
-                                          span * 1000 - (span - 1) * 280, kButtonHeight);
+model::Props Form3::gravityCalButton(int row) {
+  // Wider than one button place, short of two.
+  return model::Props{.caption = "Gravity Cal"}.at(kLayout.noteLeft(), kLayout.top(row) - 30, 1720,
+                                                   kLayout.buttonHeight);
 }
 
 model::Props Form3::arrow(int row) {
-  return model::Props{.caption = "----->"}.at(kNoteLeft, rowTop(row) + 45, 600, kLabelHeight);
+  return model::Props{.caption = "----->"}.at(kLayout.noteLeft(), kLayout.labelTop(row), 600,
+                                              kLayout.labelHeight);
 }
 
 model::Props Form3::autoBox(int row) {
   return {.caption = "محاسبه خودکار",
-          .left = kNoteLeft + 660,
-          .top = rowTop(row) + 30,
+          .left = kLayout.noteLeft() + 660,
+          .top = kLayout.top(row) + 30,
           .width = 1800,
           .height = 285,
           .rightToLeft = true};
@@ -88,37 +43,39 @@ model::Props Form3::autoBox(int row) {
 
 model::Props Form3::gravityTitle(int row) {
   return {.caption = "لنگر بار تقلي",
-          .left = kMargin,
-          .top = rowTop(row) + 45,
+          .left = kLayout.margin,
+          .top = kLayout.labelTop(row),
           .width = 1500,
-          .height = kLabelHeight,
+          .height = kLayout.labelHeight,
           .rightToLeft = true};
 }
 
 model::Props Form3::gravityCaption(int row, const char* text) {
   return {.caption = text,
-          .left = kMargin + 1560,
-          .top = rowTop(row) + 45,
-          .width = kCaptionWidth - 1560,
-          .height = kLabelHeight,
+          .left = kLayout.margin + 1560,
+          .top = kLayout.labelTop(row),
+          .width = kLayout.captionWidth - 1560,
+          .height = kLayout.labelHeight,
           .alignment = 1};
 }
 
 model::Props Form3::calculateButton(int row) {
-  return model::Props{.caption = "Calculate.."}.at(kFieldLeft, rowTop(row),
-                                                   kFieldWidth + 60 + kUnitWidth, 405);
+  // Taller than the other buttons.
+  model::Props p = kLayout.wideButton(row, "Calculate..");
+  p.height = 405;
+  return p;
 }
 
 model::Props Form3::hiddenField(int place, const char* text) {
-  return model::Props{.text = text, .visible = false}.at(kNoteLeft + place * 780,
-                                                         rowTop(kRows - 1) + 60, 720, 285);
+  return model::Props{.text = text, .visible = false}.at(kLayout.noteLeft() + place * 780,
+                                                         kLayout.top(kRows - 1) + 60, 720, 285);
 }
 
 Form3::Form3(Program& program)
     : Form(program, "Form3",
            {.caption = "M Calculate",
-            .width = kWidth,
-            .height = kHeight,
+            .width = kLayout.width(),
+            .height = kLayout.height(kRows),
             .font = "Tahoma",
             .fontSize = 8.25}) {
   onLoad = [this] {

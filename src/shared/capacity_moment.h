@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "app/layout.h"
 #include "shared/capacity_design.h"
 
 namespace drenmak {
@@ -30,60 +31,62 @@ class Form3 final : public Form {
   void applyGravityShearSetUp(SetUp kind);
 
   // Rows top to bottom; the captions are those of the allowable mode.
-  model::Label Label1{*this, "Label1", captionAt(0, "S (Section Module) =")};
-  model::TextBox Text1{*this, "Text1", fieldAt(0, "")};
-  model::Label Label2{*this, "Label2", unitAt(0, "cm3")};
-  model::CommandButton Command2{*this, "Command2", buttonAt(0, 0, "Stahl")};
-  model::CommandButton Command4{*this, "Command4", buttonAt(0, 1, "PG")};
-  model::CheckBox Check1{*this, "Check1", boxAt(1, "مقاومت نهايي 92 و 01  ")};
-  model::Label Label3{*this, "Label3", captionAt(2, "Fy =")};
-  model::TextBox Text2{*this, "Text2", fieldAt(2, "2400")};
-  model::Label Label4{*this, "Label4", unitAt(2, "kgf/cm2")};
-  model::Label Label11{*this, "Label11", captionAt(3, "hb=")};
-  model::TextBox Text12{*this, "Text12", fieldAt(3, "")};
-  model::Label Label12{*this, "Label12", unitAt(3, "cm")};
-  model::Label Label14{*this, "Label14", noteAt(3, "ارتفاع تير", true)};
-  model::Label Label15{*this, "Label15", captionAt(4, "Fu=")};
-  model::TextBox Text8{*this, "Text8", fieldAt(4, "3600")};
-  model::Label Label17{*this, "Label17", unitAt(4, "kgf/cm2")};
+  model::Label Label1{*this, "Label1", kLayout.caption(0, "S (Section Module) =")};
+  model::TextBox Text1{*this, "Text1", kLayout.field(0, "")};
+  model::Label Label2{*this, "Label2", kLayout.unit(0, "cm3")};
+  model::CommandButton Command2{*this, "Command2", kLayout.button(0, 0, "Stahl")};
+  model::CommandButton Command4{*this, "Command4", kLayout.button(0, 1, "PG")};
+  model::CheckBox Check1{*this, "Check1", kLayout.box(1, "مقاومت نهايي 92 و 01  ", kLayout.margin)};
+  model::Label Label3{*this, "Label3", kLayout.caption(2, "Fy =")};
+  model::TextBox Text2{*this, "Text2", kLayout.field(2, "2400")};
+  model::Label Label4{*this, "Label4", kLayout.unit(2, "kgf/cm2")};
+  model::Label Label11{*this, "Label11", kLayout.caption(3, "hb=")};
+  model::TextBox Text12{*this, "Text12", kLayout.field(3, "")};
+  model::Label Label12{*this, "Label12", kLayout.unit(3, "cm")};
+  model::Label Label14{*this, "Label14", kLayout.note(3, "ارتفاع تير", true)};
+  model::Label Label15{*this, "Label15", kLayout.caption(4, "Fu=")};
+  model::TextBox Text8{*this, "Text8", kLayout.field(4, "3600")};
+  model::Label Label17{*this, "Label17", kLayout.unit(4, "kgf/cm2")};
   // 0 Ry, 1 alpha, 2 Cpr, 4 the note on special moment frames.
-  model::ControlArray<model::Label> Label5{*this,
-                                           "Label5",
-                                           {{0, captionAt(5, "Ry ( Fye به  Fy ضريب تبديل )=")},
-                                            {1, captionAt(6, "alpha (ضريب تنش مجاز خمشي)=")},
-                                            {2, captionAt(7, "Cpr (ضريب اضافه مقاومت)=")},
-                                            {4, noteAt(7, "براي قاب خمشي ويژه", true)}}};
-  model::TextBox Text3{*this, "Text3", fieldAt(5, "1.15")};
-  model::Label Label7{*this, "Label7", noteAt(5, "( Mes = 1.1 . 0.6  .Mexp )")};
-  model::TextBox Text4{*this, "Text4", fieldAt(6, "0.66")};
+  model::ControlArray<model::Label> Label5{
+      *this,
+      "Label5",
+      {{0, kLayout.caption(5, "Ry ( Fye به  Fy ضريب تبديل )=")},
+       {1, kLayout.caption(6, "alpha (ضريب تنش مجاز خمشي)=")},
+       {2, kLayout.caption(7, "Cpr (ضريب اضافه مقاومت)=")},
+       {4, kLayout.note(7, "براي قاب خمشي ويژه", true)}}};
+  model::TextBox Text3{*this, "Text3", kLayout.field(5, "1.15")};
+  model::Label Label7{*this, "Label7", kLayout.note(5, "( Mes = 1.1 . 0.6  .Mexp )")};
+  model::TextBox Text4{*this, "Text4", kLayout.field(6, "0.66")};
   model::Label Label6{*this, "Label6",
-                      noteAt(6, "(0.6 . Mexp = 0.6 . Z . Fye = 0.6 . 1.1 . S . Fye)")};
-  model::TextBox Text5{*this, "Text5", fieldAt(7, "1.1")};
-  model::CheckBox Check3{*this, "Check3", boxAt(8, "قاب خمشي متوسط ويرايش 1401")};
-  model::Label Label18{*this, "Label18", captionAt(9, "Ln=")};
-  model::TextBox Text10{*this, "Text10", fieldAt(9, "500")};
-  model::Label Label19{*this, "Label19", unitAt(9, "cm")};
-  model::Label Label24{*this, "Label24", noteAt(9, "طول آزاد تير - بر تا بر ستون", true)};
-  model::Label Label16{*this, "Label16", captionAt(10, "L1=")};
-  model::TextBox Text9{*this, "Text9", fieldAt(10, "50")};
-  model::Label Label25{*this, "Label25", unitAt(10, "cm")};
+                      kLayout.note(6, "(0.6 . Mexp = 0.6 . Z . Fye = 0.6 . 1.1 . S . Fye)")};
+  model::TextBox Text5{*this, "Text5", kLayout.field(7, "1.1")};
+  model::CheckBox Check3{*this, "Check3",
+                         kLayout.box(8, "قاب خمشي متوسط ويرايش 1401", kLayout.margin)};
+  model::Label Label18{*this, "Label18", kLayout.caption(9, "Ln=")};
+  model::TextBox Text10{*this, "Text10", kLayout.field(9, "500")};
+  model::Label Label19{*this, "Label19", kLayout.unit(9, "cm")};
+  model::Label Label24{*this, "Label24", kLayout.note(9, "طول آزاد تير - بر تا بر ستون", true)};
+  model::Label Label16{*this, "Label16", kLayout.caption(10, "L1=")};
+  model::TextBox Text9{*this, "Text9", kLayout.field(10, "50")};
+  model::Label Label25{*this, "Label25", kLayout.unit(10, "cm")};
   model::Label Label26{*this, "Label26",
-                       noteAt(10, "فاصله محل تشکيل مفصل پلاستيک تير از بر ستون", true)};
-  model::Label Label8{*this, "Label8", captionAt(11, "Vo.L1=")};
-  model::TextBox Text6{*this, "Text6", fieldAt(11, "").withBack(model::kGrey)};
+                       kLayout.note(10, "فاصله محل تشکيل مفصل پلاستيک تير از بر ستون", true)};
+  model::Label Label8{*this, "Label8", kLayout.caption(11, "Vo.L1=")};
+  model::TextBox Text6{*this, "Text6", kLayout.field(11, "").withBack(model::kGrey)};
   // 0 the unit of Text6, 1 the unit of Text7.
   model::ControlArray<model::Label> Label10{
-      *this, "Label10", {{0, unitAt(11, "Kgf.cm")}, {1, unitAt(12, "Kgf.cm")}}};
+      *this, "Label10", {{0, kLayout.unit(11, "Kgf.cm")}, {1, kLayout.unit(12, "Kgf.cm")}}};
   model::Label Label21{*this, "Label21", arrow(11)};
   model::CheckBox Check2{*this, "Check2", autoBox(11)};
   model::Label Label20{*this, "Label20", gravityTitle(12)};
   model::Label Label9{*this, "Label9", gravityCaption(12, "Mw=")};
-  model::TextBox Text7{*this, "Text7", fieldAt(12, "")};
-  model::Label Label13{*this, "Label13", noteAt(12, "(Wg.L1^2/2) , Wg=بارثقلي")};
-  model::Label Label22{*this, "Label22", captionAt(13, "Vw=")};
-  model::TextBox Text15{*this, "Text15", fieldAt(13, "").withBack(model::kGrey)};
-  model::Label Label23{*this, "Label23", unitAt(13, "kg")};
-  model::CommandButton Command3{*this, "Command3", buttonAt(13, 0, "Gravity Cal", 2)};
+  model::TextBox Text7{*this, "Text7", kLayout.field(12, "")};
+  model::Label Label13{*this, "Label13", kLayout.note(12, "(Wg.L1^2/2) , Wg=بارثقلي")};
+  model::Label Label22{*this, "Label22", kLayout.caption(13, "Vw=")};
+  model::TextBox Text15{*this, "Text15", kLayout.field(13, "").withBack(model::kGrey)};
+  model::Label Label23{*this, "Label23", kLayout.unit(13, "kg")};
+  model::CommandButton Command3{*this, "Command3", gravityCalButton(13)};
   model::CommandButton Command1{*this, "Command1", calculateButton(14)};
 
   // The profile's other dimensions, cm and cm4, between the pickers and the calculation.
@@ -94,12 +97,10 @@ class Form3 final : public Form {
   model::TextBox Text17{*this, "Text17", hiddenField(4, "Text17")};  // moment of inertia Ix
 
  private:
-  static model::Props captionAt(int row, const char* text);
-  static model::Props fieldAt(int row, const char* text);
-  static model::Props unitAt(int row, const char* text);
-  static model::Props noteAt(int row, const char* text, bool persian = false);
-  static model::Props boxAt(int row, const char* text);
-  static model::Props buttonAt(int row, int place, const char* text, int span = 1);
+  static constexpr RowLayout kLayout{
+      .captionWidth = 2760, .noteWidth = 3960, .buttonWidth = 1000, .buttonPitch = 1080};
+
+  static model::Props gravityCalButton(int row);
   static model::Props arrow(int row);
   static model::Props autoBox(int row);
   static model::Props gravityTitle(int row);

@@ -7,33 +7,9 @@
 
 namespace drenmak {
 
-namespace {
-
-constexpr int kMargin = 120;
-constexpr int kRowStep = 375;
-constexpr int kOptionWidth = 3360;
-constexpr int kButtonWidth = 1200, kButtonHeight = 375;
-constexpr int kWidth = kMargin + kOptionWidth + kMargin;
-constexpr int kHeight = kMargin + 2 * kRowStep + 120 + kButtonHeight + kMargin;
-
-}  // namespace
-
-model::Props Form30::optionAt(int row, const char* text) {
-  return {.caption = text,
-          .left = kMargin,
-          .top = kMargin + row * kRowStep,
-          .width = kOptionWidth,
-          .height = 285,
-          .rightToLeft = true};
-}
-
-model::Props Form30::goButton() {
-  return model::Props{.caption = "Calculate"}.at(
-      (kWidth - kButtonWidth) / 2, kMargin + 2 * kRowStep + 120, kButtonWidth, kButtonHeight);
-}
-
 Form30::Form30(Program& program)
-    : Form(program, "Form30", {.caption = "P selection", .width = kWidth, .height = kHeight}) {
+    : Form(program, "Form30",
+           {.caption = "P selection", .width = kLayout.width(), .height = kLayout.height()}) {
   Command1.onClick = [this] { calculate(); };
 }
 

@@ -12,66 +12,19 @@ namespace drenmak {
 
 namespace {
 
-// Layout, twips: a caption, a field, its unit and the buttons on each row.
-constexpr int kMargin = 120;
-constexpr int kRowStep = 405;
-constexpr int kCaptionWidth = 2160;
-constexpr int kFieldLeft = kMargin + kCaptionWidth + 60, kFieldWidth = 1095;
-constexpr int kUnitLeft = kFieldLeft + kFieldWidth + 60, kUnitWidth = 780;
-constexpr int kButtonLeft = kUnitLeft + kUnitWidth, kButtonWidth = 780;
-constexpr int kWidth = kButtonLeft + 2 * (kButtonWidth + 60) + kMargin;
 constexpr int kRows = 7;
-constexpr int kHeight = kMargin + kRows * kRowStep + kMargin;
-constexpr int kFieldHeight = 315, kLabelHeight = 255, kButtonHeight = 375;
-
-constexpr int rowTop(int row) { return kMargin + row * kRowStep; }
 
 }  // namespace
 
-model::Props Form2::captionAt(int row, const char* text) {
-  return {.caption = text,
-          .left = kMargin,
-          .top = rowTop(row) + 45,
-          .width = kCaptionWidth,
-          .height = kLabelHeight,
-          .alignment = 1};
-}
-
-model::Props Form2::fieldAt(int row, const char* text) {
-  return model::Props{.text = text}.at(kFieldLeft, rowTop(row), kFieldWidth, kFieldHeight);
-}
-
-model::Props Form2::unitAt(int row, const char* text) {
-  return model::Props{.caption = text}.at(kUnitLeft, rowTop(row) + 45, kUnitWidth, kLabelHeight);
-}
-
-model::Props Form2::boxAt(int row, const char* text, bool bold) {
-  return {.caption = text,
-          .left = kFieldLeft,
-          .top = rowTop(row) + 30,
-          .width = kFieldWidth + 60 + kUnitWidth,
-          .height = 285,
-          .rightToLeft = true,
-          .bold = bold};
-}
-
-model::Props Form2::buttonAt(int row, int place, const char* text) {
-  return model::Props{.caption = text}.at(kButtonLeft + place * (kButtonWidth + 60),
-                                          rowTop(row) - 30, kButtonWidth, kButtonHeight);
-}
-
-model::Props Form2::calculateButton(int row) {
-  return model::Props{.caption = "Calc..."}.at(kFieldLeft, rowTop(row),
-                                               kFieldWidth + 60 + kUnitWidth, kButtonHeight);
-}
-
 model::Props Form2::hiddenField(int place, const char* text) {
   return model::Props{.text = text, .visible = false}.at(
-      kButtonLeft + place * (kButtonWidth + 60), rowTop(kRows - 1), kButtonWidth, kFieldHeight);
+      kLayout.noteLeft() + place * kLayout.buttonPitch, kLayout.top(kRows - 1), kLayout.buttonWidth,
+      kLayout.fieldHeight);
 }
 
 Form2::Form2(Program& program)
-    : Form(program, "Form2", {.caption = "P Calculate", .width = kWidth, .height = kHeight}) {
+    : Form(program, "Form2",
+           {.caption = "P Calculate", .width = kLayout.width(), .height = kLayout.height(kRows)}) {
   onLoad = [this] { load(); };
   Command2.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
   // "PG" opens the section check, whose closing hands the checked section back; the column

@@ -6,33 +6,9 @@
 
 namespace drenmak {
 
-namespace {
-
-constexpr int kMargin = 120;
-constexpr int kRowStep = 375;
-constexpr int kOptionWidth = 3360;
-constexpr int kButtonWidth = 1200, kButtonHeight = 375;
-constexpr int kWidth = kMargin + kOptionWidth + kMargin;
-constexpr int kHeight = kMargin + 3 * kRowStep + 120 + kButtonHeight + kMargin;
-
-}  // namespace
-
-model::Props Form20::optionAt(int row, const char* text) {
-  return {.caption = text,
-          .left = kMargin,
-          .top = kMargin + row * kRowStep,
-          .width = kOptionWidth,
-          .height = 285,
-          .rightToLeft = true};
-}
-
-model::Props Form20::okButton() {
-  return model::Props{.caption = "OK"}.at((kWidth - kButtonWidth) / 2, kMargin + 3 * kRowStep + 120,
-                                          kButtonWidth, kButtonHeight);
-}
-
 Form20::Form20(Program& program)
-    : Form(program, "Form20", {.caption = "Select", .width = kWidth, .height = kHeight}) {
+    : Form(program, "Form20",
+           {.caption = "Select", .width = kLayout.width(), .height = kLayout.height()}) {
   Command1.onClick = [this] { ok(); };
   // Closed instead of confirmed: a moment dialog opened for the bolt check goes too.
   onUnload = [this] { app().form3().unload(); };

@@ -4,6 +4,7 @@
 // from the tension in a beam flange at a splice. It only hides itself, keeping its choice.
 
 #include "app/form.h"
+#include "app/layout.h"
 
 namespace drenmak {
 
@@ -11,14 +12,13 @@ class Form20 final : public Form {
  public:
   explicit Form20(Program& program);
 
-  model::OptionButton Option1{*this, "Option1", optionAt(0, "برش بر اساس ظرفيت برشي")};
-  model::OptionButton Option2{*this, "Option2", optionAt(1, "برش جان در اتصالات گيردار")};
-  model::OptionButton Option3{*this, "Option3", optionAt(2, "کشش در بال تير - وصله تير")};
-  model::CommandButton Command1{*this, "Command1", okButton()};
+  model::OptionButton Option1{*this, "Option1", kLayout.option(0, "برش بر اساس ظرفيت برشي")};
+  model::OptionButton Option2{*this, "Option2", kLayout.option(1, "برش جان در اتصالات گيردار")};
+  model::OptionButton Option3{*this, "Option3", kLayout.option(2, "کشش در بال تير - وصله تير")};
+  model::CommandButton Command1{*this, "Command1", kLayout.button("OK")};
 
  private:
-  static model::Props optionAt(int row, const char* text);
-  static model::Props okButton();
+  static constexpr OptionMenuLayout kLayout{.rows = 3};
 
   void ok();
 };
