@@ -23,26 +23,28 @@ install_missing() {
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-build() {  # build DIR [cmake options...]
+configure() {  # configure DIR [cmake options...]
   local dir=$1
   shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build build
+    configure build
+    cmake --build build -j "$JOBS" --target drenmak
     exec ./build/bin/drenmak
     ;;
   test)
     install_missing
-    build build
+    configure build
+    cmake --build build -j "$JOBS"
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" --timeout 600)
     # The monkey run, under AddressSanitizer and UndefinedBehaviorSanitizer.
     if [ -f tests/monkey/CMakeLists.txt ]; then
-      build build-asan -DDRENMAK_SANITIZE=ON -DDRENMAK_GUI=OFF -DDRENMAK_BENCH=OFF
+      configure build-asan -DDRENMAK_SANITIZE=ON -DDRENMAK_GUI=OFF -DDRENMAK_BENCH=OFF
+      cmake --build build-asan -j "$JOBS" --target drenmak-monkey monkey_tests
       (cd build-asan && ctest --output-on-failure -L monkey --timeout 900)
     fi
     ;;
