@@ -1,7 +1,87 @@
 #include "members/lateral_support.h"
 
+#include "app/sketch.h"
+#include "members/compressive_stress.h"
+#include "members/lateral_support_calc.h"
+
 namespace drenmak {
 
-Form71::Form71(Program& program) : Form(program, "Form71", {}) {}
+namespace {
+
+constexpr model::Color kSteel = 0x808080;
+constexpr model::Color kInk = 0x804000;  // dark blue
+
+// A beam under a deck slab, braced from its lower flange up to the slab.
+Sketch brace() {
+  Sketch s(260, 120);
+  s.fill(10, 10, 250, 26, 0xC0C0C0);  // slab
+  s.fill(150, 26, 190, 30, kSteel);   // top flange
+  s.fill(168, 30, 172, 96, kSteel);   // web
+  s.fill(150, 96, 190, 100, kSteel);  // lower flange
+  s.line(168, 98, 98, 28, kInk);      // the brace
+  s.line(200, 28, 200, 98, kInk);
+  s.text(204, 56, "ho", 8, kInk);
+  s.line(224, 26, 224, 100, kInk);
+  s.text(228, 56, "d", 8, kInk);
+  s.text(112, 70, "L", 8, kInk);
+  s.text(130, 86, "Teta", 8, kInk);
+  return s;
+}
+
+}  // namespace
+
+Form71::Form71(Program& program)
+    : Form(program, "Form71",
+           {.caption = "Lateral Support",
+            .width = kRows.width(),
+            .height = kRows.top(9) + 1800 + kRows.margin}) {
+  registerPicture(kBracePicture, brace());
+  Command1.onClick = [this] { calculateArea(); };
+  Text5.onChange = [this] { angleChange(); };
+  Command2.onClick = [this] { check(); };
+}
+
+void Form71::calculateArea() {
+  const BraceAreaInput in{.ho = Text3.number(),
+                          .Mr = Text2.number(),
+                          .Lb = Text4.number(),
+                          .L = Text6.number(),
+                          .theta = Text5.number(),
+                          .E = Text9.number()};
+  if (!braceInputsGiven(in)) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  Text7.setRounded(requiredBraceArea(in), 2);
+  Command2.setEnabled(true);
+}
+
+void Form71::angleChange() { Text6.setRounded(braceLength(Text8.number(), Text5.number()), 2); }
+
+// The brace is a single member of length L with both length factors 1; the compressive stress
+// dialog hides what only a built-up member needs and shows the strength in a message.
+void Form71::check() {
+  Form11& f = app().form11();
+  f.show();
+  f.setGeometry(f.left(), f.top(), f.width(), 6750);
+  f.Label4.setVisible(false);
+  f.Text4.setVisible(false);
+  f.Label11[0].setVisible(false);
+  f.Text19.setVisible(false);
+  f.Label18.setVisible(false);
+  f.Label11[3].setCaption(" طول ستون");
+  f.Check1.setValue(1);
+  f.Check1.setEnabled(false);
+  f.Text18.setText("1");
+  for (model::TextBox* t : {&f.Text9, &f.Text20, &f.Text21, &f.Text15}) {
+    t->setEnabled(false);
+    t->setText("");
+  }
+  f.Picture1.setVisible(false);
+  f.Text1.setNumber(Text7.number());
+  f.Text5.setText("1");
+  f.Text6.setText("1");
+  f.Text7.setNumber(Text6.number());
+}
 
 }  // namespace drenmak

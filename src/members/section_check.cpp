@@ -14,6 +14,8 @@
 #include "members/effective_length.h"
 #include "members/fire_protection.h"
 #include "members/lateral_support.h"
+#include "members/lateral_support_calc.h"
+#include "members/rbs_calc.h"
 #include "members/reduced_beam_section.h"
 #include "shared/capacity_moment.h"
 #include "shared/flange_force.h"
@@ -152,11 +154,12 @@ Form15::Form15(Program& program)
   for (int i : {0, 1}) Picture1[i].onClick = [this] { Picture3.setVisible(!Picture3.visible()); };
   Command7.onClick = [this] { rbs(); };
   Command3.onClick = [this] { webControl(); };
-  // Opens the lateral support dialog; the I-shape section goes into it with that dialog's fields.
-  Command12.onClick = [this] { app().form71().show(); };
+  Command12.onClick = [this] { lateralSupportFromIShape(); };
 
   // IPE-unbraced length: the picker's "Ok" writes the chosen beam into this frame.
   Command5.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
+  Command6.onClick = [this] { unbracedLengthCalculation(); };
+  Command11.onClick = [this] { lateralSupportFromRolledBeam(); };
 
   // Box shape. Every input but the electrode's strength and the inspection factor sizes the box
   // again at once.
@@ -194,7 +197,14 @@ Form15::Form15(Program& program)
     k.Text52.setText(Text49.text());
     hide();
   };
-  Command10.onClick = [this] { app().form67().show(); };
+  // The fire rating works on the least outer dimension of the box.
+  Command10.onClick = [this] {
+    Form67& fire = app().form67();
+    fire.show();
+    const double b = Text48.number();
+    const double depth = Text11.number() + 2 * Text12.number();
+    fire.Text10.setNumber(b < depth ? b : depth);
+  };
 }
 
 RuleSet Form15::iShapeRules() {
@@ -327,6 +337,61 @@ void Form15::webControl() {
   toForm34(readISection(), noGusset);
   // Hidden, not closed: the section goes back to no caller from here.
   hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// IPE-unbraced length
+
+void Form15::unbracedLengthCalculation() {
+  const RuleSet rules = iShapeRules();
+  const UnbracedLengthInput in{.ht = Text35.number(),
+                               .tf = Text36.number(),
+                               .Sx = Text37.number(),
+                               .Zx = Text38.number(),
+                               .Fy = Text2.number(),
+                               .E = Text1.number(),
+                               .ry = Text39.number(),
+                               .Iy = Text44.number(),
+                               .Ry = rules == RuleSet::Iran1401 ? Text52.number() : Text14.number(),
+                               .rules = rules,
+                               .ductility = iShapeDuctility()};
+  UnbracedLength r;
+  if (!unbracedInputsGiven(in))
+    app().msgBox(kInputErrorText);
+  else
+    r = unbracedLength(in);
+  Text40.setRounded(r.Lb, 2);
+  Text41.setRounded(r.Pbu / 1000, 2);
+  Text42.setRounded(r.Lr, 2);
+  Text43.setRounded(r.Lp, 2);
+  Command11.setEnabled(true);
+}
+
+// The rolled beam of this frame goes to the lateral support dialog, its brace at 45 degrees.
+void Form15::lateralSupportFromRolledBeam() {
+  Form71& f = app().form71();
+  f.show();
+  f.Text1.setText(Text41.text());
+  f.Text9.setText(Text1.text());
+  f.Text8.setText(Text35.text());
+  f.Text3.setNumber(Text35.number() - Text36.number());
+  f.Text4.setText(Text40.text());
+  f.Text2.setNumber(beamMoment(Text38.number(), Text52.number(), Text2.number()));
+  f.Text6.setRounded(braceLengthAt45(Text35.number()), 2);
+}
+
+// The same with the built-up I-section: its total depth is h + 2 t.
+void Form15::lateralSupportFromIShape() {
+  Form71& f = app().form71();
+  f.show();
+  const double h = Text4.number(), t = Text5.number();
+  f.Text1.setText(Text34.text());
+  f.Text9.setText(Text1.text());
+  f.Text8.setNumber(h + 2 * t);
+  f.Text3.setNumber(h + t);
+  f.Text4.setText(Text33.text());
+  f.Text2.setNumber(beamMoment(Text20.number(), Text14.number(), Text2.number()));
+  f.Text6.setRounded(braceLengthAt45(h + 2 * t), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -592,12 +657,38 @@ void Form15::toForm35(const BoxSection&) {}
 // Reduced beam section, with d = h + 2 t: Text15 = bf, Text1 = round(0.5 bf, 2), Text3 =
 // round(0.75 bf, 2), Text4 = round(0.65 d, 2), Text6 = round(0.85 d, 2), Text7 = round(0.1 bf, 2),
 // Text9 = round(0.25 bf, 2), Text14 = Zx.
-void Form15::toForm56(const ISection&) {}
+void Form15::toForm56(const ISection& s) {
+  Form56& rbs = app().form56();
+  const RbsLimits l = rbsLimits(s.bf, s.d);
+  rbs.Text15.setNumber(s.bf);
+  rbs.Text1.setNumber(l.aLow);
+  rbs.Text3.setNumber(l.aHigh);
+  rbs.Text4.setNumber(l.bLow);
+  rbs.Text6.setNumber(l.bHigh);
+  rbs.Text7.setNumber(l.cLow);
+  rbs.Text9.setNumber(l.cHigh);
+  rbs.Text14.setNumber(s.Zx);
+}
 
 // Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t,
 // Text10 = Cv x Qv unrounded (0 under AISC 341-16, which the beam check must take as "no web
 // shear factor" rather than divide by or search on it); with noGusset show its Picture2; Text1 =
 // E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under edition 1401 (Option1) tick its Check2.
-void Form15::toForm34(const ISection&, bool) {}
+void Form15::toForm34(const ISection& s, bool noGusset) {
+  Form34& f = app().form34();
+  if (noGusset) {
+    f.Command4.setVisible(false);
+    f.Command5.setVisible(false);
+  }
+  f.Text4.setNumber(s.t);
+  f.Text5.setNumber(s.t);
+  f.Text10.setNumber(s.Cv * s.Qv);
+  if (noGusset) f.Picture2.setVisible(true);
+  f.Text1.setNumber(s.E);
+  f.Text2.setNumber(s.Fy);
+  f.Text13.setNumber(s.Zx);
+  f.Text8.setRounded(s.d, 2);
+  if (Option1.value()) f.Check2.setValue(1);
+}
 
 }  // namespace drenmak

@@ -327,6 +327,11 @@ class Form15 final : public Form {
   void webControl();
   void ductilityClicked(model::CheckBox& clicked, model::CheckBox& other, bool box);
 
+  // IPE-unbraced length, and the lateral support dialog opened with either frame's beam.
+  void unbracedLengthCalculation();
+  void lateralSupportFromRolledBeam();
+  void lateralSupportFromIShape();
+
   // Box shape: the choices of rule set, ductility and electrode, which its calculation reads.
   void boxRuleSet(bool edition1401, bool aisc);
   void thicknessLinkClicked();

@@ -143,7 +143,11 @@ SourceFields Form18::readForm44() { return {}; }
 
 // Beam connection forces sheet: its hidden Text10 (shear) and Text11 (tension); modeTicked =
 // the chevron gusset's Check2 ticked (Form9), whichever gusset calculator filled the sheet.
-SourceFields Form18::readForm31() { return {}; }
+SourceFields Form18::readForm31() {
+  Form31& sheet = app().form31();
+  // modeTicked stays clear until the chevron gusset has its Check2.
+  return {.Text10 = sheet.Text10.text(), .Text11 = sheet.Text11.text()};
+}
 
 // Corner gusset: Text61 (the code, read strictly), Text17 (Pc), Text31 (Pt), Text54 (Hc),
 // Text55 (Vc), Text56 (Hb), Text57 (Vb); modeTicked = its Check2 ticked.

@@ -216,13 +216,17 @@ void Form3::applyGravityShearSetUp(SetUp kind) {
 
 void Form3::gravityCal() {
   Program& p = app();
-  p.form29().show();
+  Form29& g = p.form29();
+  g.show();
   if (p.form27().visible()) {
-    // Form29: its splice box Check2 made visible, then ticked.
+    // The WUF-W wizard splices the beam: the shear is taken at the splice.
+    g.Check2.setVisible(true);
+    g.Check2.setValue(1);
   }
-  // Form29, in this order: Check1 := this dialog's Check1; Text7 "Ln=" := Ln / 100 (m,
-  // unrounded); Text8 := L1 / 100 (m, unrounded); Check1 enabled only while this dialog's
-  // Check1 is clear. They go in with the gravity load dialog's fields.
+  g.Check1.setValue(Check1.value());
+  g.Text7.setNumber(Text10.number() / 100);
+  g.Text8.setNumber(Text9.number() / 100);
+  g.Check1.setEnabled(Check1.value() == 0);
 }
 
 Form3::Beam Form3::readBeam() {

@@ -1,12 +1,120 @@
 #pragma once
+// The beam connection forces sheet: the brace forces that the gusset calculators deliver to the
+// beam, in two design cases, passed on to the beam check and (chevron road) to the bolt checks.
+
+#include <optional>
+#include <string>
 
 #include "app/form.h"
+#include "shared/connection_forces_calc.h"
 
 namespace drenmak {
 
 class Form31 final : public Form {
  public:
   explicit Form31(Program& program);
+
+  model::PictureBox Picture1{*this, "Picture1", model::Props{}.at(120, 120, 3000, 5880)};
+  model::PictureBox Picture2{*this, "Picture2",
+                             model::Props{}.at(60, 60, 2880, 5760).inside(Picture1)};
+  model::Frame Frame1{*this, "Frame1",
+                      model::Props{.caption = "Outputs"}.at(3240, 120, 4560, 5880)};
+
+  model::ControlArray<model::Label> Label8{
+      *this,
+      "Label8",
+      {{2, heading(240, "تصاوير نيروهاي مهاربند در اتصال تير", Frame1)},
+       {1, heading(2130, "برآيند تصاوير نيروها در اتصال تير", Frame1)}}};
+
+  // The four components.
+  model::Label Label1{*this, "Label1", captionAt(540, "Vbt max =", Frame1)};
+  model::TextBox Text1{*this, "Text1", fieldAt(540, model::kGrey, Frame1)};
+  model::Label Label2{*this, "Label2", captionAt(945, "Vbb max=", Frame1)};
+  model::TextBox Text2{*this, "Text2", fieldAt(945, model::kGrey, Frame1)};
+  model::Label Label3{*this, "Label3", captionAt(1350, "", Frame1)};
+  model::TextBox Text3{*this, "Text3", fieldAt(1350, model::kGrey, Frame1)};
+  model::Label Label4{*this, "Label4", captionAt(1755, "Hcb max=", Frame1)};
+  model::TextBox Text4{*this, "Text4", fieldAt(1755, model::kGrey, Frame1)};
+
+  // The two cases; which one is the buckling case depends on the filler.
+  model::Frame Frame2{*this, "Frame2",
+                      model::Props{.caption = "Case I"}.at(120, 2430, 4320, 960).inside(Frame1)};
+  model::Frame Frame3{*this, "Frame3",
+                      model::Props{.caption = "Case II"}.at(120, 3450, 4320, 960).inside(Frame1)};
+  model::ControlArray<model::Label> Label7{
+      *this,
+      "Label7",
+      {{0, captionAt(300, "Vtb max=", Frame2, true)}, {1, captionAt(660, "Vtb =", Frame3, false)}}};
+  model::ControlArray<model::Label> Label6{
+      *this,
+      "Label6",
+      {{1, captionAt(660, "Htc =", Frame2, false)}, {0, captionAt(300, "Htc max=", Frame3, true)}}};
+  model::TextBox Text6{*this, "Text6", fieldAt(300, model::kGrey, Frame2)};
+  model::TextBox Text9{*this, "Text9", fieldAt(660, model::kGrey, Frame2, false)};
+  model::CommandButton Command2{*this, "Command2", boltsButton(Frame2)};
+  model::TextBox Text5{*this, "Text5", fieldAt(300, model::kGrey, Frame3)};
+  model::TextBox Text8{*this, "Text8", fieldAt(660, model::kGrey, Frame3, false)};
+  model::CommandButton Command3{*this, "Command3", boltsButton(Frame3)};
+
+  model::Label Label10{*this, "Label10", captionAt(4530, "L=", Frame1)};
+  model::TextBox Text12{*this, "Text12", fieldAt(4530, model::kDefaultColor, Frame1)};
+  model::Label Label9{*this, "Label9", captionAt(4935, "Lb=", Frame1)};
+  model::TextBox Text7{*this, "Text7", fieldAt(4935, model::kWhite, Frame1)};
+  model::CommandButton Command1{
+      *this, "Command1", model::Props{.caption = "Check"}.at(1380, 5340, 1095, 375).inside(Frame1)};
+  model::TextBox Text10{*this, "Text10",
+                        model::Props{.text = "Text10", .visible = false}.at(3240, 5340, 600, 315)};
+  model::TextBox Text11{*this, "Text11",
+                        model::Props{.text = "Text11", .visible = false}.at(3240, 5340, 600, 315)};
+
+  // Units: 0-3 the components, 4 and 7 the first case frame, 5 and 8 the second, 9 the span,
+  // 6 Lb.
+  model::ControlArray<model::Label> Label5{*this,
+                                           "Label5",
+                                           {{0, unitAt(540, "ton", Frame1)},
+                                            {1, unitAt(945, "ton", Frame1)},
+                                            {2, unitAt(1350, "ton", Frame1)},
+                                            {3, unitAt(1755, "ton", Frame1)},
+                                            {4, unitAt(300, "ton", Frame2)},
+                                            {7, unitAt(660, "ton", Frame2, false)},
+                                            {5, unitAt(300, "ton", Frame3)},
+                                            {8, unitAt(660, "ton", Frame3, false)},
+                                            {9, unitAt(4530, "m", Frame1)},
+                                            {6, unitAt(4935, "cm", Frame1)}}};
+
+ private:
+  static model::Props heading(int top, const char* text, model::Control& in);
+  static model::Props captionAt(int top, const char* text, model::Control& in, bool shown = true);
+  static model::Props fieldAt(int top, model::Color back, model::Control& in, bool shown = true);
+  static model::Props unitAt(int top, const char* text, model::Control& in, bool shown = true);
+  static model::Props boltsButton(model::Control& in);
+
+  void checkBeam();
+  // One case's bolts: the code for the chevron calculator, then the dispatcher, then the
+  // case's vertical and horizontal forces for the dispatcher to read.
+  void handBolts(const char* code, model::TextBox& vertical, model::TextBox& horizontal);
+
+  // Fields of the gusset calculators, which are not built yet: their texts as read (no depth
+  // until the calculator has the field).
+  std::optional<std::string> form6Depth();  // Form6 Text25, the beam depth d (cm)
+  std::optional<std::string> form9Depth();  // Form9 Text21, the beam depth d (cm)
+  bool form9Ultimate();                     // Form9 Check2 ticked
+  void toForm9Code(const char* code);       // Form9 Text29, the bolt hand-over code
+
+  // Writes into the beam check, in this order, each as the step of the hand-over says.
+  // Every road: Text3(0) "lb=" := Lb, Text6 "Vtf=" := Text6 of this sheet.
+  void toForm34(const std::string& lb, const std::string& vtf);
+  // Corner gusset: Text8 "d=" := d (when there is one), hidden Text12 := the first case's
+  // horizontal force.
+  void toForm34Corner(const std::optional<std::string>& d, const std::string& horizontal);
+  // Chevron gusset: Text8 "d=" := d (when there is one); shows Label11(4), Label11(7), Label8(5),
+  // Label7(6), Label7(7), Check1, Text13, Text14; hidden Text16 := span (text); Text6 "Vtf=" := Vd
+  // (2 decimals, half to even); hidden Text17 := Vx, Text18 := Vd (2 decimals); hidden Text19 :=
+  // the text of Text6 of this sheet; with `ultimate` clear, Label7(6) := "S=" and
+  // Label11(4) := "اساس مقطع".
+  void toForm34Chevron(const std::optional<std::string>& d,
+                       const connection_forces::BeamForces& forces, const std::string& span,
+                       const std::string& vtf, bool ultimate);
 };
 
 }  // namespace drenmak

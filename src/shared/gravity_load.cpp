@@ -1,7 +1,157 @@
 #include "shared/gravity_load.h"
 
+#include "beam_connections/angle_connection.h"
+#include "beam_connections/beam_connection.h"
+#include "beam_connections/bfp_wizard.h"
+#include "beam_connections/wufw_wizard.h"
+#include "bolts/bearing_bolts.h"
+#include "bolts/slip_critical.h"
+#include "bracing/corner_brace.h"
+#include "bracing/v_brace.h"
+#include "members/beam_check.h"
+#include "shared/capacity_moment.h"
+#include "shared/gravity_calc.h"
+
 namespace drenmak {
 
-Form29::Form29(Program& program) : Form(program, "Form29", {}) {}
+model::Props Form29::combination(int left, int width, bool label) {
+  const int top = kLayout.top(1) + (label ? 45 : 0);
+  return model::Props{.alignment = label ? 2 : 0}.at(
+      kLayout.margin + left, top, width, label ? kLayout.labelHeight : kLayout.fieldHeight);
+}
+
+model::Props Form29::outputFrame() {
+  return model::Props{.caption = "Outputs"}.at(
+      kLayout.margin, kLayout.top(kFrameRow), kLayout.width() - 2 * kLayout.margin, kOut.height(2));
+}
+
+model::Props Form29::title() {
+  model::Props p = kLayout.caption(0, "Load Combination");
+  p.width = kTitleWidth;
+  p.alignment = 0;
+  p.bold = true;
+  return p;
+}
+
+model::Props Form29::modeBox() {
+  model::Props p = kLayout.box(0, "مقاومت نهايي 92 و 01", kLayout.margin + kTitleWidth);
+  p.width = kLayout.width() - kLayout.margin - p.left;
+  p.value = 1;
+  return p;
+}
+
+Form29::Form29(Program& program)
+    : Form(program, "Form29",
+           {.caption = "Gravity Cal", .width = kLayout.width(), .height = kLayout.height(kRows)}) {
+  onLoad = [this] { load(); };
+  Check1.onClick = [this] { setFactors(); };
+  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text4}) t->onChange = [this] { combine(); };
+  Check2.onClick = [this] {
+    Label6[2].setCaption(Check2.value() == 1 ? "فاصله وصله" : "طول بحراني");
+  };
+  Command1.onClick = [this] { calculate(); };
+  Command2.onClick = [this] { handBack(); };
+}
+
+// The beam connection calculator's own "P cal" designs its seat at allowable level, so the mode
+// is cleared and locked for it. Ticking an already ticked box fires nothing, so q keeps its
+// design text then.
+void Form29::load() {
+  Program& p = app();
+  if (p.form1().Text39.number() == 1) {
+    Check1.setValue(0);
+    Check1.setEnabled(false);
+  } else {
+    Check1.setValue(1);
+    Check1.setEnabled(true);
+  }
+  if (p.form12().visible()) modeFromForm12();
+}
+
+void Form29::setFactors() {
+  const bool ultimate = Check1.value() == 1;
+  Text1.setText(ultimate ? "1.2" : "0.75");
+  Text2.setText(ultimate ? "0.5" : "0.75");
+}
+
+void Form29::combine() {
+  Text5.setNumber(factoredAreaLoad(Text1.number(), Text3.number(), Text2.number(), Text4.number()));
+}
+
+void Form29::calculate() {
+  Program& p = app();
+  GravityInputs in;
+  in.S = Text6.number();
+  in.Ln = Text7.number();
+  in.Sc = Text8.number();
+  in.q = Text5.number();
+  in.splice = Check2.value() == 1;
+  if (in.S == 0 || in.Ln == 0 || in.q == 0) {
+    p.msgBox(kInputErrorText);
+    return;
+  }
+  const bool chevron = p.form9().visible();
+  in.span = chevron               ? GravitySpan::Chevron
+            : p.form6().visible() ? GravitySpan::Corner
+                                  : GravitySpan::Beam;
+  const std::optional<GravityResults> r = gravityForces(in);
+  if (!r) return;
+  // Neither result is written unless both are numbers.
+  model::finite(r->Mw);
+  model::finite(r->Vw);
+  // For a chevron-braced beam only the mid-span moment is of use.
+  Text9.setEnabled(chevron);
+  Text10.setEnabled(!chevron);
+  Text9.setRounded(r->Mw, 2);
+  Text10.setRounded(r->Vw, 2);
+}
+
+// The results as shown are handed on; the first caller that applies is served. Each test loads a
+// dialog that is not loaded, hidden.
+void Form29::handBack() {
+  Program& p = app();
+  const double Vw = Text10.number();
+  const double Mw = Text9.number();
+  Form3& f3 = p.form3();
+  if (anyVisible({&p.form17(), &p.form24(), &p.form27()})) {
+    // Into the field that the gravity-shear set-up names "V Gravity".
+    f3.Text6.setText(Text10.text());
+  } else if (p.form1().visible()) {
+    const double c = p.form1().Text39.number();
+    if (c == 0) f3.Text7.setNumber(Mw * 100);
+    if (c == 1 && !f3.visible()) p.form1().Text1.setNumber(Vw / 1000);
+    if (c == 0) f3.Text15.setNumber(Vw);
+    if (c == 1 && f3.visible()) {
+      f3.Text7.setNumber(Mw * 100);
+      f3.Text15.setNumber(Vw);
+    }
+  } else if (p.form12().visible()) {
+    toForm12(Vw);
+  } else if (p.form32().visible()) {
+    f3.Text7.setNumber(Mw * 100);
+    f3.Text15.setNumber(Vw);
+  } else if (p.form34().visible()) {
+    toForm34(Mw, Vw);
+  }
+  // The beam connection calculator's side always starts afresh; other callers find the loads
+  // as they were left.
+  if (p.form1().visible())
+    unload();
+  else
+    hide();
+}
+
+// Angle designer, at load: Check1 := 1 exactly when its ultimate box Check1 is ticked (a value
+// write, so the factors follow); Check1 enabled exactly when that box is clear.
+void Form29::modeFromForm12() {}
+
+// Angle designer: Text1 "P=" := Vw / 1000 through the number form (setNumber), unrounded.
+void Form29::toForm12(double) {}
+
+// Beam check: when Form9 is visible, Text9 "Mg=" := Mw / 1000 rounded to 2; otherwise Text9
+// "Vg=" := Vw / 1000 rounded to 2, negated when this dialog's splice box Check2 is ticked. Then
+// its hidden Text15 := Mw (setNumber, unrounded) and its hidden Text16 := Text7 here as read
+// (setNumber(Text7.number())).
+void Form29::toForm34(double, double) {}
 
 }  // namespace drenmak

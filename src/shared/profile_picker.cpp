@@ -273,11 +273,31 @@ void Form13::toForm2(const Chosen& p) {
 
 // Beam check: Text5 = t / 10, Text8 = hc, Text4 = c / 10, Text13 = Z rounded to 0 when the
 // chevron gusset's Check2 (its ultimate mode) is checked, else S rounded to 0.
-void Form13::toForm34(const Chosen&) {}
+void Form13::toForm34(const Chosen& p) {
+  Form34& f = app().form34();
+  const SectionModuli m = sectionModuli(p.h, p.Ix);
+  f.Text5.setNumber(p.t / 10);
+  f.Text8.setNumber(m.hc);
+  f.Text4.setNumber(p.c / 10);
+  // The chevron gusset calculator's ultimate box (its Check2) is not built yet and reads as
+  // clear, so the elastic modulus goes over until it is.
+  const bool chevronUltimate = false;
+  f.Text13.setRounded(chevronUltimate ? m.Z : m.S, 0);
+}
 
-// Section check: Text38 = Z, Text35 = hc, Text44 = Iy, Text39 = gyrationRadius(p.Iy, p.F),
-// Text36 = t / 10, all rounded to 2; Text37 = S rounded to 1.
-void Form13::toForm15(const Chosen&) {}
+// Section check, its rolled-beam frame: Z, depth, Iy, ry and flange thickness, and S to one
+// decimal. Everything is worked out before the first write, so a failing root writes nothing.
+void Form13::toForm15(const Chosen& p) {
+  Form15& f = app().form15();
+  const SectionModuli m = sectionModuli(p.h, p.Ix);
+  const double ry = gyrationRadius(p.Iy, p.F);
+  f.Text38.setRounded(m.Z, 2);
+  f.Text35.setNumber(m.hc);
+  f.Text44.setRounded(p.Iy, 2);
+  f.Text39.setRounded(ry, 2);
+  f.Text36.setRounded(p.t / 10, 2);
+  f.Text37.setRounded(m.S, 1);
+}
 
 // Link beam: Text5 = Z, Text1 = hc, Text4 = Ix, Text3 = s / 10, Text2 = t / 10, Text21 = F, all
 // rounded to 2.

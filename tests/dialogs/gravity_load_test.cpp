@@ -1,0 +1,323 @@
+#include "shared/gravity_load.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "beam_connections/beam_connection.h"
+#include "beam_connections/bfp_wizard.h"
+#include "beam_connections/wufw_wizard.h"
+#include "bracing/corner_brace.h"
+#include "bracing/v_brace.h"
+#include "model/application.h"
+#include "model/user.h"
+#include "shared/capacity_moment.h"
+#include "shared/gravity_calc.h"
+#include "shared/p_chooser.h"
+
+namespace {
+
+using drenmak::Form29;
+using drenmak::GravityInputs;
+using drenmak::GravitySpan;
+
+// ---- the calculation
+
+TEST(GravityForces, WorkedExamples) {
+  struct Case {
+    GravityInputs in;
+    double Mw, Vw;
+  };
+  // q = 630 kg/m2 over S = 2 m, Ln = 5 m, hinges 0.5 m from the column faces.
+  const GravityInputs beam{.q = 630, .S = 2, .Ln = 5, .Sc = 0.5};
+  GravityInputs splice = beam;
+  splice.splice = true;
+  GravityInputs corner = beam;
+  corner.span = GravitySpan::Corner;
+  GravityInputs chevron = beam;
+  chevron.span = GravitySpan::Chevron;
+  GravityInputs shortSpan = beam;
+  shortSpan.Ln = 0.8;
+  for (const Case& c : {
+           // 630 (5 - 1) 2 / 2 = 2520; 630 x 2 x 0.25 / 2 = 157.5.
+           Case{beam, 157.5, 2520},
+           // The shear uses the splice distance; no cantilever moment past a splice.
+           Case{splice, 0, 2520},
+           Case{corner, 0, 2520},
+           // Mid-span moment 630 x 2 x 25 / 8 = 3937.5 and no shear.
+           Case{chevron, 3937.5, 0},
+           // Hinges that overlap give a negative shear, handed on as it is: 630 (-0.2) 2 / 2.
+           Case{shortSpan, 157.5, -126},
+       }) {
+    const auto r = drenmak::gravityForces(c.in);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_DOUBLE_EQ(r->Mw, c.Mw);
+    EXPECT_DOUBLE_EQ(r->Vw, c.Vw);
+  }
+}
+
+TEST(GravityForces, AZeroWidthSpanOrLoadGivesNothing) {
+  for (const GravityInputs& in :
+       {GravityInputs{.q = 0, .S = 2, .Ln = 5}, GravityInputs{.q = 630, .S = 0, .Ln = 5},
+        GravityInputs{.q = 630, .S = 2, .Ln = 0}})
+    EXPECT_FALSE(drenmak::gravityForces(in).has_value()) << in.q << " " << in.S << " " << in.Ln;
+}
+
+TEST(GravityForces, FactoredAreaLoadOfBothModes) {
+  EXPECT_DOUBLE_EQ(drenmak::factoredAreaLoad(1.2, 500, 0.5, 200), 700);
+  EXPECT_DOUBLE_EQ(drenmak::factoredAreaLoad(0.75, 500, 0.75, 200), 525);
+}
+
+// ---- the dialog
+
+std::string databaseDir() {
+  return std::filesystem::path(DRENMAK_SECTION_DB).parent_path().string();
+}
+
+class GravityLoad : public ::testing::Test {
+ public:
+  Form29& f() { return program.form29(); }
+  drenmak::Form1& beam() { return program.form1(); }
+  drenmak::Form3& moment() { return program.form3(); }
+
+  void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
+  void type(model::Control& c, const std::string& text) {
+    ASSERT_EQ(model::user::type(c, text), std::nullopt) << c.displayName();
+  }
+  void click(model::Control& c) {
+    ASSERT_EQ(model::user::click(c), std::nullopt) << c.displayName();
+  }
+  // Beam connection calculator, optionally in ultimate mode, "M Cal", then "Gravity Cal".
+  void fromMoment(bool ultimate) {
+    code([&] { beam().show(); });
+    if (ultimate) code([&] { beam().Check6.setValue(1); });
+    click(beam().Command4);
+    ASSERT_TRUE(moment().isShown());
+    // An allowable-stress moment dialog.
+    if (!ultimate) code([&] { moment().Check1.setValue(0); });
+    click(moment().Command3);
+    ASSERT_TRUE(f().isShown());
+  }
+  // The beam connection calculator's "P cal" with the loading option.
+  void fromPCal() {
+    code([&] { beam().show(); });
+    click(beam().Command3);
+    click(program.form30().Option2);
+    click(program.form30().Command1);
+    ASSERT_TRUE(f().isShown());
+  }
+
+  model::HeadlessPlatform platform;
+  drenmak::Program program{platform, databaseDir()};
+};
+
+TEST_F(GravityLoad, OpensWithTheDesignDefaults) {
+  code([&] { f().show(); });
+  EXPECT_EQ(f().caption(), "Gravity Cal");
+  struct Field {
+    model::TextBox* field;
+    const char* text;
+  };
+  // q keeps its design text: ticking the already ticked mode box fires nothing.
+  for (const Field& c : {Field{&f().Text1, "1.2"}, Field{&f().Text2, "0.5"},
+                         Field{&f().Text5, "630"}, Field{&f().Text3, "500"},
+                         Field{&f().Text4, "200"}, Field{&f().Text6, ""}, Field{&f().Text7, ""},
+                         Field{&f().Text8, "0"}, Field{&f().Text9, ""}, Field{&f().Text10, ""}})
+    EXPECT_EQ(c.field->text(), c.text) << c.field->name();
+  EXPECT_EQ(f().Check1.value(), 1);
+  EXPECT_TRUE(f().Check1.enabled());
+  EXPECT_FALSE(f().Check2.visible());
+  EXPECT_FALSE(f().Label11.visible());
+  EXPECT_EQ(f().Label6[2].caption(), "طول بحراني");
+}
+
+TEST_F(GravityLoad, FactorsFollowTheModeAndLoadsRecombine) {
+  code([&] { f().show(); });
+  type(f().Text3, "50");
+  type(f().Text3, "500");
+  EXPECT_EQ(f().Text5.text(), "700");
+  click(f().Check1);
+  EXPECT_EQ(f().Text1.text(), "0.75");
+  EXPECT_EQ(f().Text2.text(), "0.75");
+  EXPECT_EQ(f().Text5.text(), "525");
+  click(f().Check1);
+  EXPECT_EQ(f().Text5.text(), "700");
+}
+
+TEST_F(GravityLoad, MomentDialogRoadHandsMwAndVwBack) {
+  fromMoment(true);
+  // Ln 500 cm and L1 50 cm in metres; the mode is the moment dialog's, and locked.
+  EXPECT_EQ(f().Text7.text(), "5");
+  EXPECT_EQ(f().Text8.text(), "0.5");
+  EXPECT_EQ(f().Check1.value(), 1);
+  EXPECT_FALSE(f().Check1.enabled());
+  EXPECT_FALSE(f().Check2.visible());
+  EXPECT_EQ(f().Text5.text(), "630");
+  type(f().Text6, "2");
+  click(f().Command1);
+  EXPECT_EQ(f().Text9.text(), "157.5");
+  EXPECT_EQ(f().Text10.text(), "2520");
+  click(f().Command2);
+  EXPECT_EQ(moment().Text7.text(), "15750");
+  EXPECT_EQ(moment().Text15.text(), "2520");
+  EXPECT_EQ(beam().Text1.text(), "");
+  EXPECT_FALSE(f().isLoaded());
+  EXPECT_TRUE(moment().isShown());
+}
+
+TEST_F(GravityLoad, AllowableMomentDialogClearsTheModeAndLeavesItFree) {
+  fromMoment(false);
+  EXPECT_EQ(f().Check1.value(), 0);
+  EXPECT_TRUE(f().Check1.enabled());
+  EXPECT_EQ(f().Text5.text(), "525");
+}
+
+TEST_F(GravityLoad, PCalRoadWritesTheSeatShearInTon) {
+  fromPCal();
+  // The calculator designs its seat at allowable level.
+  EXPECT_EQ(f().Check1.value(), 0);
+  EXPECT_FALSE(f().Check1.enabled());
+  type(f().Text5, "630");
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  type(f().Text8, "0.5");
+  click(f().Command1);
+  EXPECT_EQ(f().Text10.text(), "2520");
+  click(f().Command2);
+  EXPECT_EQ(beam().Text1.text(), "2.52");
+  EXPECT_FALSE(f().isLoaded());
+  EXPECT_FALSE(moment().isShown());
+  EXPECT_EQ(moment().Text15.text(), "");
+}
+
+TEST_F(GravityLoad, PCalRoadWithTheMomentDialogOpenServesTheMomentDialog) {
+  fromPCal();
+  code([&] { moment().show(); });
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  click(f().Command1);
+  // q = 525 in allowable mode: 525 x 5 x 2 / 2.
+  EXPECT_EQ(f().Text10.text(), "2625");
+  click(f().Command2);
+  EXPECT_EQ(moment().Text15.text(), "2625");
+  EXPECT_EQ(moment().Text7.text(), "0");
+  EXPECT_EQ(beam().Text1.text(), "");
+}
+
+TEST_F(GravityLoad, MissingInputsGiveTheMessageAndKeepTheResults) {
+  code([&] { f().show(); });
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  click(f().Command1);
+  ASSERT_EQ(f().Text10.text(), "3150");
+  for (model::TextBox* t : {&f().Text6, &f().Text7, &f().Text5}) {
+    const std::string was = t->text();
+    type(*t, "0");
+    platform.messages.clear();
+    click(f().Command1);
+    ASSERT_EQ(platform.messages.size(), 1u) << t->name();
+    EXPECT_EQ(platform.messages[0].text, "error in input data...!");
+    EXPECT_EQ(f().Text10.text(), "3150");
+    type(*t, was);
+  }
+}
+
+TEST_F(GravityLoad, AnOverflowingLoadWritesNoResult) {
+  code([&] { f().show(); });
+  type(f().Text6, "1E300");
+  type(f().Text7, "1E300");
+  platform.messages.clear();
+  click(f().Command1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "error in input data...!");
+  EXPECT_EQ(f().Text9.text(), "");
+  EXPECT_EQ(f().Text10.text(), "");
+}
+
+TEST_F(GravityLoad, WufwSpliceTakesTheShearAtTheSpliceIntoVGravity) {
+  code([&] {
+    program.form27().show();
+    moment().show();
+    moment().applyGravityShearSetUp(drenmak::Form3::SetUp::Wufw);
+  });
+  click(moment().Command3);
+  EXPECT_TRUE(f().Check2.visible());
+  EXPECT_EQ(f().Check2.value(), 1);
+  EXPECT_EQ(f().Label6[2].caption(), "فاصله وصله");
+  type(f().Text6, "2");
+  type(f().Text8, "0.5");
+  click(f().Command1);
+  EXPECT_EQ(f().Text9.text(), "0");
+  EXPECT_EQ(f().Text10.text(), "2520");
+  click(f().Command2);
+  EXPECT_EQ(moment().Text6.text(), "2520");
+  // Hidden, not unloaded: the next opening finds the splice box and the loads as they were.
+  EXPECT_TRUE(f().isLoaded());
+  EXPECT_FALSE(f().isShown());
+  click(moment().Command3);
+  EXPECT_EQ(f().Check2.value(), 1);
+  EXPECT_EQ(f().Text6.text(), "2");
+}
+
+TEST_F(GravityLoad, ChevronBeamGivesTheMidSpanMomentOnly) {
+  code([&] {
+    program.form9().show();
+    f().show();
+  });
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  click(f().Command1);
+  EXPECT_EQ(f().Text9.text(), "3937.5");
+  EXPECT_EQ(f().Text10.text(), "0");
+  EXPECT_TRUE(f().Text9.enabled());
+  EXPECT_FALSE(f().Text10.enabled());
+}
+
+TEST_F(GravityLoad, CornerGussetBeamHandsNoMoment) {
+  code([&] {
+    program.form6().show();
+    f().show();
+  });
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  type(f().Text8, "0.5");
+  click(f().Command1);
+  EXPECT_EQ(f().Text9.text(), "0");
+  EXPECT_EQ(f().Text10.text(), "2520");
+  EXPECT_FALSE(f().Text9.enabled());
+  EXPECT_TRUE(f().Text10.enabled());
+}
+
+TEST_F(GravityLoad, BfpWizardTakesMwAndVwIntoTheMomentDialog) {
+  code([&] {
+    program.form32().show();
+    f().show();
+  });
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  type(f().Text8, "0.5");
+  click(f().Command1);
+  click(f().Command2);
+  EXPECT_EQ(moment().Text7.text(), "15750");
+  EXPECT_EQ(moment().Text15.text(), "2520");
+  EXPECT_TRUE(f().isLoaded());
+  EXPECT_FALSE(f().isShown());
+}
+
+TEST_F(GravityLoad, NoCallerVisibleWritesNothingAndHides) {
+  code([&] { f().show(); });
+  type(f().Text6, "2");
+  type(f().Text7, "5");
+  click(f().Command1);
+  click(f().Command2);
+  EXPECT_FALSE(f().isShown());
+  EXPECT_TRUE(f().isLoaded());
+  EXPECT_EQ(moment().Text7.text(), "");
+  EXPECT_EQ(moment().Text15.text(), "");
+  EXPECT_EQ(beam().Text1.text(), "");
+}
+
+}  // namespace
