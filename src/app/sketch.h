@@ -31,6 +31,17 @@ class Sketch {
   void circle(double x, double y, double r, model::Color c = model::kBlack) {
     d_.ops.push_back({.type = model::DrawOp::Type::Circle, .x1 = x, .y1 = y, .x2 = r, .color = c});
   }
+  // An arc from `start` to `end` (radians, counter-clockwise from +x).
+  void arc(double x, double y, double r, double start, double end, model::Color c = model::kBlack) {
+    d_.ops.push_back({.type = model::DrawOp::Type::Circle,
+                      .x1 = x,
+                      .y1 = y,
+                      .x2 = r,
+                      .color = c,
+                      .arc = true,
+                      .start = start,
+                      .end = end});
+  }
   // `size` in points; (x, y) is the top left corner of the text.
   void text(double x, double y, const std::string& s, double size, model::Color c = model::kBlack) {
     d_.ops.push_back({.type = model::DrawOp::Type::Text,

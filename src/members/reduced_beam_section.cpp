@@ -1,5 +1,8 @@
 #include "members/reduced_beam_section.h"
 
+#include <cmath>
+
+#include "app/sketch.h"
 #include "members/rbs_calc.h"
 #include "members/section_check.h"
 
@@ -57,8 +60,53 @@ model::Props Form56::resultNote(int row, const char* text) {
       .inside(Frame1);
 }
 
+namespace {
+
+// The beam at the column face, in plan and in elevation, with the cut's a, b, c, its radius and
+// the ranges the dialog checks.
+Sketch cutSketch() {
+  constexpr double kPi = 3.14159265358979;
+  Sketch s(240, 248);
+  // Plan: the column face on the left, the flange with a circular cut on each edge.
+  s.fill(8, 10, 14, 100, model::kDarkGrey);
+  s.line(14, 30, 230, 30);
+  s.line(14, 80, 230, 80);
+  s.line(14, 30, 14, 80);
+  const double cx = 100, half = 40, c = 9;  // cut centre, half length b/2, depth c
+  const double r = (4 * c * c + 4 * half * half) / (8 * c);
+  const double sweep = std::asin(half / r);
+  s.arc(cx, 30 + c - r, r, 1.5 * kPi - sweep, 1.5 * kPi + sweep);
+  s.arc(cx, 80 - c + r, r, 0.5 * kPi - sweep, 0.5 * kPi + sweep);
+  s.line(cx - half, 30, cx - half, 80, model::kDarkGrey);
+  s.line(cx + half, 30, cx + half, 80, model::kDarkGrey);
+  // Dimensions: a from the face to the cut's start, b along the cut, c into the flange.
+  s.line(14, 18, cx - half, 18);
+  s.text((14 + cx - half) / 2 - 3, 6, "a", 8);
+  s.line(cx - half, 18, cx + half, 18);
+  s.text(cx - 3, 6, "b", 8);
+  s.line(cx + half + 8, 30, cx + half + 8, 30 + c);
+  s.text(cx + half + 12, 28, "c", 8);
+  s.text(4, 104, "Plan", 7);
+  // Elevation: the beam's depth d with the cut length marked on the top flange.
+  s.fill(8, 124, 14, 178, model::kDarkGrey);
+  s.box(14, 130, 230, 172);
+  s.line(cx - half, 128, cx + half, 128, model::kDarkGrey);
+  s.text(cx - 12, 134, "RBS", 7);
+  s.text(236 - 18, 144, "d", 8);
+  s.text(4, 180, "Elevation", 7);
+  // Radius and ranges.
+  s.text(4, 196, "R = (4c^2 + b^2) / (8c)", 8);
+  s.text(4, 210, "0.5 bf <= a <= 0.75 bf", 7);
+  s.text(4, 222, "0.65 d <= b <= 0.85 d", 7);
+  s.text(4, 234, "0.1 bf <= c <= 0.25 bf", 7);
+  return s;
+}
+
+}  // namespace
+
 Form56::Form56(Program& program)
     : Form(program, "Form56", {.caption = "RBS", .width = 10200, .height = 3960}) {
+  registerPicture(kCutPicture, cutSketch());
   Command1.onClick = [this] { calculate(); };
 }
 

@@ -59,8 +59,10 @@ class Form56 final : public Form {
   model::Label Label19{*this, "Label19", resultNote(3, "فاصله مرکز مقطع کاهش يافته از بر ستون")};
   model::TextBox Text13{*this, "Text13", resultField(4)};
   model::Label Label20{*this, "Label20", resultNote(4, "ضريب افزايش تغيير مکان جانبي نسبي")};
-  model::PictureBox Picture1{*this, "Picture1",
-                             model::Props{.back = model::kWhite}.at(6480, 120, 3600, 3720)};
+  static constexpr const char* kCutPicture = "Form56.Picture1";
+  model::PictureBox Picture1{
+      *this, "Picture1",
+      model::Props{.back = model::kWhite, .picture = kCutPicture}.at(6480, 120, 3600, 3720)};
 
   std::string inputErrorText() const override { return "error in input data...!"; }
 
