@@ -19,6 +19,10 @@
 #include "model/user.h"
 #include "shared/gravity_load.h"
 #include "shared/profile_picker.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -192,14 +196,6 @@ class BeamCheck : public ::testing::Test {
   drenmak::Form34& f() { return program.form34(); }
   drenmak::Form15& s() { return program.form15(); }
 
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void type(model::TextBox& t, const std::string& text) {
-    auto refused = model::user::type(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
   // The section check's worked I shape (edition 1392, high ductility: t 1.14, tw 0.42, Zx
   // 804.49, Cv 1, Qv 0.9), then "Web Control".
   void webControl(model::OptionButton* rules = nullptr) {

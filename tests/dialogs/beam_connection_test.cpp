@@ -31,6 +31,10 @@
 #include "shared/p_chooser.h"
 #include "shared/profile_picker.h"
 #include "shared/web_plate_chooser.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -338,14 +342,6 @@ class BeamConnection : public ::testing::Test {
     click(program.form4().Command2);
     click(program.form28().Command1);
     ASSERT_TRUE(f.isShown());
-  }
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << *refused;
-  }
-  void type(model::Control& c, const std::string& text) {
-    auto refused = model::user::type(c, text);
-    ASSERT_FALSE(refused) << *refused;
   }
   // As another dialog's code writes a field.
   void write(model::TextBox& t, const std::string& text) {
@@ -868,14 +864,6 @@ class BeamConnectionRoad : public ::testing::Test {
   Form1& f = program.form1();
   drenmak::Form3& moment = program.form3();
 
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << *refused;
-  }
-  void type(model::Control& c, const std::string& text) {
-    auto refused = model::user::type(c, text);
-    ASSERT_FALSE(refused) << *refused;
-  }
   // "Stahl" on the moment dialog, the row of IPE 300 (h 300 mm, b 150 mm), "Ok".
   void pickIpe300() {
     click(moment.Command2);

@@ -30,6 +30,10 @@
 #include "shared/bolt_check_chooser.h"
 #include "shared/connection_forces.h"
 #include "shared/web_plate_chooser.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::close;
 
 namespace {
 
@@ -385,15 +389,6 @@ class Dispatcher : public ::testing::Test {
  protected:
   model::HeadlessPlatform platform;
   Program program{platform, "."};
-
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void close(model::Dialog& d) {
-    auto refused = model::user::close(d);
-    ASSERT_FALSE(refused) << d.name() << ": " << *refused;
-  }
 };
 
 TEST_F(Dispatcher, BoltDesignFromTheMainMenu) {

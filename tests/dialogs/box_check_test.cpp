@@ -15,6 +15,11 @@
 #include "model/errors.h"
 #include "model/numbers.h"
 #include "model/user.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::keys;
+using test_support::type;
 
 namespace {
 
@@ -223,18 +228,6 @@ class BoxFrame : public ::testing::Test {
     ASSERT_TRUE(program.act([&] { f().show(); }));
   }
   Form15& f() { return program.form15(); }
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void type(model::TextBox& t, const std::string& text) {
-    auto refused = model::user::type(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
-  void keys(model::TextBox& t, const std::string& text) {
-    auto refused = model::user::keys(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
   void workedExample() {
     type(f().Text11, "30");
     type(f().Text48, "30");

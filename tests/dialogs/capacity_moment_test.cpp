@@ -24,6 +24,10 @@
 #include "shared/gravity_load.h"
 #include "shared/profile_picker.h"
 #include "shared/shear_estimate_chooser.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -253,12 +257,6 @@ class CapacityMoment : public ::testing::Test {
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
   void show() {
     code([&] { f().show(); });
-  }
-  void type(model::Control& c, const std::string& text) {
-    ASSERT_EQ(model::user::type(c, text), std::nullopt) << c.displayName();
-  }
-  void click(model::Control& c) {
-    ASSERT_EQ(model::user::click(c), std::nullopt) << c.displayName();
   }
   // The mode box as the openers tick it (the user cannot: the load disables it).
   void ultimate(bool on = true) {
@@ -666,17 +664,17 @@ TEST_F(Calculate, InputErrorsWriteNothingAndKeepTheDialogOpen) {
     std::function<void(Calculate&)> data;
   };
   const Case cases[] = {
-      {"no section modulus", [](Calculate& t) { t.type(t.f().Text1, ""); }},
-      {"no beam depth", [](Calculate& t) { t.type(t.f().Text12, "x"); }},
+      {"no section modulus", [](Calculate& t) { type(t.f().Text1, ""); }},
+      {"no beam depth", [](Calculate& t) { type(t.f().Text12, "x"); }},
       {"hinges at the same point",
        [](Calculate& t) {
-         t.type(t.f().Text10, "400");
-         t.type(t.f().Text9, "200");
+         type(t.f().Text10, "400");
+         type(t.f().Text9, "200");
        }},
       {"beyond range",
        [](Calculate& t) {
-         t.type(t.f().Text1, "1e300");
-         t.type(t.f().Text2, "1e300");
+         type(t.f().Text1, "1e300");
+         type(t.f().Text2, "1e300");
        }},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,10 @@
 #include "model/numbers.h"
 #include "model/user.h"
 #include "shared/profile_picker.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -184,11 +188,6 @@ TEST(CompressiveStress, ChannelPairCapacityCountsBothChannels) {
 class CompressiveStressDialog : public ::testing::Test {
  protected:
   drenmak::Form11& form() { return program.form11(); }
-
-  void type(model::TextBox& t, const std::string& text) {
-    ASSERT_EQ(model::user::type(t, text), std::nullopt) << t.name();
-  }
-  void click(model::Control& c) { ASSERT_EQ(model::user::click(c), std::nullopt) << c.name(); }
 
   // A member of radius 10 cm about both axes, A = 24, KL/r = 100.
   void typeMember() {

@@ -20,6 +20,10 @@
 #include "model/user.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/connection_forces_calc.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -97,12 +101,6 @@ class ConnectionForces : public ::testing::Test {
   Form34& beam() { return program.form34(); }
 
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
-  void click(model::Control& c) {
-    ASSERT_EQ(model::user::click(c), std::nullopt) << c.displayName();
-  }
-  void type(model::Control& c, const std::string& text) {
-    ASSERT_EQ(model::user::type(c, text), std::nullopt) << c.displayName();
-  }
   // What a filler does before its own writes: show the calculator, then the sheet.
   void openFrom(model::Dialog& calculator) {
     code([&] {

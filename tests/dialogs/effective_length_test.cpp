@@ -18,6 +18,10 @@
 #include "model/errors.h"
 #include "model/numbers.h"
 #include "model/user.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -123,14 +127,6 @@ class EffectiveLength : public ::testing::Test {
     ASSERT_TRUE(program.act([&] { f().show(); }));
   }
 
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void type(TextBox& t, const std::string& text) {
-    auto refused = model::user::type(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
   // Every member alike: beams L 500, I 5000, Z 500 and columns the same, entered once.
   void regularFrame() {
     type(f().Text1, "500");

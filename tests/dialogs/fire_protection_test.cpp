@@ -12,6 +12,10 @@
 #include "members/section_check.h"
 #include "model/numbers.h"
 #include "model/user.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -90,14 +94,6 @@ class FireDialog : public ::testing::Test {
 
   Form15& box() { return program.form15(); }
   Form67& fire() { return program.form67(); }
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void type(model::TextBox& t, const std::string& text) {
-    auto refused = model::user::type(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
   // The box frame's worked example (h 30, b 30: tf 1.53, A 117), then "Fire Prot".
   void openFromBox() {
     ASSERT_TRUE(program.act([&] { box().show(); }));

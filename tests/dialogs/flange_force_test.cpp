@@ -17,6 +17,10 @@
 #include "shared/design_shear.h"
 #include "shared/profile_picker.h"
 #include "shared/shear_estimate_chooser.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -52,12 +56,6 @@ class FlangeForce : public ::testing::Test {
   Form21& f() { return program.form21(); }
 
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
-  void type(model::Control& c, const std::string& text) {
-    ASSERT_EQ(model::user::type(c, text), std::nullopt) << c.displayName();
-  }
-  void click(model::Control& c) {
-    ASSERT_EQ(model::user::click(c), std::nullopt) << c.displayName();
-  }
   // A bolt check's shear-estimate button: shows the chooser, then chooses its first option.
   void openChooser() {
     code([&] {

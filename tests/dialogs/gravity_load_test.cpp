@@ -17,6 +17,10 @@
 #include "shared/capacity_moment.h"
 #include "shared/gravity_calc.h"
 #include "shared/p_chooser.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -84,12 +88,6 @@ class GravityLoad : public ::testing::Test {
   drenmak::Form3& moment() { return program.form3(); }
 
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
-  void type(model::Control& c, const std::string& text) {
-    ASSERT_EQ(model::user::type(c, text), std::nullopt) << c.displayName();
-  }
-  void click(model::Control& c) {
-    ASSERT_EQ(model::user::click(c), std::nullopt) << c.displayName();
-  }
   // Beam connection calculator, optionally in ultimate mode, "M Cal", then "Gravity Cal".
   void fromMoment(bool ultimate) {
     code([&] { beam().show(); });

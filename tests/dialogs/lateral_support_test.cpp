@@ -20,6 +20,10 @@
 #include "model/numbers.h"
 #include "model/user.h"
 #include "shared/profile_picker.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -157,11 +161,6 @@ class LateralSupport : public ::testing::Test {
 
   drenmak::Form15& check() { return program.form15(); }
   drenmak::Form71& form() { return program.form71(); }
-
-  void type(model::Control& t, const std::string& text) {
-    ASSERT_EQ(model::user::type(t, text), std::nullopt) << t.name();
-  }
-  void click(model::Control& c) { ASSERT_EQ(model::user::click(c), std::nullopt) << c.name(); }
 
   void typeBeam() {
     drenmak::Form15& f = check();

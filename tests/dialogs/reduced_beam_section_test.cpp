@@ -12,6 +12,10 @@
 #include "members/section_check.h"
 #include "model/numbers.h"
 #include "model/user.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -88,14 +92,6 @@ class RbsDialog : public ::testing::Test {
 
   Form15& check() { return program.form15(); }
   Form56& rbs() { return program.form56(); }
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void type(model::TextBox& t, const std::string& text) {
-    auto refused = model::user::type(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
   // The I-shape worked example of the section check (2b 20, h 30: t 1.14, Zx 804.49), then RBS.
   void openFromSectionCheck() {
     ASSERT_TRUE(program.act([&] { check().show(); }));

@@ -17,6 +17,11 @@
 #include "model/numbers.h"
 #include "model/user.h"
 #include "shared/capacity_moment.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::close;
+using test_support::type;
 
 namespace {
 
@@ -205,18 +210,6 @@ class SectionCheck : public ::testing::Test {
 
   void show(Dialog& d) {
     ASSERT_TRUE(program.act([&] { d.show(); }));
-  }
-  void click(model::Control& c) {
-    auto refused = model::user::click(c);
-    ASSERT_FALSE(refused) << c.displayName() << ": " << *refused;
-  }
-  void type(model::TextBox& t, const std::string& text) {
-    auto refused = model::user::type(t, text);
-    ASSERT_FALSE(refused) << t.displayName() << ": " << *refused;
-  }
-  void close(Dialog& d) {
-    auto refused = model::user::close(d);
-    ASSERT_FALSE(refused) << d.name() << ": " << *refused;
   }
   // The I-shape inputs of the worked example, then "Cal".
   void workedExample() {

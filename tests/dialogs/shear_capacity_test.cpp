@@ -17,6 +17,10 @@
 #include "shared/p_chooser.h"
 #include "shared/profile_picker.h"
 #include "shared/shear_estimate_chooser.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
@@ -65,12 +69,6 @@ class ShearCapacity : public ::testing::Test {
   drenmak::Form1& beam() { return program.form1(); }
 
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
-  void type(model::Control& c, const std::string& text) {
-    ASSERT_EQ(model::user::type(c, text), std::nullopt) << c.displayName();
-  }
-  void click(model::Control& c) {
-    ASSERT_EQ(model::user::click(c), std::nullopt) << c.displayName();
-  }
   void pickIpe200() {
     click(f().Command2);
     drenmak::Form13& picker = program.form13();
