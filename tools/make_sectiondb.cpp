@@ -21,29 +21,16 @@
 #include <string>
 #include <vector>
 
+#include "db/sqlite_handles.h"
 #include "section_csv.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CloseDb {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct FinalizeStmt {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbPtr = std::unique_ptr<sqlite3, CloseDb>;
-using StmtPtr = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
-
-std::string quoteIdentifier(const std::string& name) {
-  std::string out = "\"";
-  for (char ch : name) {
-    if (ch == '"') out += '"';
-    out += ch;
-  }
-  return out + "\"";
-}
+using db::DbPtr;
+using db::quoteIdentifier;
+using db::StmtPtr;
 
 void exec(sqlite3* db, const std::string& sql) {
   char* message = nullptr;

@@ -6,29 +6,13 @@
 #include <system_error>
 #include <utility>
 
+#include "db/sqlite_handles.h"
+
 namespace db {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CloseDb {
-  void operator()(sqlite3* handle) const { sqlite3_close(handle); }
-};
-struct FinalizeStmt {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbPtr = std::unique_ptr<sqlite3, CloseDb>;
-using StmtPtr = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
-
-std::string quoteIdentifier(const std::string& name) {
-  std::string out = "\"";
-  for (char ch : name) {
-    if (ch == '"') out += '"';
-    out += ch;
-  }
-  return out + "\"";
-}
 
 std::string fileError(const std::string& dbPath, const std::string& what) {
   return "section database " + dbPath + ": " + what;
