@@ -1,17 +1,142 @@
 #include "beam_connections/yield_line_plate.h"
 
 #include "app/connection_menu.h"
+#include "app/sketch.h"
+#include "beam_connections/yield_line_calc.h"
 #include "members/beam_check.h"
 #include "shared/capacity_moment.h"
 
 namespace drenmak {
 
-Form64::Form64(Program& program) : Form(program, "Form64", {.caption = "Yield Line (LRFD)"}) {
+namespace {
+
+constexpr model::Color kSteel = 0x808080;
+constexpr model::Color kLine = model::kRed;
+constexpr model::Color kInk = 0x804000;  // dark blue
+
+// The plate between its two supported edges, T = a + c + b apart; the loaded patch c by L;
+// the yield lines running from the patch corners to the edges u beyond each end.
+Sketch pattern() {
+  Sketch s(240, 275);
+  constexpr double left = 30, right = 210, x1 = 90, x2 = 150;  // edges, patch sides
+  constexpr double y1 = 100, y2 = 175, u = 45;                 // patch ends, reach
+  s.fill(left - 6, 35, left, 260, kSteel);
+  s.fill(right, 35, right + 6, 260, kSteel);
+  s.fill(x1, y1, x2, y2, 0xC0C0C0);
+  s.box(x1, y1, x2, y2);
+  s.line(left, y1 - u, left, y2 + u, kLine);
+  s.line(right, y1 - u, right, y2 + u, kLine);
+  s.line(x1, y1, left, y1 - u, kLine);
+  s.line(x2, y1, right, y1 - u, kLine);
+  s.line(x1, y2, left, y2 + u, kLine);
+  s.line(x2, y2, right, y2 + u, kLine);
+  s.line(x1, y1, x1, y2, kLine);
+  s.line(x2, y1, x2, y2, kLine);
+  // a, c and b across the top.
+  for (double x : {left, x1, x2, right}) s.line(x, 14, x, 24, kInk);
+  s.line(left, 19, right, 19, kInk);
+  s.text((left + x1) / 2 - 3, 2, "a", 8, kInk);
+  s.text((x1 + x2) / 2 - 3, 2, "c", 8, kInk);
+  s.text((x2 + right) / 2 - 3, 2, "b", 8, kInk);
+  // L beside the patch, u above it.
+  s.line(x2 + 14, y1, x2 + 14, y2, kInk);
+  s.line(x2 + 11, y1, x2 + 17, y1, kInk);
+  s.line(x2 + 11, y2, x2 + 17, y2, kInk);
+  s.text(x2 + 19, (y1 + y2) / 2 - 7, "L", 8, kInk);
+  s.line(x1 + 10, y1 - u, x1 + 10, y1, kInk);
+  s.line(x1 + 7, y1 - u, x1 + 13, y1 - u, kInk);
+  s.text(x1 + 15, y1 - u / 2 - 7, "u", 8, kInk);
+  s.text((x1 + x2) / 2 - 7, (y1 + y2) / 2 - 7, "Rn", 8);
+  return s;
+}
+
+Sketch formula() {
+  Sketch s(476, 60);
+  s.text(8, 6, "Rn = (tw² Fy / 4) [ (4 √(2 T a b (a + b)) + L (a + b)) / (a b) ]", 9);
+  s.text(8, 32, "T = a + c + b", 9);
+  return s;
+}
+
+}  // namespace
+
+model::Props Form64::equalBox(int row) {
+  model::Props p{.caption = "="};
+  p.at(kIn.noteLeft(), (kIn.top(row - 1) + kIn.top(row)) / 2 + 15, kIn.noteWidth, kIn.boxHeight);
+  p.in = &Frame1;
+  return p;
+}
+
+model::Props Form64::result(int row, bool bold) {
+  model::Props p = kIn.field(row, "").withBack(model::kGrey).inside(Frame1);
+  p.bold = bold;
+  return p;
+}
+
+Form64::Form64(Program& program)
+    : Form(program, "Form64",
+           {.caption = "Yield Line (LRFD)",
+            .width = kWidth,
+            .height = kFormulaTop + kFormulaHeight + kMargin}) {
+  registerPicture(kPatternPicture, pattern());
+  registerPicture(kFormulaPicture, formula());
   onUnload = [this] {
     Program& p = app();
     if (!p.form34().visible()) p.form28().show();
     p.form3().unload();
   };
+  Check1.onClick = [this] { tieB(); };
+  Check2.onClick = [this] { tieL(); };
+  Text1.onChange = [this] { aChange(); };
+  Text3.onChange = [this] { cChange(); };
+  Command1.onClick = [this] { calculate(); };
+}
+
+// Ticking with a still empty locks b all the same; a calculation refuses the empty a, and the
+// next a typed empties and frees b.
+void Form64::tieB() {
+  if (Check1.value() == 1) {
+    const double a = Text1.number();
+    if (a != 0) Text2.setNumber(a);
+    Text2.setEnabled(false);
+  } else {
+    Text2.setEnabled(true);
+  }
+}
+
+void Form64::tieL() {
+  if (Check2.value() == 1) {
+    const double c = Text3.number();
+    if (c != 0) Text4.setNumber(c);
+    Text4.setEnabled(false);
+  } else {
+    Text4.setEnabled(true);
+  }
+}
+
+void Form64::aChange() {
+  Check1.setValue(0);
+  Text2.setText("");
+}
+
+void Form64::cChange() {
+  Check2.setValue(0);
+  Text4.setText("");
+}
+
+void Form64::calculate() {
+  const YieldLineInput in{.a = Text1.number(),
+                          .b = Text2.number(),
+                          .c = Text3.number(),
+                          .L = Text4.number(),
+                          .Fy = Text6.number(),
+                          .Rn = Text8.number()};
+  if (!yieldLineInputsGiven(in)) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  const YieldLineResult r = yieldLinePlate(in);
+  Text7.setRounded(r.tw, 2);
+  Text5.setRounded(r.u, 2);
 }
 
 }  // namespace drenmak
