@@ -36,32 +36,35 @@ void depthMark(Sketch& s, double y1, double y2, double x) {
   s.text(x - 11, (y1 + y2) / 2 - 7, "d", 8, kInk);
 }
 
-// The weld seen on the face it is laid against, the member's outline pale behind it.
+// The weld seen on the face it is laid against, b and d marked; the member's outline pale
+// behind the weld unless the drawing shows the member itself.
 constexpr double kLeft = 34, kRight = 104, kTop = 24, kBottom = 118;
 
-Sketch twoDepthLines() {
+Sketch marked(bool outline) {
   Sketch s(kW, kH);
-  s.box(kLeft, kTop, kRight, kBottom, kMember);
-  weld(s, kLeft, kTop, kLeft, kBottom);
-  weld(s, kRight, kTop, kRight, kBottom);
+  if (outline) s.box(kLeft, kTop, kRight, kBottom, kMember);
   widthMark(s, kLeft, kRight, 14);
   depthMark(s, kTop, kBottom, 18);
   return s;
 }
 
+Sketch twoDepthLines() {
+  Sketch s = marked(true);
+  weld(s, kLeft, kTop, kLeft, kBottom);
+  weld(s, kRight, kTop, kRight, kBottom);
+  return s;
+}
+
 Sketch twoWidthLines() {
-  Sketch s(kW, kH);
-  s.box(kLeft, kTop, kRight, kBottom, kMember);
+  Sketch s = marked(true);
   weld(s, kLeft, kTop, kRight, kTop);
   weld(s, kLeft, kBottom, kRight, kBottom);
-  widthMark(s, kLeft, kRight, 14);
-  depthMark(s, kTop, kBottom, 18);
   return s;
 }
 
 // An I-section: welds along both flanges and both faces of the web.
 Sketch iShape() {
-  Sketch s(kW, kH);
+  Sketch s = marked(false);
   const double mid = (kLeft + kRight) / 2;
   s.fill(kLeft, kTop, kRight, kTop + 6, kMember);
   s.fill(kLeft, kBottom - 6, kRight, kBottom, kMember);
@@ -70,20 +73,13 @@ Sketch iShape() {
   weld(s, kLeft, kBottom, kRight, kBottom);
   weld(s, mid - 4.5, kTop + 6, mid - 4.5, kBottom - 6);
   weld(s, mid + 4.5, kTop + 6, mid + 4.5, kBottom - 6);
-  widthMark(s, kLeft, kRight, 14);
-  depthMark(s, kTop, kBottom, 18);
   return s;
 }
 
 Sketch rectangle() {
-  Sketch s(kW, kH);
-  s.box(kLeft, kTop, kRight, kBottom, kMember);
+  Sketch s = twoDepthLines();
   weld(s, kLeft, kTop, kRight, kTop);
   weld(s, kLeft, kBottom, kRight, kBottom);
-  weld(s, kLeft, kTop, kLeft, kBottom);
-  weld(s, kRight, kTop, kRight, kBottom);
-  widthMark(s, kLeft, kRight, 14);
-  depthMark(s, kTop, kBottom, 18);
   return s;
 }
 

@@ -84,7 +84,7 @@ class Form39 final : public Form {
   static constexpr int kPictureLeft = kRows.noteLeft() + 120;
   static constexpr int kPictureWidth = 1800, kPictureHeight = kRows.rowStep * 5 - 90;
   static constexpr int kFrameWidth = kPictureLeft + kPictureWidth + 120;
-  static constexpr int kFrameHeight = kRows.height(kRowCount);
+  static constexpr int kFrameHeight = kRows.top(kRowCount - 1) + kRows.fieldHeight + 180;
   static constexpr int kMargin = 120;
 
   using Elements = std::vector<std::pair<int, model::Props>>;

@@ -84,43 +84,29 @@ Form64::Form64(Program& program)
     if (!p.form34().visible()) p.form28().show();
     p.form3().unload();
   };
-  Check1.onClick = [this] { tieB(); };
-  Check2.onClick = [this] { tieL(); };
-  Text1.onChange = [this] { aChange(); };
-  Text3.onChange = [this] { cChange(); };
+  // b follows a and L follows c.
+  Check1.onClick = [this] { tie(Check1, Text1, Text2); };
+  Check2.onClick = [this] { tie(Check2, Text3, Text4); };
+  Text1.onChange = [this] { untie(Check1, Text2); };
+  Text3.onChange = [this] { untie(Check2, Text4); };
   Command1.onClick = [this] { calculate(); };
 }
 
-// Ticking with a still empty locks b all the same; a calculation refuses the empty a, and the
-// next a typed empties and frees b.
-void Form64::tieB() {
-  if (Check1.value() == 1) {
-    const double a = Text1.number();
-    if (a != 0) Text2.setNumber(a);
-    Text2.setEnabled(false);
+// Ticking with the source still empty locks the copy all the same; a calculation refuses the
+// empty source, and the next one typed empties and frees the copy.
+void Form64::tie(model::CheckBox& box, model::TextBox& from, model::TextBox& to) {
+  if (box.value() == 1) {
+    const double x = from.number();
+    if (x != 0) to.setNumber(x);
+    to.setEnabled(false);
   } else {
-    Text2.setEnabled(true);
+    to.setEnabled(true);
   }
 }
 
-void Form64::tieL() {
-  if (Check2.value() == 1) {
-    const double c = Text3.number();
-    if (c != 0) Text4.setNumber(c);
-    Text4.setEnabled(false);
-  } else {
-    Text4.setEnabled(true);
-  }
-}
-
-void Form64::aChange() {
-  Check1.setValue(0);
-  Text2.setText("");
-}
-
-void Form64::cChange() {
-  Check2.setValue(0);
-  Text4.setText("");
+void Form64::untie(model::CheckBox& box, model::TextBox& to) {
+  box.setValue(0);
+  to.setText("");
 }
 
 void Form64::calculate() {

@@ -72,10 +72,10 @@ class Form64 final : public Form {
   model::Props equalBox(int row);
   model::Props result(int row, bool bold);
 
-  void tieB();
-  void tieL();
-  void aChange();
-  void cChange();
+  // An "=" box: ticked, the copy takes the source's value (when there is one) and is locked.
+  void tie(model::CheckBox& box, model::TextBox& from, model::TextBox& to);
+  // The source edited: the box cleared (which frees the copy) and the copy emptied.
+  void untie(model::CheckBox& box, model::TextBox& to);
   void calculate();
 };
 

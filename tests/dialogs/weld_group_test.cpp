@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -217,6 +218,25 @@ TEST_F(WeldGroup, InputsWithoutASizeGiveTheMessageAndKeepTheResult) {
     EXPECT_EQ(platform.messages[0].text, "error in input data...!");
     EXPECT_EQ(f().Text7[c.type].text(), shown);
   }
+}
+
+// The keyboard goes through one frame, top to bottom, before the next.
+TEST_F(WeldGroup, KeyboardOrderKeepsToAFrame) {
+  code([&] { f().show(); });
+  std::vector<model::Control*> order;
+  for (model::Control* c : f().controls())
+    if (c->focusable()) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(), [](model::Control* a, model::Control* b) {
+    return a->tabIndex() < b->tabIndex();
+  });
+  std::vector<std::string> names;
+  for (model::Control* c : order) names.push_back(c->displayName());
+  ASSERT_EQ(names.size(), 44u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 12),
+            (std::vector<std::string>{"Text1(0)", "Text2(0)", "Text5(0)", "Text4(0)", "Text3(0)",
+                                      "Combo1", "Text6(0)", "Check5", "Check1", "Command1",
+                                      "Text7(0)", "Text1(1)"}));
+  EXPECT_EQ(names.back(), "Text7(3)");
 }
 
 TEST_F(WeldGroup, NoLoadGivesZero) {
