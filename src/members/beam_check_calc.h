@@ -45,6 +45,7 @@ struct WebCheckResult {
   double tw2 = 0;  // shear
   double Cv = 0;   // of the last shear pass
   double F = 0;    // the shear factor after the check
+  double shear = 0;  // the beam-end shear that the web shear check carries (ton)
   // False on the section-check road when the section check gave no Cv.Qv (0): no shear check.
   bool shearChecked = true;
 };
