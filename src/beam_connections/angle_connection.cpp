@@ -17,6 +17,7 @@ constexpr model::Color kSteel = 0x808080;
 constexpr model::Color kWeldColour = 0x0000C0;
 
 constexpr int kNoteHeight = 255;
+constexpr int kComboWidth = 1380;
 constexpr int kNotePitch = 285;
 
 struct AngleSize {
@@ -34,14 +35,14 @@ constexpr std::array<AngleSize, 4> kAngles{{
 // The beam end against the column, seen on the web: the leg of the angle on the web with its
 // C-shaped weld A, the outstanding leg on the column face with weld B, and the shear at e.
 Sketch angles() {
-  Sketch s(332, 250);
-  s.fill(14, 10, 34, 240, kSteel);           // column flange
-  s.fill(52, 20, 322, 30, kSteel);           // beam flanges, a from the column
-  s.fill(52, 210, 322, 220, kSteel);         //
+  Sketch s(332, 338);
+  s.fill(14, 10, 34, 240, kSteel);            // column flange
+  s.fill(52, 20, 322, 30, kSteel);            // beam flanges, a from the column
+  s.fill(52, 210, 322, 220, kSteel);          //
   s.line(52, 30, 52, 210, model::kDarkGrey);  // beam end
-  s.box(34, 70, 124, 160);                   // the leg on the web, b wide and L long
-  s.fill(34, 70, 38, 160, kWeldColour);            // weld B on the column face
-  s.fill(52, 67, 124, 70, kWeldColour);            // weld A: returns over the web and the edge
+  s.box(34, 70, 124, 160);                    // the leg on the web, b wide and L long
+  s.fill(34, 70, 38, 160, kWeldColour);       // weld B on the column face
+  s.fill(52, 67, 124, 70, kWeldColour);       // weld A: returns over the web and the edge
   s.fill(52, 160, 124, 163, kWeldColour);
   s.fill(124, 67, 127, 163, kWeldColour);
   s.text(132, 108, "A", 9, kWeldColour);
@@ -90,6 +91,7 @@ model::Props Form12::result(const RowLayout& l, int row, model::Control& in) {
 
 model::Props Form12::angleList() {
   model::Props p = kIn.field(2, "");
+  p.width = kComboWidth;
   p.style = 2;
   for (const AngleSize& a : kAngles) p.list.emplace_back(a.item);
   return p.inside(Frame1);
@@ -109,13 +111,12 @@ model::Props Form12::rotationFrame() {
 
 model::Props Form12::editionBox() {
   model::Props p{.caption = "1401"};
-  return p.at(kWeld.unitLeft(), kWeld.top(1) + 15, kWeld.unitWidth, kWeld.boxHeight)
-      .inside(Frame2);
+  return p.at(kWeld.unitLeft(), kWeld.top(1) + 15, kWeld.unitWidth, kWeld.boxHeight).inside(Frame2);
 }
 
 model::Props Form12::caseFrame() {
-  return model::Props{.caption = "Case Selection", .visible = false}.at(
-      kRightLeft, kCaseTop, kOut.width(), kCaseHeight);
+  return model::Props{.caption = "Case Selection", .visible = false}.at(kRightLeft, kCaseTop,
+                                                                        kOut.width(), kCaseHeight);
 }
 
 model::Props Form12::caseOption(int place, const char* caption, int value) {
@@ -125,16 +126,22 @@ model::Props Form12::caseOption(int place, const char* caption, int value) {
       .inside(Frame4);
 }
 
+// The mode box reaches into the note column: its caption is long.
+model::Props Form12::modeBox() {
+  model::Props p = kIn.box(12, "مقاومت نهايي 92 و 01", kIn.fieldLeft());
+  p.width += kIn.noteWidth / 2;
+  return p.inside(Frame1);
+}
+
 model::Props Form12::picture() {
-  return model::Props{.back = model::kWhite, .picture = kPicture}.at(
-      kRightLeft, kPictureTop, kOut.width(), kPictureHeight);
+  return model::Props{.back = model::kWhite, .picture = kPicture}.at(kRightLeft, kPictureTop,
+                                                                     kOut.width(), kPictureHeight);
 }
 
 model::Props Form12::pictureNote(int line, const char* caption) {
-  model::Props p{.caption = caption, .alignment = 1, .rightToLeft = true};
+  model::Props p{.caption = caption, .rightToLeft = true};
   p.back = model::kWhite;
-  return p
-      .at(120, kPictureHeight - 120 - (3 - line) * kNotePitch, kOut.width() - 240, kNoteHeight)
+  return p.at(120, kPictureHeight - 120 - (3 - line) * kNotePitch, kOut.width() - 240, kNoteHeight)
       .inside(Picture2);
 }
 
@@ -142,7 +149,8 @@ model::Props Form12::pictureNote(int line, const char* caption) {
 
 Form12::Form12(Program& program)
     : Form(program, "Form12",
-           {.caption = "Angle Design", .width = kRightLeft + kOut.width() + kFrameLeft,
+           {.caption = "Angle Design",
+            .width = kRightLeft + kOut.width() + kFrameLeft,
             .height = kWeldTop + kWeld.height(kWeldRows) + kTop}) {
   registerPicture(kPicture, angles());
   onLoad = [this] { load(); };

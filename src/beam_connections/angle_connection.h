@@ -75,8 +75,7 @@ class Form12 final : public Form {
   model::Label Label30{*this, "Label30",
                        kIn.note(11, "کشش يا فشار در طول تير", true).inside(Frame1)};
   // The design mode; written by the beam connection calculator and the P dialogs.
-  model::CheckBox Check1{
-      *this, "Check1", kIn.box(12, "مقاومت نهايي 92 و 01", kIn.fieldLeft()).inside(Frame1)};
+  model::CheckBox Check1{*this, "Check1", modeBox()};
   model::CommandButton Command1{*this, "Command1",
                                 kIn.wideButton(13, "Calulate..!").inside(Frame1)};
 
@@ -93,8 +92,7 @@ class Form12 final : public Form {
   model::Label Label35{*this, "Label35",
                        kOut.note(1, "(A)مرکز سطح جوش نبشي", true).inside(Frame3[0])};
   model::Label Label36{*this, "Label36", kOut.caption(2, "e=").inside(Frame3[0])};
-  model::ControlArray<model::TextBox> Text16{
-      *this, "Text16", {{0, result(kOut, 2, Frame3[0])}}};
+  model::ControlArray<model::TextBox> Text16{*this, "Text16", {{0, result(kOut, 2, Frame3[0])}}};
   model::Label Label37{*this, "Label37", kOut.unit(2, "Cm").inside(Frame3[0])};
   model::Label Label38{*this, "Label38",
                        kOut.note(2, "خروج از مرکزيت بار", true).inside(Frame3[0])};
@@ -125,16 +123,13 @@ class Form12 final : public Form {
 
   // ---- The brace-force cases of the corner gusset's beam
   model::Frame Frame4{*this, "Frame4", caseFrame()};
-  model::OptionButton Option1{
-      *this, "Option1", caseOption(0, "Case I (Vtb max,Hcb)", 1)};
-  model::OptionButton Option2{*this, "Option2",
-                              caseOption(1, "Case II (Vtb ,Hcb max)", 0)};
+  model::OptionButton Option1{*this, "Option1", caseOption(0, "Case I (Vtb max,Hcb)", 1)};
+  model::OptionButton Option2{*this, "Option2", caseOption(1, "Case II (Vtb ,Hcb max)", 0)};
 
   model::PictureBox Picture2{*this, "Picture2", picture()};
   model::Label Label55{*this, "Label55",
                        pictureNote(0, " در بالاي نبشي نبايد از چهار برابر Bخط جوش برگشت در جوش ")};
-  model::Label Label56{*this, "Label56",
-                       pictureNote(1, "بعد جوش يا نصف عرض بال نبشي بيشتر گردد")};
+  model::Label Label56{*this, "Label56", pictureNote(1, "بعد جوش يا نصف عرض بال نبشي بيشتر گردد")};
   model::Label Label57{*this, "Label57",
                        pictureNote(2, "!بعد جوش نبشي به جان را با ضخامت جان کنترل کنيد")};
 
@@ -198,6 +193,7 @@ class Form12 final : public Form {
   model::Props electrodeList();
   model::Props rotationFrame();
   model::Props editionBox();
+  model::Props modeBox();
   static model::Props caseFrame();
   model::Props caseOption(int place, const char* caption, int value);
   static model::Props picture();

@@ -55,9 +55,10 @@ AngleDesign designAngle(const AngleInputs& in) {
   r.t0 = in.t;
   r.stress = angleStress(in, r.L, r.t);
   // The angle must stay within the beam: a step that would pass the limit is not taken.
-  model::StepBound lengthBound("No angle length within 10000 steps of 1 cm carries the shear: "
-                               "check the input.",
-                               10000);
+  model::StepBound lengthBound(
+      "No angle length within 10000 steps of 1 cm carries the shear: "
+      "check the input.",
+      10000);
   while (r.stress.f > 1) {
     if (r.L + 1 > Lmax) {
       r.thickened = true;

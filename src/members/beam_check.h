@@ -78,8 +78,7 @@ class Form34 final : public Form {
                          hiddenRow(kLayout.box(13, "X Shape", kLayout.unitLeft()))};
   model::CommandButton Command1{*this, "Command1", kLayout.wideButton(14, "Cal")};
   // Hidden in the design, and nothing shows it: opens the angle connection for this beam end.
-  model::CommandButton Command3{*this, "Command3",
-                                kLayout.button(14, 0, "Connection").hidden()};
+  model::CommandButton Command3{*this, "Command3", kLayout.button(14, 0, "Connection").hidden()};
 
   // Hand-over fields; each reads 0 until an opener writes it.
   model::TextBox Text16{*this, "Text16", handOver(0, "Text16")};  // span L (m)

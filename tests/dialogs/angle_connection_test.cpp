@@ -77,8 +77,7 @@ TEST(AngleStress, TheGoverningRatioOfEachForm) {
   const double fb1 = 30 * e;  // allowable, P = 1
   const StressCase cases[] = {
       // No axial force: the quadratic ratio, or 1.5 fv/Fv when larger.
-      {"quadratic", false, 10, 0,
-       std::pow(10 * fb1 / 1440, 2) + std::pow(500.0 / 960, 2)},
+      {"quadratic", false, 10, 0, std::pow(10 * fb1 / 1440, 2) + std::pow(500.0 / 960, 2)},
       {"shear floor", false, 1, 0, 1.5 * 50 / 960},
       // Compression: no interaction ratio, the combined one counts.
       {"combined", false, 1, -10, std::sqrt(3 * 50.0 * 50 + 500.0 * 500) / 1440},
@@ -108,20 +107,19 @@ TEST(AngleDesign, WorkedExamples) {
   const DesignCase cases[] = {
       {"allowable", angle60(false, 5, 0, 30), 10, "0.6", false, 0.98, 5.11, 0.89, 0.054, 0.081,
        0.122},
-      {"ultimate", angle60(true, 5, 0, 30), 7, "0.6", false, 0.77, 4.93, 1.07, 0.105, 0.169,
-       0.253},
+      {"ultimate", angle60(true, 5, 0, 30), 7, "0.6", false, 0.77, 4.93, 1.07, 0.105, 0.169, 0.253},
       {"ultimate with tension", angle80(true, 8, 3, 40), 9, "0.8", false, 0.77, 6.29, 1.71, 0.1,
        0.173, 0.259},
-      {"allowable with compression", angle80(false, 8, -3, 40), 13, "0.8", false, 0.82, 6.56,
-       1.44, 0.05, 0.082, 0.123},
+      {"allowable with compression", angle80(false, 8, -3, 40), 13, "0.8", false, 0.82, 6.56, 1.44,
+       0.05, 0.082, 0.123},
       // The length stops at the limit 25 and three thickness steps follow.
-      {"length limit", angle60(false, 20, 0, 30), 25, "0.64", true, 0.98, 5.52, 0.48, 0.012,
-       0.012, 0.021},
+      {"length limit", angle60(false, 20, 0, 30), 25, "0.64", true, 0.98, 5.52, 0.48, 0.012, 0.012,
+       0.021},
       // A limit of 24.5: the length stops at 24, never past the limit.
       {"limit with a fraction", angle60(false, 20, 0, 29.5), 24, "0.66", true, 0.99, 5.5, 0.5,
        0.013, 0.011, 0.023},
-      {"ten thickness steps", angle60(false, 25, 0, 29.5), 24, "0.82", true, 0.99, 5.5, 0.5,
-       0.008, 0.006, 0.023},
+      {"ten thickness steps", angle60(false, 25, 0, 29.5), 24, "0.82", true, 0.99, 5.5, 0.5, 0.008,
+       0.006, 0.023},
   };
   for (const DesignCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,8 +142,16 @@ TEST(AngleDesign, WorkedExamples) {
 TEST(AngleDesign, RatioOfExactlyOneEndsTheSearch) {
   // b = 4, a = 2, L = 12, t = 1: x = 0.25, e = 3.75; allowable with Fy = 1000 (Fb = 600),
   // fb = 3000 P 3.75 / 144 = 300 and ft = 1000 T / 24 = 300, so fb/Fb + ft/Fb = 1 exactly.
-  const AngleInputs in{
-      .P = 3.84, .T = 7.2, .H = 100, .k2 = 5, .a = 2, .L = 12, .b = 4, .t = 1, .Fy = 1000, .Fu = 3600};
+  const AngleInputs in{.P = 3.84,
+                       .T = 7.2,
+                       .H = 100,
+                       .k2 = 5,
+                       .a = 2,
+                       .L = 12,
+                       .b = 4,
+                       .t = 1,
+                       .Fy = 1000,
+                       .Fu = 3600};
   ASSERT_EQ(drenmak::angleStress(in, 12, 1).f, 1.0);
   const drenmak::AngleDesign d = drenmak::designAngle(in);
   EXPECT_EQ(d.L, 12);
@@ -159,9 +165,9 @@ TEST(AngleDesign, MissingInputs) {
   AngleInputs noGauge = ok;
   noGauge.g = 0;
   EXPECT_FALSE(drenmak::angleInputsMissing(noGauge));
-  for (double AngleInputs::*field : {&AngleInputs::P, &AngleInputs::k2, &AngleInputs::a,
-                                     &AngleInputs::L, &AngleInputs::Fy, &AngleInputs::H,
-                                     &AngleInputs::b, &AngleInputs::Fu, &AngleInputs::t}) {
+  for (double AngleInputs::*field :
+       {&AngleInputs::P, &AngleInputs::k2, &AngleInputs::a, &AngleInputs::L, &AngleInputs::Fy,
+        &AngleInputs::H, &AngleInputs::b, &AngleInputs::Fu, &AngleInputs::t}) {
     AngleInputs in = ok;
     in.*field = 0;
     EXPECT_TRUE(drenmak::angleInputsMissing(in));
@@ -198,17 +204,51 @@ TEST(AngleWelds, WorkedExamples) {
   // The designed angles of the worked examples, as the dialog shows them.
   const WeldCase cases[] = {
       {"60x60x6 allowable",
-       {.Q = 0.75, .Fue = 4200, .b = 6, .a = 2, .t = 0.6, .L = 10, .e = 5.11, .xbar = 0.89,
-        .P = 5},
-       668.12, 311.78, 336.01, 428.82, 6, 7, 4},
+       {.Q = 0.75, .Fue = 4200, .b = 6, .a = 2, .t = 0.6, .L = 10, .e = 5.11, .xbar = 0.89, .P = 5},
+       668.12,
+       311.78,
+       336.01,
+       428.82,
+       6,
+       7,
+       4},
       {"80x80x8 ultimate with tension",
-       {.ultimate = true, .Q = 0.75, .Fue = 4200, .b = 8, .a = 2, .t = 0.8, .L = 9, .e = 6.29,
-        .xbar = 1.71, .P = 8, .T = 3},
-       1002.17, 386.04, 594.97, 903.23, 6, 10, 8},
+       {.ultimate = true,
+        .Q = 0.75,
+        .Fue = 4200,
+        .b = 8,
+        .a = 2,
+        .t = 0.8,
+        .L = 9,
+        .e = 6.29,
+        .xbar = 1.71,
+        .P = 8,
+        .T = 3},
+       1002.17,
+       386.04,
+       594.97,
+       903.23,
+       6,
+       10,
+       8},
       {"80x80x8 allowable with compression",
-       {.Q = 0.75, .Fue = 4200, .b = 8, .a = 2, .t = 0.8, .L = 13, .e = 6.56, .xbar = 1.44, .P = 8,
+       {.Q = 0.75,
+        .Fue = 4200,
+        .b = 8,
+        .a = 2,
+        .t = 0.8,
+        .L = 13,
+        .e = 6.56,
+        .xbar = 1.44,
+        .P = 8,
         .T = -3},
-       668.12, 782.24, 350.6, 450.74, 6, 7, 8},
+       668.12,
+       782.24,
+       350.6,
+       450.74,
+       6,
+       7,
+       8},
   };
   for (const WeldCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,8 +268,8 @@ TEST(AngleWelds, SizeAndLimit) {
   // An exact whole quotient still gains a millimetre.
   EXPECT_EQ(drenmak::weldSize(420, 1050), 5);
   EXPECT_EQ(drenmak::weldSize(419, 1050), 4);
-  for (auto [t, limit] : {std::pair{0.6, 4.0}, std::pair{0.5, 3.0}, std::pair{0.8, 8.0},
-                          std::pair{1.2, 12.0}}) {
+  for (auto [t, limit] :
+       {std::pair{0.6, 4.0}, std::pair{0.5, 3.0}, std::pair{0.8, 8.0}, std::pair{1.2, 12.0}}) {
     WeldInputs in{.Q = 0.75, .Fue = 4200, .b = 6, .a = 2, .t = t, .L = 10, .P = 1};
     EXPECT_EQ(drenmak::designWelds(in).limit, limit) << t;
   }
@@ -260,7 +300,9 @@ class AngleConnection : public ::testing::Test {
   drenmak::Form1& beam() { return program.form1(); }
 
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
-  void open() { code([&] { f().show(); }); }
+  void open() {
+    code([&] { f().show(); });
+  }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& m : platform.messages) out.push_back(m.text);
@@ -517,16 +559,6 @@ TEST_F(AngleConnection, PCalWithTheShearCapacity) {
   EXPECT_FALSE(shear.isLoaded());
 }
 
-TEST_F(AngleConnection, PCalInUltimateModeLocksTheShearCapacityMode) {
-  open();
-  code([&] { f().Check1.setValue(1); });
-  click(f().Command3);
-  click(program.form30().Option1);
-  click(program.form30().Command1);
-  EXPECT_EQ(program.form2().Check1.value(), 1);
-  EXPECT_FALSE(program.form2().Check1.enabled());
-}
-
 TEST_F(AngleConnection, PCalWithTheGravityLoadTakesTheModeAndHandsTheShearUnrounded) {
   open();
   click(f().Command3);
@@ -547,14 +579,23 @@ TEST_F(AngleConnection, PCalWithTheGravityLoadTakesTheModeAndHandsTheShearUnroun
   EXPECT_EQ(f().Text1.text(), "2.1525");
 }
 
-TEST_F(AngleConnection, GravityLoadInUltimateModeIsLocked) {
+// In ultimate mode both P dialogs work to the ultimate level, locked.
+TEST_F(AngleConnection, PCalInUltimateModeLocksTheModeOfBothPDialogs) {
   open();
   code([&] { f().Check1.setValue(1); });
-  click(f().Command3);
-  click(program.form30().Option2);
-  click(program.form30().Command1);
-  EXPECT_EQ(program.form29().Check1.value(), 1);
-  EXPECT_FALSE(program.form29().Check1.enabled());
+  for (bool loading : {false, true}) {
+    SCOPED_TRACE(loading ? "gravity load" : "shear capacity");
+    click(f().Command3);
+    click(loading ? program.form30().Option2 : program.form30().Option1);
+    click(program.form30().Command1);
+    model::CheckBox& mode = loading ? program.form29().Check1 : program.form2().Check1;
+    EXPECT_EQ(mode.value(), 1);
+    EXPECT_FALSE(mode.enabled());
+    code([&] {
+      program.form2().unload();
+      program.form29().unload();
+    });
+  }
 }
 
 TEST_F(AngleConnection, TheCasesTakeTheForcesOfTheSheet) {
