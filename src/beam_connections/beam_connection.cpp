@@ -319,13 +319,19 @@ void Form1::webAnglesClicked() {
   // The angle dialog shows this calculator again on closing only while the triangular
   // stiffener is ticked; from the web-plate choice it is not, and hidden it would be lost.
   if (Check1.checked()) hide();
-  p.form12().show();
-  // Into the angle dialog, as its fields are built: Text1 = 1.5 x P as plain number text when
-  // Check6 is ticked, else the text of Text1; when Check6 is ticked its Check1 ticked and
-  // disabled; Text6 = the text of Text18, overwritten with Form34's Text8 when Form34 is visible.
-  if (p.form34().visible()) {
-    // Text6 = Form34's Text8, with the angle dialog's fields.
+  Form12& angles = p.form12();
+  angles.show();
+  // The seat shear is at allowable level; in ultimate mode the angles take 1.5 times it.
+  if (Check6.checked())
+    angles.Text1.setNumber(1.5 * Text1.number());
+  else
+    angles.Text1.setText(Text1.text());
+  if (Check6.checked()) {
+    angles.Check1.setValue(1);
+    angles.Check1.setEnabled(false);
   }
+  angles.Text6.setText(Text18.text());
+  if (p.form34().visible()) angles.Text6.setNumber(p.form34().Text8.number());
 }
 
 void Form1::webPlateClicked() {

@@ -1,6 +1,7 @@
 #include "members/beam_check.h"
 
 #include "app/main_menu.h"
+#include "beam_connections/angle_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
 #include "members/section_check.h"
@@ -49,6 +50,7 @@ Form34::Form34(Program& program)
     app().form15().show();
     shearFactor = 0;
   };
+  Command3.onClick = [this] { angleConnection(); };
 }
 
 // On the chevron road the gravity row takes the gravity moment.
@@ -128,6 +130,7 @@ void Form34::calculate() {
 
   const WebCheckResult res = *checkWeb(in);
   shearFactor = res.F;
+  beamEndShear = res.shear;
   Text7.setRounded(res.tw1, 2);
   Text10.setRounded(res.Cv * res.F, 2);
   if (res.shearChecked)
@@ -172,6 +175,24 @@ void Form34::gravity() {
     mode(ultimateMode(BeamRoad::Chevron));
   } else {
     g.Check1.setEnabled(false);
+  }
+}
+
+// The angle connection of this beam end, with the brace-force cases of the corner gusset.
+void Form34::angleConnection() {
+  Program& p = app();
+  Form12& angles = p.form12();
+  angles.show();
+  if (p.form6().visible()) {
+    angles.Frame4.setVisible(true);
+    angles.Check1.setValue(ultimateMode(BeamRoad::Corner) ? 1 : 0);
+    angles.Text1.setRounded(beamEndShear, 2);
+    angles.Text24.setText(Text12.text());
+    angles.Text6.setText(Text8.text());
+  } else if (p.form9().visible()) {
+    const bool ultimate = ultimateMode(BeamRoad::Chevron);
+    angles.Check1.setValue(ultimate ? 1 : 0);
+    if (ultimate) angles.Text1.setRounded(beamEndShear, 2);
   }
 }
 

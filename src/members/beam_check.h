@@ -77,6 +77,8 @@ class Form34 final : public Form {
   model::CheckBox Check1{*this, "Check1",
                          hiddenRow(kLayout.box(13, "X Shape", kLayout.unitLeft()))};
   model::CommandButton Command1{*this, "Command1", kLayout.wideButton(14, "Cal")};
+  // Hidden in the design, and nothing shows it: opens the angle connection for this beam end.
+  model::CommandButton Command3{*this, "Command3", kLayout.button(14, 0, "Connection").hidden()};
 
   // Hand-over fields; each reads 0 until an opener writes it.
   model::TextBox Text16{*this, "Text16", handOver(0, "Text16")};  // span L (m)
@@ -102,6 +104,8 @@ class Form34 final : public Form {
 
   // The shear factor: survives unload; 0.9 once closed, 1.0 after "Stahl", 0 after "PG".
   double shearFactor = 0;
+  // The beam-end shear of the last check (ton), for the angle connection; survives unload.
+  double beamEndShear = 0;
 
  private:
   static constexpr RowLayout kLayout{.captionWidth = 900, .noteWidth = 2700};
@@ -124,6 +128,7 @@ class Form34 final : public Form {
   void xShapeClicked();
   void gravity();
   double xBraceLoad();
+  void angleConnection();
 };
 
 }  // namespace drenmak

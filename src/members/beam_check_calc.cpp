@@ -111,6 +111,7 @@ std::optional<WebCheckResult> checkWeb(const WebCheckInput& in) {
     V += in.Vg;
   else if (in.road == BeamRoad::SectionCheck)
     V = V / 2 + in.Vg;
+  r.shear = V;
 
   const double h = in.d - 2 * in.k;
   if (in.road == BeamRoad::SectionCheck) {

@@ -41,10 +41,11 @@ struct WebCheckInput {
 };
 
 struct WebCheckResult {
-  double tw1 = 0;  // local yielding and crippling
-  double tw2 = 0;  // shear
-  double Cv = 0;   // of the last shear pass
-  double F = 0;    // the shear factor after the check
+  double tw1 = 0;    // local yielding and crippling
+  double tw2 = 0;    // shear
+  double Cv = 0;     // of the last shear pass
+  double F = 0;      // the shear factor after the check
+  double shear = 0;  // the beam-end shear that the web shear check carries (ton)
   // False on the section-check road when the section check gave no Cv.Qv (0): no shear check.
   bool shearChecked = true;
 };

@@ -141,12 +141,14 @@ void Form29::handBack() {
     hide();
 }
 
-// Angle designer, at load: Check1 := 1 exactly when its ultimate box Check1 is ticked (a value
-// write, so the factors follow); Check1 enabled exactly when that box is clear.
-void Form29::modeFromForm12() {}
+// The angle designer's mode; a value write, so the factors follow.
+void Form29::modeFromForm12() {
+  const bool ultimate = app().form12().Check1.checked();
+  Check1.setValue(ultimate ? 1 : 0);
+  Check1.setEnabled(!ultimate);
+}
 
-// Angle designer: Text1 "P=" := Vw / 1000 through the number form (setNumber), unrounded.
-void Form29::toForm12(double) {}
+void Form29::toForm12(double Vw) { app().form12().Text1.setNumber(Vw / 1000); }
 
 // Beam check: when Form9 is visible, Text9 "Mg=" := Mw / 1000 rounded to 2; otherwise Text9
 // "Vg=" := Vw / 1000 rounded to 2, negated when this dialog's splice box Check2 is ticked. Then

@@ -94,9 +94,10 @@ class Form29 final : public Form {
   void calculate();
   void handBack();
 
-  // Callers whose fields are not built yet; each comment lists the writes.
+  // The angle designer.
   void modeFromForm12();
   void toForm12(double Vw);
+  // Callers whose fields are not built yet; each comment lists the writes.
   void toForm34(double Mw, double Vw);
 };
 

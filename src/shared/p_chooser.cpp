@@ -24,8 +24,10 @@ void Form30::calculate() {
   unload();
 }
 
-// Angle designer: when its Option1 "Case I (Vtb max,Hcb)" is chosen, Form2's Check1 := 1, also
-// when this chooser's Option2 is chosen (the write then loads Form2 hidden).
-void Form30::angleCaseToForm2() {}
+// The angle designer's first brace-force case asks for an ultimate-level shear capacity. The
+// write happens with the loading option too, and then loads Form2 hidden.
+void Form30::angleCaseToForm2() {
+  if (app().form12().Option1.value()) app().form2().Check1.setValue(1);
+}
 
 }  // namespace drenmak

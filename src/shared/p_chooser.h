@@ -20,7 +20,7 @@ class Form30 final : public Form {
   static constexpr OptionMenuLayout kLayout{.rows = 2};
 
   void calculate();
-  // The angle designer's case selection, not built yet.
+  // The angle designer's case selection.
   void angleCaseToForm2();
 };
 

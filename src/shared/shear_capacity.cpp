@@ -68,14 +68,20 @@ void Form2::calculate() {
   unload();
 }
 
-// Angle designer, at load: when its ultimate box Check1 is checked, Check1 here := 1 and
-// disabled.
-void Form2::modeFromForm12() {}
+// The angle designer in ultimate mode asks for an ultimate-level shear.
+void Form2::modeFromForm12() {
+  if (!app().form12().Check1.checked()) return;
+  Check1.setValue(1);
+  Check1.setEnabled(false);
+}
 
-// Angle designer: Text6 "H=" := Text4 here through the number form (setNumber(Text4.number()),
-// so the design text gives 0); Text1 "P=" := P / 1000 rounded to 2; Check1 := Check1 here (no
-// click handler there).
-void Form2::toForm12(double) {}
+// The depth goes through the number form, so the design text of Text4 gives 0.
+void Form2::toForm12(double P) {
+  Form12& angles = app().form12();
+  angles.Text6.setNumber(Text4.number());
+  angles.Text1.setRounded(P / 1000, 2);
+  angles.Check1.setValue(Check1.value());
+}
 
 // Slip-critical bolts: Text6 "Vu=" := P / 1000 rounded to 2.
 void Form2::toForm17(double) {}

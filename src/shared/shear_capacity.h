@@ -43,9 +43,10 @@ class Form2 final : public Form {
   void load();
   void calculate();
 
-  // Hand-overs into dialogs whose fields are not built yet; each comment lists the writes.
+  // The angle designer.
   void modeFromForm12();
   void toForm12(double P);
+  // Hand-overs into dialogs whose fields are not built yet; each comment lists the writes.
   void toForm17(double P);
   void toForm24(double P);
 };
