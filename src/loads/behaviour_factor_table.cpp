@@ -44,7 +44,7 @@ namespace {
 // In pixels of the dialog: the system column on the left, then the four factors.
 constexpr double kW = Form25::kWidth / 15.0, kH = Form25::kHeight / 15.0;
 constexpr double kLeft = 10, kRight = kW - 10;
-constexpr double kFactorsLeft = 290, kFactorWidth = (kRight - kFactorsLeft) / 4;
+constexpr double kFactorsLeft = 272, kFactorWidth = (kRight - kFactorsLeft) / 4;
 constexpr double kRowHeight = 21, kTop = 58;
 constexpr model::Color kInk = 0x804000, kHeading = 0xF0E0D0, kHeader = 0xE0C8B0;
 
@@ -74,8 +74,17 @@ Sketch table() {
   s.box(kLeft, kTop, kRight, bottom, kInk);
   for (int c = 0; c < 4; ++c)
     s.line(kFactorsLeft + c * kFactorWidth, kTop, kFactorsLeft + c * kFactorWidth, bottom, kInk);
-  s.text(kLeft, bottom + 8, "Ru: ضريب رفتار   Ω0: ضريب اضافه مقاومت", 7.5);
-  s.text(kLeft, bottom + 26, "Cd: ضريب بزرگنمايي تغيير مکان   Hm: حداکثر ارتفاع مجاز (متر)", 7.5);
+  // The legend, one symbol a line so that the Persian text keeps its order.
+  const char* legend[][2] = {{"Ru", "ضريب رفتار ساختمان"},
+                             {"Ω0", "ضريب اضافه مقاومت"},
+                             {"Cd", "ضريب بزرگنمايي تغيير مکان جانبي"},
+                             {"Hm", "حداکثر ارتفاع مجاز ساختمان (متر)"}};
+  double ly = bottom + 8;
+  for (const auto& [symbol, meaning] : legend) {
+    s.text(kLeft, ly, symbol, 7.5, kInk);
+    s.text(kLeft + 30, ly, meaning, 7.5);
+    ly += 17;
+  }
   return s;
 }
 

@@ -57,7 +57,7 @@ model::Props Form26::hazard(int row, const char* caption, bool chosen) {
 }
 
 model::Props Form26::formula(int row, const char* caption) {
-  return model::Props{.caption = caption}.at(120, 255 + row * 300, 4380, 255).inside(Frame5);
+  return model::Props{.caption = caption}.at(60, 255 + row * 300, 4620, 255).inside(Frame5);
 }
 
 model::Props Form26::upperCaption(int left, int top, int width, const char* caption) {

@@ -67,15 +67,15 @@ class Form26 final : public Form {
       *this, "Option11", formula(2, "T=0.05 H^ 0.75  (دوگانه، ديوار برشي يا مهاربند هم محور)")};
   model::CheckBox Check2{*this, "Check2",
                          model::Props{.caption = "افزايش 0.25 درصد", .rightToLeft = true}
-                             .at(4560, 240, 1935, 285)
+                             .at(4740, 240, 1755, 285)
                              .inside(Frame5)};
-  model::Label Label11{*this, "Label11", frameCaption(Frame5, 5190, 765, 600, "T(sec)=")};
-  model::TextBox Text5{*this, "Text5", model::Props{}.at(5790, 720, 705, 315).inside(Frame5)};
+  model::Label Label11{*this, "Label11", frameCaption(Frame5, 5250, 765, 600, "T(sec)=")};
+  model::TextBox Text5{*this, "Text5", model::Props{}.at(5850, 720, 645, 315).inside(Frame5)};
   model::Label Label8{*this, "Label8", upperCaption(6960, 1080, 570, "H (m)=")};
   model::TextBox Text4{*this, "Text4", upperField(7560, 1080, 1000, "").disabled()};
   // In the period frame's area but not in the frame: disabling the frame leaves it usable.
   model::CommandButton Command5{
-      *this, "Command5", model::Props{.caption = "Cal"}.at(6600, 2130, 570, 345).inside(Frame1)};
+      *this, "Command5", model::Props{.caption = "Cal"}.at(6780, 2130, 480, 345).inside(Frame1)};
 
   // Sampling range of the spectrum, in seconds.
   model::Label Label1{*this, "Label1", upperCaption(4410, 285, 780, "T (start)=")};
