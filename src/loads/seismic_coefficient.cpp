@@ -320,19 +320,19 @@ void Form26::handBack() {
   const double H = Text4.number();
   const double I = Combo1.number();
   const double BA = Text3.number();
-  const auto siteFactor = [this] {
+  const auto siteS = [this] {
     if (S == 0) selectSoilParameters();
-    return 1 + S;
+    return S;
   };
   if (p.form41().visible()) {
-    toForm41(A, siteFactor(), H);
+    toForm41(A, 1 + siteS(), H);
   } else if (p.form52().visible()) {
-    toForm52(A, siteFactor(), H);
+    toForm52(A, 1 + siteS(), H);
   } else if (p.form51().visible()) {
-    const double Sai = model::roundHalfEven(siteFactor() * A * I, 2);
+    const double Sai = impulsiveAcceleration(siteS(), A, I);
     toForm51(Sai, BA != 0 ? std::optional<double>(1.5 * BA * I) : std::nullopt);
   } else if (p.form7().visible()) {
-    toForm7(model::roundHalfEven(0.946 * BA, 2), A);
+    toForm7(peakGroundVelocity(BA), A);
   } else {
     p.form4().show();
   }

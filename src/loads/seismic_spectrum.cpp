@@ -88,4 +88,10 @@ double periodFromHeight(double H, PeriodFormula formula, bool raised) {
   return model::finite(T);
 }
 
+double peakGroundVelocity(double BA) { return model::roundHalfEven(0.946 * BA, 2); }
+
+double impulsiveAcceleration(double S, double A, double I) {
+  return model::roundHalfEven((1 + S) * A * I, 2);
+}
+
 }  // namespace drenmak

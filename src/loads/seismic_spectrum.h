@@ -37,4 +37,9 @@ enum class PeriodFormula { SteelMomentFrame, ConcreteMomentFrame, OtherSystems }
 // The period from the height H (m), raised by a quarter when `raised`. H is not negative.
 double periodFromHeight(double H, PeriodFormula formula, bool raised);
 
+// What the calculator hands back from its results as shown: the peak ground velocity (m/s)
+// from B.A, and the impulsive spectral acceleration (1 + S) A I of a tank, both to 2 decimals.
+double peakGroundVelocity(double BA);
+double impulsiveAcceleration(double S, double A, double I);
+
 }  // namespace drenmak

@@ -97,6 +97,14 @@ TEST(SeismicSpectrum, PeriodFromHeight) {
     EXPECT_NEAR(drenmak::periodFromHeight(20, c.formula, c.raised), c.T, 5e-5) << c.T;
 }
 
+TEST(SeismicSpectrum, HandedBackValues) {
+  // B.A = 0.72 at T = 1 s: 0.946 x 0.72 = 0.681.
+  EXPECT_DOUBLE_EQ(drenmak::peakGroundVelocity(0.72), 0.68);
+  // Soil III: 2.75 x 0.35 x 1.0 = 0.9625; 2.75 x 0.3 x 1.2 = 0.99.
+  EXPECT_DOUBLE_EQ(drenmak::impulsiveAcceleration(1.75, 0.35, 1), 0.96);
+  EXPECT_DOUBLE_EQ(drenmak::impulsiveAcceleration(1.75, 0.3, 1.2), 0.99);
+}
+
 // ---- the dialog
 
 std::string databaseDir() {
