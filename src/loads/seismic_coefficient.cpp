@@ -1,22 +1,373 @@
 #include "loads/seismic_coefficient.h"
 
+#include <string>
+#include <vector>
+
 #include "app/main_menu.h"
+#include "app/sketch.h"
 #include "foundations/seismic_footing.h"
+#include "loads/behaviour_factor_table.h"
 #include "loads/floor_acceleration.h"
 #include "loads/nonstructural_force.h"
 #include "loads/tank_forces.h"
 
 namespace drenmak {
 
-Form26::Form26(Program& program) : Form(program, "Form26", {.caption = "Standard 2800 4th"}) {
-  onUnload = [this] {
-    Program& p = app();
-    // The first visible caller, in this order, takes the results and stays in front (each
-    // test loads a caller hidden); the results are handed over once the spectrum exists.
-    bool caller =
-        p.form41().visible() || p.form52().visible() || p.form51().visible() || p.form7().visible();
-    if (!caller) p.form4().show();
-  };
+namespace {
+
+constexpr int kOptionTop = 255, kOptionPitch = 225, kOptionHeight = 240;
+constexpr int kFieldHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
+
+// The question mark beside Ru, 16 x 15 pixels.
+Sketch questionMark() {
+  Sketch s(16, 15);
+  s.fill(0, 0, 16, 15, 0xC08000);
+  s.box(0, 0, 15, 14, 0x804000);
+  s.text(4, 0, "?", 9, model::kWhite);
+  return s;
 }
+
+// The plot's frame: two arrowed axes round the cream plotting area, in twips of the container.
+Sketch plotAxes() {
+  Sketch s(10335, 3525);
+  s.fill(480, 405, 9885, 2970, 0xEEFFFF);
+  s.line(465, 2985, 9990, 2985);  // period axis
+  s.line(9990, 2985, 9870, 2940);
+  s.line(9990, 2985, 9870, 3030);
+  s.line(465, 2985, 465, 150);  // B.A axis
+  s.line(465, 150, 420, 270);
+  s.line(465, 150, 510, 270);
+  s.text(9990, 3060, "T", 8);
+  s.text(540, 90, "B.A", 8);
+  return s;
+}
+
+}  // namespace
+
+model::Props Form26::soil(int row, const char* caption, bool chosen) {
+  return model::Props{.caption = caption, .value = chosen ? 1 : 0}
+      .at(240, kOptionTop + row * kOptionPitch, 1320, kOptionHeight)
+      .inside(Frame2);
+}
+
+model::Props Form26::hazard(int row, const char* caption, bool chosen) {
+  return model::Props{.caption = caption, .value = chosen ? 1 : 0}
+      .at(240, kOptionTop + row * kOptionPitch, 1680, kOptionHeight)
+      .inside(Frame3);
+}
+
+model::Props Form26::formula(int row, const char* caption) {
+  return model::Props{.caption = caption}.at(60, 255 + row * 300, 4620, 255).inside(Frame5);
+}
+
+model::Props Form26::upperCaption(int left, int top, int width, const char* caption) {
+  return model::Props{.caption = caption, .alignment = 1}
+      .at(left, top + kLabelDrop, width, kLabelHeight)
+      .inside(Frame1);
+}
+
+model::Props Form26::upperField(int left, int top, int width, const char* text) {
+  return model::Props{.text = text}.at(left, top, width, kFieldHeight).inside(Frame1);
+}
+
+model::Props Form26::samplingField(int top, const char* text) {
+  return upperField(5220, top, 720, text);
+}
+
+model::Props Form26::secondsUnit(int top) {
+  return model::Props{.caption = "sec"}
+      .at(6000, top + kLabelDrop, 405, kLabelHeight)
+      .inside(Frame1);
+}
+
+model::Props Form26::upperButton(int top, const char* caption) {
+  return model::Props{.caption = caption}.at(8760, top, 1455, 345).inside(Frame1);
+}
+
+model::Props Form26::result(int top) {
+  return model::Props{.back = model::kGrey}.at(9360, top, 900, kFieldHeight).inside(Frame1);
+}
+
+model::Props Form26::frameCaption(model::Frame& frame, int left, int top, int width,
+                                  const char* caption) {
+  return model::Props{.caption = caption, .alignment = 1}
+      .at(left, top, width, kLabelHeight)
+      .inside(frame);
+}
+
+model::Props Form26::ruler(int left, int top, int width, int height, model::Color back) {
+  return model::Props{.back = back, .font = "Tahoma", .fontSize = 6.75, .border = false}
+      .at(left, top, width, height)
+      .inside(picContainer);
+}
+
+model::Props Form26::plotLine(int x1, int y1, int x2, int y2, model::Color colour) {
+  model::Props p{.fore = colour, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+  return p.inside(picNemodar);
+}
+
+Form26::Form26(Program& program)
+    : Form(program, "Form26",
+           {.caption = "Standard 2800 4th", .width = 10575, .height = 7080, .centred = true}) {
+  registerPicture(kHelpIcon, questionMark());
+  registerPicture(kPlotFrame, plotAxes());
+
+  onLoad = [this] { load(); };
+  onUnload = [this] { handBack(); };
+
+  for (model::OptionButton* o : {&Option1, &Option2, &Option3, &Option4})
+    o->onClick = [this] { soilClicked(); };
+  Option5.onClick = [this] { hazardClicked(Option5, Hazard::Low); };
+  Option7.onClick = [this] { hazardClicked(Option7, Hazard::Moderate); };
+  Option6.onClick = [this] { hazardClicked(Option6, Hazard::High); };
+  Option8.onClick = [this] { hazardClicked(Option8, Hazard::VeryHigh); };
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&Option9, &Option10, &Option11, &Check2})
+    c->onClick = [this] { periodOptionClicked(); };
+  // Typing into a list recalculates nothing; the typed value is read at the next calculation.
+  Combo1.onClick = [this] { structureChanged(); };
+  Combo2.onClick = [this] { structureChanged(); };
+
+  Text1.onChange = [this] { accelerationChanged(); };
+  Text4.onChange = [this] { heightChanged(); };
+  Text5.onChange = [this] { periodChanged(); };
+
+  Command1.onClick = [this] { showDiagram(); };
+  Command3.onClick = [this] { exportSpectrum(); };
+  Command4.onClick = [this] { calculateC(true); };
+  Command5.onClick = [this] { calculatePeriod(true); };
+  Picture1.onClick = [this] { showBehaviourFactors(); };
+}
+
+// Choosing the list entries and the first period formula runs their handlers, which show
+// nothing yet: there is no period and no height.
+void Form26::load() {
+  Combo1.setListIndex(1);
+  Combo2.setListIndex(4);
+  Option9.setValue(true);
+  diagramDrawn = false;
+  Command3.setEnabled(false);
+  Command4.setEnabled(false);
+  Command5.setEnabled(false);
+  Slider1.setEnabled(false);
+}
+
+SoilType Form26::soilType() {
+  if (Option1.value()) return SoilType::I;
+  if (Option2.value()) return SoilType::II;
+  if (Option3.value()) return SoilType::III;
+  return SoilType::IV;
+}
+
+Hazard Form26::hazardLevel() {
+  if (Option5.value()) return Hazard::Low;
+  if (Option7.value()) return Hazard::Moderate;
+  if (Option6.value()) return Hazard::High;
+  return Hazard::VeryHigh;
+}
+
+SoilParameters Form26::selectSoilParameters() {
+  const SoilParameters p = soilParameters(soilType(), hazardLevel());
+  S = p.S;
+  T0 = p.T0;
+  Ts = p.Ts;
+  return p;
+}
+
+void Form26::clearResults() {
+  Text3.setText("");
+  Text7.setText("");
+  Text6.setText("");
+}
+
+void Form26::soilClicked() {
+  showDiagram();
+  clearResults();
+  calculateC(false);
+}
+
+void Form26::hazardClicked(model::OptionButton& level, Hazard h) {
+  if (level.value()) Text1.setNumber(accelerationRatio(h));
+  showDiagram();
+  clearResults();
+  calculateC(false);
+}
+
+void Form26::accelerationChanged() {
+  const bool positive = Text1.number() > 0;
+  picContainer.setEnabled(positive);
+  Command1.setEnabled(positive);
+  if (!positive) return;
+  showDiagram();
+  calculateC(false);
+}
+
+void Form26::heightChanged() {
+  Text5.setText("");
+  if (!Command5.enabled()) Command5.setEnabled(true);
+  calculatePeriod(false);
+}
+
+void Form26::periodChanged() {
+  clearResults();
+  calculateC(false);
+}
+
+void Form26::periodOptionClicked() {
+  Text5.setText("");
+  calculatePeriod(false);
+}
+
+void Form26::structureChanged() {
+  clearResults();
+  calculateC(false);
+}
+
+void Form26::showDiagram() {
+  Program& p = app();
+  if (tstart.number() == 0 || tend.number() == 0 || xstep.number() == 0) {
+    p.msgBox(kInputErrorText);
+    return;
+  }
+  Slider1.setEnabled(true);
+  Command1.setEnabled(false);
+  // Which buttons a caller leaves usable: the component-force dialog takes only A, 1 + S and
+  // H, the footing calculator the value at 1 s, the tank calculator its own periods.
+  if (!p.form41().visible()) Command4.setEnabled(true);
+  if (!anyVisible({&p.form7(), &p.form41()})) {
+    Command5.setEnabled(true);
+    Command3.setEnabled(true);
+    Text4.setEnabled(true);
+  }
+  if (p.form51().visible()) {
+    Text4.setEnabled(false);
+    Command3.setEnabled(false);
+    Frame5.setEnabled(false);
+  }
+  diagramDrawn = true;
+  const double A = Text1.number();
+  selectSoilParameters();
+  sampleSpectrum(A);
+  clearResults();
+  drawSpectrum();
+  Command1.setEnabled(true);
+}
+
+namespace {
+
+// "Enter a value other than 0 for: T(sec), Ru" for the inputs that read 0.
+std::string missingInputs(const std::vector<std::pair<const char*, double>>& inputs) {
+  std::string names;
+  for (const auto& [name, value] : inputs) {
+    if (value != 0) continue;
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  return names.empty() ? names : "Enter a value other than 0 for: " + names;
+}
+
+}  // namespace
+
+void Form26::calculateC(bool asked) {
+  const double A = Text1.number();
+  const double Ru = Combo2.number();
+  const double I = Combo1.number();
+  const double T = Text5.number();
+  if (T == 0 || A == 0 || I == 0 || Ru == 0) {
+    if (asked) app().msgBox(missingInputs({{"T(sec)", T}, {"A (g)", A}, {"I", I}, {"Ru", Ru}}));
+    return;
+  }
+  const SoilParameters soil = selectSoilParameters();
+  const double BA = spectralValue(A, T, soil, hazardLevel());
+  const SeismicCoefficient c = seismicCoefficient(BA, A, I, Ru);
+  Text6.setBackColor(c.minimumGoverns ? model::kRed : kBrightGreen);
+  Text6.setRounded(c.C, 3);
+  Text3.setRounded(BA, 2);
+  Text7.setRounded(exponentK(T), 2);
+  if (Text3.number() != 0 && T != 0) placeDesignPoint(T, Text3.number());
+}
+
+void Form26::calculatePeriod(bool asked) {
+  const double H = Text4.number();
+  const double A = Text1.number();
+  const double Ru = Combo2.number();
+  const double I = Combo1.number();
+  if (H != 0 && A != 0 && Ru != 0 && I != 0) {
+    clearResults();
+    const PeriodFormula f = Option10.value()   ? PeriodFormula::ConcreteMomentFrame
+                            : Option11.value() ? PeriodFormula::OtherSystems
+                                               : PeriodFormula::SteelMomentFrame;
+    const std::string before = Text5.text();
+    Text5.setRounded(periodFromHeight(H, f, Check2.checked()), 2);
+    // The same period again changes no text and so fires no recalculation; the results just
+    // cleared must come back all the same.
+    if (Text5.text() == before) calculateC(false);
+  } else if (asked) {
+    app().msgBox(missingInputs({{"H (m)", H}, {"A (g)", A}, {"I", I}, {"Ru", Ru}}));
+  }
+  if (Text5.number() == 0) return;
+  placeDesignPoint(Text5.number(), Text3.number());
+}
+
+void Form26::showBehaviourFactors() { app().form25().show(); }
+
+// The first visible caller, in this order, takes the values; each test loads a caller that is
+// not loaded, hidden. A site factor of 1 + 0 is never right, so before any spectrum has been
+// calculated in the run S is taken from the soil and hazard chosen now.
+void Form26::handBack() {
+  Program& p = app();
+  const double A = Text1.number();
+  const double H = Text4.number();
+  const double I = Combo1.number();
+  const double BA = Text3.number();
+  const auto siteS = [this] {
+    if (S == 0) selectSoilParameters();
+    return S;
+  };
+  if (p.form41().visible()) {
+    toForm41(A, 1 + siteS(), H);
+  } else if (p.form52().visible()) {
+    toForm52(A, 1 + siteS(), H);
+  } else if (p.form51().visible()) {
+    const double Sai = impulsiveAcceleration(siteS(), A, I);
+    toForm51(Sai, BA != 0 ? std::optional<double>(1.5 * BA * I) : std::nullopt);
+  } else if (p.form7().visible()) {
+    toForm7(peakGroundVelocity(BA), A);
+  } else {
+    p.form4().show();
+  }
+}
+
+// The spectrum plot, not built yet: rebuilds the spectrum point store from tstart, tend and
+// xstep with B.A at every period (the soil parameters are already selected).
+void Form26::sampleSpectrum(double) {}
+
+// The spectrum plot, not built yet: draws the stored spectrum on picNemodar with its rulers at
+// the zoom of Slider1.
+void Form26::drawSpectrum() {}
+
+// The spectrum plot, not built yet: the cross-hair Line2 / Line3 at period T and value V, and
+// the read-out in Label7.
+void Form26::placeDesignPoint(double, double) {}
+
+// The spectrum export, not built yet: "Export B.A" writes the stored spectrum to a text file
+// chosen in a save dialog, then writes A back into Text1.
+void Form26::exportSpectrum() {}
+
+// Component forces (Form41), not built yet: Text1 "A=" := A (setNumber); Text2 "1+S=" :=
+// onePlusS (setNumber); Text7 "H=" := H (setNumber), only when H is not 0.
+void Form26::toForm41(double, double, double) {}
+
+// Floor accelerations (Form52), not built yet: the same writes as for Form41.
+void Form26::toForm52(double, double, double) {}
+
+// Tank forces (Form51), not built yet: Text18 "Sa(i)=" := Sai (setNumber); when Sc is given,
+// by its hand-over code Text21 (lenient): 1 -> Text19 "Sc(x)=" := Sc, 2 -> Text20 "Sc(y)=" :=
+// Sc (setNumber, unrounded).
+void Form26::toForm51(double, std::optional<double>) {}
+
+// Footing calculator (Form7), not built yet: Text26 "PGV=" := PGV, then Text27 "A=" := A,
+// then Text3 "Kh=" := A (each setNumber).
+void Form26::toForm7(double, double) {}
 
 }  // namespace drenmak

@@ -1,0 +1,349 @@
+#include "loads/seismic_coefficient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/main_menu.h"
+#include "foundations/seismic_footing.h"
+#include "loads/behaviour_factor_table.h"
+#include "loads/floor_acceleration.h"
+#include "loads/nonstructural_force.h"
+#include "loads/seismic_spectrum.h"
+#include "loads/tank_forces.h"
+#include "model/application.h"
+#include "model/user.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::select;
+using test_support::type;
+
+namespace {
+
+using drenmak::Form26;
+using drenmak::Hazard;
+using drenmak::PeriodFormula;
+using drenmak::SoilType;
+
+// ---- the calculation
+
+TEST(SeismicSpectrum, SpectralValuesByHand) {
+  struct Case {
+    SoilType soil;
+    Hazard hazard;
+    double A, T, BA;
+  };
+  for (const Case& c : {
+           // Rising branch: 0.35 (1.1 + 1.65 x 0.01 / 0.15).
+           Case{SoilType::III, Hazard::VeryHigh, 0.35, 0.01, 0.4235},
+           // Plateau up to Ts inclusive, N = 1: 2.75 A.
+           Case{SoilType::III, Hazard::VeryHigh, 0.35, 0.15, 0.9625},
+           Case{SoilType::III, Hazard::VeryHigh, 0.35, 0.7, 0.9625},
+           // H = 20 m: T = 0.76, B1 = 2.75 x 0.7 / 0.76, N = 1 + 0.7 x 0.06 / 3.3.
+           Case{SoilType::III, Hazard::VeryHigh, 0.35, 0.76,
+                0.35 * (2.75 * 0.7 / 0.76) * (1 + 0.7 * 0.06 / 3.3)},
+           // T = 1 s: 0.35 x 1.925 x (1 + 0.7 x 0.3 / 3.3).
+           Case{SoilType::III, Hazard::VeryHigh, 0.35, 1, 0.716625},
+           // Soil I, low hazard, T = 3: 0.2 x (2.5 x 0.4 / 3) x (1 + 0.4 x 2.6 / 3.6).
+           Case{SoilType::I, Hazard::Low, 0.2, 3, 0.2 * (1.0 / 3) * (1 + 0.4 * 2.6 / 3.6)},
+           // Just below 4 s the formula, from 4 s on N = 1.7 or 1.4.
+           Case{SoilType::III, Hazard::High, 0.3, 3.99,
+                0.3 * (2.75 * 0.7 / 3.99) * (1 + 0.7 * 3.29 / 3.3)},
+           Case{SoilType::III, Hazard::High, 0.3, 4, 0.3 * (2.75 * 0.7 / 4) * 1.7},
+           Case{SoilType::II, Hazard::Moderate, 0.25, 5, 0.25 * (2.5 * 0.5 / 5) * 1.4},
+           // Soil IV depends on the hazard: S = 2.25, S0 = 1.3 for low; 1.75, 1.1 for high.
+           Case{SoilType::IV, Hazard::Low, 0.2, 0.075, 0.2 * (1.3 + 1.95 * 0.5)},
+           Case{SoilType::IV, Hazard::VeryHigh, 0.35, 1, 0.35 * 2.75},
+           // A negative period lies in no range.
+           Case{SoilType::III, Hazard::VeryHigh, 0.35, -0.5, 0},
+       }) {
+    const auto p = drenmak::soilParameters(c.soil, c.hazard);
+    EXPECT_NEAR(drenmak::spectralValue(c.A, c.T, p, c.hazard), c.BA, 1e-12)
+        << int(c.soil) << " " << int(c.hazard) << " T=" << c.T;
+  }
+}
+
+TEST(SeismicSpectrum, CoefficientFloorAndExponent) {
+  // 0.8978 / 5 = 0.1796 is above 0.12 x 0.35 = 0.042.
+  auto c = drenmak::seismicCoefficient(0.8978, 0.35, 1, 5);
+  EXPECT_NEAR(c.C, 0.17956, 1e-12);
+  EXPECT_FALSE(c.minimumGoverns);
+  // 0.0859 / 7.5 = 0.0115 is below 0.12 x 0.2 = 0.024.
+  c = drenmak::seismicCoefficient(0.0859, 0.2, 1, 7.5);
+  EXPECT_DOUBLE_EQ(c.C, 0.024);
+  EXPECT_TRUE(c.minimumGoverns);
+
+  struct K {
+    double T, K;
+  };
+  for (const K& k : {K{0.49, 1}, K{0.5, 1}, K{0.76, 1.13}, K{2.5, 2}, K{2.51, 2}, K{-1, 1}})
+    EXPECT_NEAR(drenmak::exponentK(k.T), k.K, 1e-12) << k.T;
+}
+
+TEST(SeismicSpectrum, PeriodFromHeight) {
+  // 20^0.75 = 9.4574 and 20^0.9 = 14.8227.
+  struct Case {
+    PeriodFormula formula;
+    bool raised;
+    double T;
+  };
+  for (const Case& c : {Case{PeriodFormula::SteelMomentFrame, false, 0.7566},
+                        Case{PeriodFormula::SteelMomentFrame, true, 0.9457},
+                        Case{PeriodFormula::ConcreteMomentFrame, false, 0.7411},
+                        Case{PeriodFormula::OtherSystems, false, 0.4729}})
+    EXPECT_NEAR(drenmak::periodFromHeight(20, c.formula, c.raised), c.T, 5e-5) << c.T;
+}
+
+TEST(SeismicSpectrum, HandedBackValues) {
+  // B.A = 0.72 at T = 1 s: 0.946 x 0.72 = 0.681.
+  EXPECT_DOUBLE_EQ(drenmak::peakGroundVelocity(0.72), 0.68);
+  // Soil III: 2.75 x 0.35 x 1.0 = 0.9625; 2.75 x 0.3 x 1.2 = 0.99.
+  EXPECT_DOUBLE_EQ(drenmak::impulsiveAcceleration(1.75, 0.35, 1), 0.96);
+  EXPECT_DOUBLE_EQ(drenmak::impulsiveAcceleration(1.75, 0.3, 1.2), 0.99);
+}
+
+// ---- the dialog
+
+std::string databaseDir() {
+  return std::filesystem::path(DRENMAK_SECTION_DB).parent_path().string();
+}
+
+class SeismicCoefficient : public ::testing::Test {
+ public:
+  Form26& f() { return program.form26(); }
+  void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
+  void fromMainMenu() {
+    program.start();
+    click(program.form4().Command12);
+    ASSERT_TRUE(f().isShown());
+    ASSERT_FALSE(program.form4().isShown());
+  }
+  std::vector<std::string> messages() {
+    std::vector<std::string> texts;
+    for (const auto& m : platform.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  model::HeadlessPlatform platform;
+  drenmak::Program program{platform, databaseDir()};
+};
+
+TEST_F(SeismicCoefficient, OpensFromTheMainMenuWithOnlyShowDiagramWorking) {
+  fromMainMenu();
+  EXPECT_EQ(f().caption(), "Standard 2800 4th");
+  EXPECT_TRUE(f().Option3.value());
+  EXPECT_TRUE(f().Option8.value());
+  EXPECT_TRUE(f().Option9.value());
+  EXPECT_EQ(f().Text1.text(), "0.35");
+  EXPECT_EQ(f().Combo1.text(), "1.0");
+  EXPECT_EQ(f().Combo2.text(), "5.0");
+  for (model::TextBox* t : {&f().Text3, &f().Text5, &f().Text6, &f().Text7, &f().Text4})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_EQ(f().Text6.backColor(), 0x00FF00u);
+  EXPECT_TRUE(f().Command1.enabled());
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &f().Command3, &f().Command4, &f().Command5, &f().Text4, &f().Slider1})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SeismicCoefficient, HeightGivesPeriodAndResults) {
+  fromMainMenu();
+  click(f().Command1);
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &f().Command3, &f().Command4, &f().Command5, &f().Text4, &f().Slider1, &f().Command1})
+    EXPECT_TRUE(c->enabled()) << c->name();
+  type(f().Text4, "20");
+  EXPECT_EQ(f().Text5.text(), "0.76");
+  EXPECT_EQ(f().Text3.text(), "0.9");
+  EXPECT_EQ(f().Text6.text(), "0.18");
+  EXPECT_EQ(f().Text6.backColor(), 0x00FF00u);
+  EXPECT_EQ(f().Text7.text(), "1.13");
+  // A quarter more before rounding: 0.9457.
+  click(f().Check2);
+  EXPECT_EQ(f().Text5.text(), "0.95");
+  click(f().Check2);
+  EXPECT_EQ(f().Text5.text(), "0.76");
+  // The same period again: the results come back rather than stay cleared.
+  click(f().Command5);
+  EXPECT_EQ(f().Text5.text(), "0.76");
+  EXPECT_EQ(f().Text6.text(), "0.18");
+  EXPECT_EQ(f().Text3.text(), "0.9");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SeismicCoefficient, MinimumCoefficientOnRed) {
+  fromMainMenu();
+  click(f().Option1);
+  click(f().Option5);
+  EXPECT_EQ(f().Text1.text(), "0.2");
+  select(f().Combo2, 9);
+  type(f().Text5, "3");
+  EXPECT_EQ(f().Text3.text(), "0.09");
+  EXPECT_EQ(f().Text6.text(), "0.024");
+  EXPECT_EQ(f().Text6.backColor(), 0x0000FFu);
+  EXPECT_EQ(f().Text7.text(), "2");
+  EXPECT_DOUBLE_EQ(f().S, 1.5);
+  // A negative period gives no spectral value and the floor 0.12 x 0.2 x 1.0.
+  type(f().Text5, "-1");
+  EXPECT_EQ(f().Text3.text(), "0");
+  EXPECT_EQ(f().Text6.text(), "0.024");
+  EXPECT_EQ(f().Text7.text(), "1");
+}
+
+TEST_F(SeismicCoefficient, TypedBehaviourFactorWaitsForTheNextCalculation) {
+  fromMainMenu();
+  type(f().Text5, "0.76");
+  EXPECT_EQ(f().Text6.text(), "0.18");
+  type(f().Combo2, "8");
+  EXPECT_EQ(f().Text6.text(), "0.18");
+  click(f().Command1);
+  click(f().Command4);
+  // 0.8978 / 8 = 0.1122.
+  EXPECT_EQ(f().Text6.text(), "0.112");
+}
+
+TEST_F(SeismicCoefficient, ButtonsNameTheMissingInputAndChainsStayQuiet) {
+  fromMainMenu();
+  click(f().Command1);
+  // Emptying the period and the height runs both calculations silently.
+  type(f().Text4, "20");
+  type(f().Text4, "");
+  EXPECT_TRUE(platform.messages.empty());
+  click(f().Command4);
+  click(f().Command5);
+  type(f().Combo1, "");
+  click(f().Command4);
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "Enter a value other than 0 for: T(sec)",
+                            "Enter a value other than 0 for: H (m)",
+                            "Enter a value other than 0 for: T(sec), I",
+                        }));
+  EXPECT_EQ(f().Text6.text(), "");
+}
+
+TEST_F(SeismicCoefficient, AccelerationSwitchesThePlot) {
+  fromMainMenu();
+  type(f().Text1, "0");
+  EXPECT_FALSE(f().Command1.enabled());
+  EXPECT_FALSE(f().picContainer.enabled());
+  type(f().Text1, "0.3");
+  EXPECT_TRUE(f().Command1.enabled());
+  EXPECT_TRUE(f().picContainer.enabled());
+  // Its change drew the spectrum, which made the calculation buttons usable.
+  EXPECT_TRUE(f().Command4.enabled());
+  EXPECT_TRUE(f().diagramDrawn);
+}
+
+TEST_F(SeismicCoefficient, SamplingRangeIsChecked) {
+  fromMainMenu();
+  type(f().tstart, "0");
+  click(f().Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  EXPECT_FALSE(f().Command4.enabled());
+  EXPECT_FALSE(f().diagramDrawn);
+}
+
+TEST_F(SeismicCoefficient, NegativeHeightIsRefused) {
+  fromMainMenu();
+  click(f().Command1);
+  type(f().Text4, "-20");
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  EXPECT_EQ(f().Text5.text(), "");
+}
+
+// Which buttons "Show Diagram" makes usable depends on the visible caller.
+TEST_F(SeismicCoefficient, ShowDiagramFollowsTheCaller) {
+  struct Case {
+    const char* caller;
+    bool calculate, period, exportAndHeight, periodFrame;
+  };
+  for (const Case& c :
+       {Case{"Form41", false, false, false, true}, Case{"Form7", true, false, false, true},
+        Case{"Form51", true, true, false, false}, Case{"Form52", true, true, true, true}}) {
+    model::HeadlessPlatform pf;
+    drenmak::Program p{pf, databaseDir()};
+    ASSERT_TRUE(p.act([&] {
+      p.find(c.caller)->show();
+      p.form26().show();
+    }));
+    Form26& d = p.form26();
+    click(d.Command1);
+    EXPECT_EQ(d.Command4.enabled(), c.calculate) << c.caller;
+    EXPECT_EQ(d.Command5.enabled(), c.period) << c.caller;
+    EXPECT_EQ(d.Command3.enabled(), c.exportAndHeight) << c.caller;
+    EXPECT_EQ(d.Text4.enabled(), c.exportAndHeight) << c.caller;
+    EXPECT_EQ(d.Frame5.enabled(), c.periodFrame) << c.caller;
+  }
+}
+
+TEST_F(SeismicCoefficient, ClosingWithoutACallerShowsTheMainMenu) {
+  fromMainMenu();
+  test_support::close(f());
+  EXPECT_FALSE(f().isLoaded());
+  EXPECT_TRUE(program.form4().isShown());
+}
+
+// Each caller keeps the focus after the close; the main menu stays hidden. A site factor is
+// never 1 + 0: before any spectrum it comes from the soil chosen.
+TEST_F(SeismicCoefficient, ClosingServesTheFirstVisibleCaller) {
+  struct Case {
+    const char* caller;
+    bool soilI;
+    double S;
+  };
+  for (const Case& c :
+       {Case{"Form41", false, 1.75}, Case{"Form52", false, 1.75}, Case{"Form52", true, 1.5},
+        Case{"Form51", false, 1.75}, Case{"Form7", false, 0}}) {
+    model::HeadlessPlatform pf;
+    drenmak::Program p{pf, databaseDir()};
+    ASSERT_TRUE(p.act([&] {
+      p.find(c.caller)->show();
+      p.form26().show();
+      // Without a sampling range no spectrum is calculated.
+      p.form26().tstart.setText("");
+    }));
+    Form26& d = p.form26();
+    if (c.soilI) click(d.Option1);
+    EXPECT_DOUBLE_EQ(d.S, 0) << c.caller;
+    test_support::close(d);
+    EXPECT_DOUBLE_EQ(d.S, c.S) << c.caller;
+    EXPECT_TRUE(p.find(c.caller)->isShown()) << c.caller;
+    EXPECT_FALSE(p.form4().isLoaded()) << c.caller;
+  }
+}
+
+// The footing calculator's "PGV" road: the period written by the caller gives B.A at once, even
+// while "Calculate C" is disabled, and the disabled frames keep the user out.
+TEST_F(SeismicCoefficient, PeriodWrittenByACallerCalculatesAtOnce) {
+  code([&] {
+    program.form7().show();
+    f().show();
+    f().Text5.setText("1");
+    f().Frame4.setEnabled(false);
+    f().Frame5.setEnabled(false);
+  });
+  EXPECT_EQ(f().Text3.text(), "0.72");
+  EXPECT_FALSE(f().Command4.enabled());
+  EXPECT_TRUE(model::user::select(f().Combo2, 0).has_value());
+  EXPECT_TRUE(model::user::click(f().Picture1).has_value());
+  EXPECT_TRUE(model::user::click(f().Option10).has_value());
+  EXPECT_EQ(f().Combo2.text(), "5.0");
+}
+
+TEST_F(SeismicCoefficient, QuestionMarkOpensTheBehaviourFactorTable) {
+  fromMainMenu();
+  click(f().Picture1);
+  drenmak::Form25& table = program.form25();
+  EXPECT_TRUE(table.isShown());
+  EXPECT_TRUE(f().isShown());
+  EXPECT_EQ(table.caption(), "ضرايب رفتار جدول 3-4");
+  test_support::close(table);
+  EXPECT_TRUE(f().isShown());
+  EXPECT_FALSE(program.form4().isShown());
+}
+
+}  // namespace
