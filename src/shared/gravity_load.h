@@ -94,10 +94,12 @@ class Form29 final : public Form {
   void calculate();
   void handBack();
 
+  void toForm34(double Mw, double Vw);
+
   // Callers whose fields are not built yet; each comment lists the writes.
   void modeFromForm12();
   void toForm12(double Vw);
-  void toForm34(double Mw, double Vw);
+  void chevronToForm34(double Mw);
 };
 
 }  // namespace drenmak
