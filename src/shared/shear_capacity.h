@@ -43,10 +43,11 @@ class Form2 final : public Form {
   void load();
   void calculate();
 
+  void toForm17(double P);
+
   // Hand-overs into dialogs whose fields are not built yet; each comment lists the writes.
   void modeFromForm12();
   void toForm12(double P);
-  void toForm17(double P);
   void toForm24(double P);
 };
 
