@@ -118,7 +118,7 @@ class Form17 final : public Form {
   static constexpr RowLayout kLayout{.captionWidth = 720, .noteWidth = 2760};
   static constexpr int kRows = 17;
   // The right-hand column: the formula, the notes, the hole and edge frames.
-  static constexpr int kRightLeft = RowLayout{.captionWidth = 720, .noteWidth = 2760}.width();
+  static constexpr int kRightLeft = kLayout.width();
   static constexpr int kRightWidth = 4560;
   static constexpr int kFormulaTop = 525, kFormulaHeight = 900;
   static constexpr int kNotesTop = 1500, kNotesHeight = 2700;
