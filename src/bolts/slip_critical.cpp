@@ -1,7 +1,237 @@
 #include "bolts/slip_critical.h"
 
+#include "app/sketch.h"
+#include "beam_connections/bfp_wizard.h"
+#include "beam_connections/wufw_wizard.h"
+#include "bolts/slip_critical_calc.h"
+#include "bracing/brace_connection.h"
+#include "bracing/corner_brace.h"
+#include "bracing/v_brace.h"
+#include "column_base/column_splice.h"
+#include "shared/bolt_check_chooser.h"
+#include "shared/capacity_moment.h"
+#include "shared/shear_estimate_chooser.h"
+
 namespace drenmak {
 
-Form17::Form17(Program& program) : Form(program, "Form17", {}) {}
+namespace {
+
+constexpr model::Color kInk = 0x800000;  // dark blue
+
+Sketch formula() {
+  Sketch s(300, 60);
+  s.text(20, 18, "Rnv = \xCE\xBC . Du . hf . Tb . ns", 12, kInk);
+  return s;
+}
+
+Sketch notes() {
+  Sketch s(300, 180);
+  const char* lines[] = {
+      "\xCE\xBC = 0.3  Class A: clean mill scale, unpainted",
+      "\xCE\xBC = 0.5  Class B: blast-cleaned, unpainted",
+      "Du = 1.13  mean to minimum installed pretension",
+      "hf = 1  no filler, or one filler",
+      "hf = 0.85  two or more fillers",
+      "Tb  minimum bolt pretension (table)",
+      "ns  number of slip planes",
+  };
+  double y = 6;
+  for (const char* line : lines) {
+    s.text(8, y, line, 7, kInk);
+    y += 12;
+  }
+  return s;
+}
+
+}  // namespace
+
+model::Props Form17::heading() {
+  return model::Props{.caption = "مقاومت برشي طراحي در اتصالات لغزش بحراني 10-2-9-3-5",
+                      .alignment = 2,
+                      .rightToLeft = true,
+                      .bold = true}
+      .at(kLayout.margin, kLayout.labelTop(0), kRightLeft + kRightWidth - kLayout.margin,
+          kLayout.labelHeight);
+}
+
+model::Props Form17::slipClass(int place, const char* caption) {
+  return model::Props{.caption = caption}.at(kLayout.noteLeft() + place * 1320, kLayout.top(1) + 15,
+                                             1200, kLayout.boxHeight);
+}
+
+// Set in the Symbol font, where "m" is the Greek mu.
+model::Props Form17::muCaption() {
+  model::Props p = kLayout.caption(1, "m=");
+  p.font = "Symbol";
+  return p;
+}
+
+model::Props Form17::diameterBox() {
+  model::Props p = kLayout.field(4, "");
+  p.back = model::kYellow;
+  p.list = {kBoltDiameters.begin(), kBoltDiameters.end()};
+  return p;
+}
+
+// Wide enough for the longer grade.
+model::Props Form17::gradeBox() {
+  model::Props p = kLayout.field(5, "");
+  p.width = kLayout.noteLeft() - kLayout.fieldLeft();
+  p.back = model::kYellow;
+  p.list = {kBoltGrades.begin(), kBoltGrades.end()};
+  return p;
+}
+
+model::Props Form17::result(int row, const char* text) {
+  return kLayout.field(row, text).withBack(model::kGrey);
+}
+
+model::Props Form17::formulaPicture() {
+  return model::Props{.back = model::kWhite, .picture = kFormulaPicture}.at(
+      kRightLeft, kFormulaTop, kRightWidth, kFormulaHeight);
+}
+
+model::Props Form17::notesPicture() {
+  return model::Props{.back = model::kWhite, .picture = kNotesPicture}.at(
+      kRightLeft, kNotesTop, kRightWidth, kNotesHeight);
+}
+
+model::Props Form17::onNotes(int top, int left, int width, int height) {
+  return model::Props{}.at(120 + left, top - kNotesTop, width, height).inside(Picture2);
+}
+
+model::Props Form17::tensionNote() {
+  model::Props p = onNotes(kKscTop, 840, kRightWidth - 840 - 240, 660);
+  p.caption =
+      "ضريب کاهش مقاومت به علت وجود توام کشش و برش اعمال مي شود. براي محاسبه آن مي بايست مقدار "
+      "کشش را وارد نماييد";
+  p.rightToLeft = true;
+  return p;
+}
+
+model::Props Form17::frame(int top, int options, const char* caption) {
+  return model::Props{.caption = caption}.at(kRightLeft, top, kRightWidth,
+                                             options * kOptionStep + 330);
+}
+
+model::Props Form17::inFrame(int place, const char* caption, model::Frame& frame) {
+  return model::Props{.caption = caption, .rightToLeft = true}
+      .at(120, 240 + place * kOptionStep, kRightWidth - 240, 285)
+      .inside(frame);
+}
+
+Form17::Form17(Program& program)
+    : Form(program, "Form17",
+           {.caption = "Slip-Critical Connections (LRFD)",
+            .width = kRightLeft + kRightWidth + kLayout.margin,
+            .height = kLayout.height(kRows)}) {
+  registerPicture(kFormulaPicture, formula());
+  registerPicture(kNotesPicture, notes());
+  onLoad = [this] { loaded(); };
+  onUnload = [this] { closing(); };
+  Combo1.onClick = [this] { pretension_.diameterChosen(); };
+  Combo1.onChange = [this] { pretension_.diameterChanged(); };
+  Combo2.onClick = [this] { pretension_.gradeChosen(); };
+  Text13.onChange = [this] { pretension_.FuChanged(); };
+  Command1.onClick = [this] { calculate(); };
+  Command2.onClick = [this] {
+    Form20& chooser = app().form20();
+    chooser.show();
+    chooser.Option1.setValue(true);
+  };
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&Option1, &Option4, &Option5, &Check3})
+    c->onClick = [this] { refreshEdge(false); };
+  Option2.onClick = [this] { refreshEdge(true); };
+  Option3.onClick = [this] { app().msgBox(kHoleWarningText); };
+  Option6.onClick = [this] { Text1.setText("0.3"); };
+  Option7.onClick = [this] { Text1.setText("0.5"); };
+}
+
+// The brace and splice calculators use high-strength A490 bolts.
+void Form17::loaded() {
+  Option1.setValue(true);
+  Option6.setValue(true);
+  Combo1.setListIndex(0);
+  Combo2.setListIndex(0);
+  Text12.setText("");
+  Program& p = app();
+  for (model::Dialog* d : std::initializer_list<model::Dialog*>{
+           &p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()})
+    if (d->visible()) Combo2.setListIndex(1);
+}
+
+void Form17::calculate() {
+  SlipInputs in;
+  in.mu = Text1.number();
+  in.Du = Text2.number();
+  in.hf = Text3.number();
+  in.Tb = Text4.number();
+  in.ns = Text5.number();
+  in.Tu = Text10.number();
+  in.Vu = Text6.number();
+  in.hole = Option2.value()   ? HoleType::Oversized
+            : Option3.value() ? HoleType::LongSlot
+                              : HoleType::Standard;
+  const std::optional<SlipResult> r = slipCriticalBolts(in);
+  if (!r) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  Text14.setText("1");
+  if (r->N == 0) app().msgBox(kNoResistanceText);
+  Text7.setRounded(r->Rnv, 2);
+  // No count carries the shear when the tension leaves no resistance.
+  if (r->N == 0)
+    Text8.setText("");
+  else
+    Text8.setNumber(r->N);
+  Text9.setRounded(r->Ksc, 2);
+  const double d = Combo1.number();
+  Text11.setNumber(3 * d);
+  Text12.setNumber(edgeDistance(d, Option4.value(), Check3.checked(), Option2.value()));
+}
+
+bool Form17::calculated() { return model::strictNumber(Text14.text()) == 1.0; }
+
+// Before the first "Cal" the hole and edge choices change nothing; after it the edge distance
+// follows them.
+void Form17::refreshEdge(bool warn) {
+  if (!calculated()) return;
+  const double d2 =
+      edgeDistance(Combo1.number(), Option4.value(), Check3.checked(), Option2.value());
+  if (warn) app().msgBox(kHoleWarningText);
+  Text12.setNumber(d2);
+}
+
+void Form17::closing() {
+  Program& p = app();
+  p.form3().unload();
+  if (p.form27().visible()) {
+    toForm27();
+  } else if (p.form32().visible()) {
+    if (Combo1.number() > 27) p.msgBox(kLargestDiameterText);
+    toForm32();
+  } else {
+    p.form18().show();
+  }
+}
+
+// WUF-W wizard, not built yet: waits for Form27. With its bolt step flag Text15 (lenient) not 1,
+// the flange step: Text13 := the text of Text8 when
+// N is even, else s.count (setNumber); Text12 :=
+// Combo1 text; Text14 := Combo2 text; Text21 := the text of Text5; captions Label13(1) "M=",
+// Label1(5) "شماره پيچ اتصال بال", Label14(1) "N=", Label1(6) "تعداد پيچ هر طرف اتصال بال",
+// Label15(1) "Bolt=", Label1(7) "نوع پيچ اتصال بال"; then, with s = flangeSplice(N, Text11,
+// Text12, its Text2) read leniently: Text24 := s.distance and Text25 := s.plateLength
+// (setNumber), Label16
+// shown when Text24 reads other than 0 and Label17 when Text25 does. Flag 1, the web step:
+// Text11 := Combo2 text only.
+void Form17::toForm27() {}
+
+// BFP wizard, not built yet: waits for Form32. With its Text15 (lenient) not 1: Text13 := N by
+// the even-count rule of toForm27, Text12 := Combo1 text, Text14 := Combo2 text, Command7
+// "Cover Plate" enabled. Flag 1: Text9 := Combo1 text, Text11 := Combo2 text.
+void Form17::toForm32() {}
 
 }  // namespace drenmak

@@ -162,17 +162,54 @@ SourceFields Form18::readForm37() { return {}; }
 // Column splice: Text38 (the code), Text30 (Tx), Text31 (Ty).
 SourceFields Form18::readForm35() { return {}; }
 
-// Into the slip-critical check, in the order given; every write runs the field's handler:
-// Shear -> Text6.setText(text); Tension -> Text10.setText(text); Planes -> Text5.setText(text);
-// LockPlanes -> Text5.setEnabled(false); Diameter -> Combo1.setText(text) (its change handler
-// recomputes the pretension); HideEstimate -> Command2.setVisible(false); DisableEstimate ->
-// Command2.setEnabled(false); LockTension -> Text10.setEnabled(false); ShearCaption ->
-// Label10[0].setCaption(text); ClassA -> Option6.setValue(true) (its click writes "0.3" into
-// Text1 and clears Check1 and Check2). The field writes go in with the check's fields.
+// Into the slip-critical check, in the order given; every write runs the field's handler (a
+// diameter runs the pretension of the new diameter, class A writes its slip coefficient).
 void Form18::toForm17(const Writes& writes) {
+  Form17& f = app().form17();
   for (const auto& w : writes) {
-    if (w.op == Op::Show) app().form17().show();
-    if (w.op == Op::CoverPlate) enableForm27CoverPlate();
+    switch (w.op) {
+      case Op::Show:
+        f.show();
+        break;
+      case Op::Shear:
+        f.Text6.setText(w.text);
+        break;
+      case Op::Tension:
+        f.Text10.setText(w.text);
+        break;
+      case Op::Planes:
+        f.Text5.setText(w.text);
+        break;
+      case Op::LockPlanes:
+        f.Text5.setEnabled(false);
+        break;
+      case Op::Diameter:
+        f.Combo1.setText(w.text);
+        break;
+      case Op::HideEstimate:
+        f.Command2.setVisible(false);
+        break;
+      case Op::DisableEstimate:
+        f.Command2.setEnabled(false);
+        break;
+      case Op::LockTension:
+        f.Text10.setEnabled(false);
+        break;
+      case Op::ShearCaption:
+        f.Label10[0].setCaption(w.text);
+        break;
+      case Op::ClassA:
+        f.Option6.setValue(true);
+        break;
+      case Op::CoverPlate:
+        enableForm27CoverPlate();
+        break;
+      case Op::Resistance:
+      case Op::ClearDistance:
+      case Op::PlateThickness:
+      case Op::EnableEstimate:
+        break;  // the bearing check's alone
+    }
   }
 }
 
@@ -190,7 +227,7 @@ void Form18::toForm24(const Writes& writes) {
   }
 }
 
-// WUF-W wizard: Command7 "Cover Plate".setEnabled(true), with the wizard's fields.
+// WUF-W wizard, not built yet: waits for Form27. Command7 "Cover Plate".setEnabled(true).
 void Form18::enableForm27CoverPlate() {}
 
 }  // namespace drenmak

@@ -314,8 +314,8 @@ void Form3::toForm1(const Beam& b, const CapacityResults& r) {
   }
 }
 
-// Slip-critical bolts: Text6 "Vu=" := VuG / 1000, r2.
-void Form3::toForm17(const CapacityResults&) {}
+// Slip-critical bolts: the capacity-design shear, in ton.
+void Form3::toForm17(const CapacityResults& r) { app().form17().Text6.setRounded(r.VuG / 1000, 2); }
 
 // Bearing-type bolts: Text6 "Vu=" := VuG / 1000, r2.
 void Form3::toForm24(const CapacityResults&) {}

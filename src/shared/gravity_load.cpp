@@ -150,10 +150,21 @@ void Form29::modeFromForm12() {
 
 void Form29::toForm12(double Vw) { app().form12().Text1.setNumber(Vw / 1000); }
 
-// Beam check: when Form9 is visible, Text9 "Mg=" := Mw / 1000 rounded to 2; otherwise Text9
-// "Vg=" := Vw / 1000 rounded to 2, negated when this dialog's splice box Check2 is ticked. Then
-// its hidden Text15 := Mw (setNumber, unrounded) and its hidden Text16 := Text7 here as read
-// (setNumber(Text7.number())).
-void Form29::toForm34(double, double) {}
+// Beam check: its gravity row, then the moment and the span that its flexure check reads.
+// Under a splice the shear acts the other way on the beam.
+void Form29::toForm34(double Mw, double Vw) {
+  Program& p = app();
+  Form34& beam = p.form34();
+  if (p.form9().visible())
+    chevronToForm34(Mw);
+  else
+    beam.Text9.setRounded(Check2.checked() ? -(Vw / 1000) : Vw / 1000, 2);
+  beam.Text15.setNumber(Mw);
+  beam.Text16.setNumber(Text7.number());
+}
+
+// Beam check under a chevron brace, not built yet: waits for the chevron gusset calculator
+// Form9. Its gravity row "Mg=" (t.m): Text9 := Mw / 1000 rounded to 2.
+void Form29::chevronToForm34(double) {}
 
 }  // namespace drenmak

@@ -94,11 +94,12 @@ class Form29 final : public Form {
   void calculate();
   void handBack();
 
-  // The angle designer.
+  // The angle designer and the beam check.
   void modeFromForm12();
   void toForm12(double Vw);
-  // Callers whose fields are not built yet; each comment lists the writes.
   void toForm34(double Mw, double Vw);
+  // Callers whose fields are not built yet; each comment lists the writes.
+  void chevronToForm34(double Mw);
 };
 
 }  // namespace drenmak

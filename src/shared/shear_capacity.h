@@ -43,11 +43,11 @@ class Form2 final : public Form {
   void load();
   void calculate();
 
-  // The angle designer.
+  // The angle designer and the slip-critical check.
   void modeFromForm12();
   void toForm12(double P);
-  // Hand-overs into dialogs whose fields are not built yet; each comment lists the writes.
   void toForm17(double P);
+  // Hand-overs into dialogs whose fields are not built yet; each comment lists the writes.
   void toForm24(double P);
 };
 

@@ -422,8 +422,9 @@ TEST_F(Dispatcher, BoltDesignFromTheMainMenu) {
   click(d.Command1);
   EXPECT_TRUE(program.form17().isShown());
   EXPECT_FALSE(program.form24().isShown());
+  // It hands nothing back to a calculator here, so closing it shows the dispatcher again.
   close(program.form17());
-  click(menu.Command9);
+  EXPECT_TRUE(d.isShown());
   EXPECT_TRUE(d.Option1.value());
 
   // Closing unloads it: the next opening starts from the bearing-type check again.

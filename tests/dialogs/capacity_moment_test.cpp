@@ -690,13 +690,20 @@ TEST_F(Calculate, InputErrorsWriteNothingAndKeepTheDialogOpen) {
     typedBeam();
     c.data(*this);
     messages();
+    // The bolt check's own load looks for the wizards; what the calculation consults comes after.
+    const std::initializer_list<model::Dialog*> callers = {&program.form24(), &program.form27(),
+                                                           &program.form32(), &program.form19()};
+    std::vector<bool> before;
+    for (model::Dialog* d : callers) before.push_back(d->isLoaded());
     calculate();
     EXPECT_EQ(messages(), Strings{"Error in input data..! "});
     EXPECT_TRUE(f().isShown());
     // Refused before any caller was consulted.
-    for (model::Dialog* d : std::initializer_list<model::Dialog*>{
-             &program.form24(), &program.form27(), &program.form32(), &program.form19()})
-      EXPECT_FALSE(d->isLoaded()) << d->name();
+    std::vector<bool> after;
+    for (model::Dialog* d : callers) after.push_back(d->isLoaded());
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(program.form24().isLoaded());
+    EXPECT_FALSE(program.form19().isLoaded());
   }
 }
 
@@ -733,10 +740,19 @@ TEST_F(Calculate, TheFirstVisibleCallerIsServed) {
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(f().isLoaded());
     EXPECT_FALSE(f().isShown());
-    Strings loaded;
-    for (const auto& n : later)
+    // Loading the slip-critical check tests the wizards' visibility itself.
+    auto consulted = [&](const std::string& n) {
+      const bool byCheck =
+          (n == "Form27" || n == "Form32") &&
+          std::find(c.consulted.begin(), c.consulted.end(), "Form17") != c.consulted.end();
+      return byCheck || std::find(c.consulted.begin(), c.consulted.end(), n) != c.consulted.end();
+    };
+    Strings loaded, expected;
+    for (const auto& n : later) {
       if (program.find(n)->isLoaded()) loaded.push_back(n);
-    EXPECT_EQ(loaded, c.consulted);
+      if (consulted(n)) expected.push_back(n);
+    }
+    EXPECT_EQ(loaded, expected);
     for (const auto& n : c.shown) EXPECT_TRUE(program.find(n)->isShown()) << n;
   }
 }
