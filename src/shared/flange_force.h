@@ -43,7 +43,7 @@ class Form21 final : public Form {
 
   void calculate();
 
-  // Hand-overs into the bolt checks, whose fields are not built yet.
+  // Hand-overs into the bolt checks; the slip-critical one's fields are not built yet.
   void toForm17(double T);
   void toForm24(double T);
 };

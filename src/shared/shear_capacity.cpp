@@ -80,7 +80,6 @@ void Form2::toForm12(double) {}
 // Slip-critical bolts: Text6 "Vu=" := P / 1000 rounded to 2.
 void Form2::toForm17(double) {}
 
-// Bearing-type bolts: Text6 "Vu=" := P / 1000 rounded to 2.
-void Form2::toForm24(double) {}
+void Form2::toForm24(double P) { app().form24().Text6.setRounded(P / 1000, 2); }
 
 }  // namespace drenmak

@@ -47,6 +47,7 @@ class Form2 final : public Form {
   void modeFromForm12();
   void toForm12(double P);
   void toForm17(double P);
+  // Into the bearing-type bolt check: its Vu in ton, rounded to 2.
   void toForm24(double P);
 };
 
