@@ -61,11 +61,12 @@ Sketch strengthTable() {
   const double bottom = kBody + 12 * kRow;
   s.fill(kLeft, kHead, kRight, kBody, kHeadBack);
   s.box(kLeft, kHead, kRight, bottom);
-  for (double x : {kIso, kAstm, kType}) s.line(x, kHead, x, bottom);
+  for (double x : {kIso, kType}) s.line(x, kHead, x, bottom);
+  s.line(kAstm, kHead + 24, kAstm, bottom);
   s.line(kLeft, kBody, kRight, kBody);
   s.line(kIso, kHead + 24, kType, kHead + 24);
   s.text(kType + 18, kHead + 14, "نوع پيچ", kSize);
-  s.text(kIso + 40, kHead + 3, "نام استاندارد", kSize);
+  s.text(kAstm, kHead + 3, "نام استاندارد", kSize);
   s.text(kAstm + 44, kHead + 28, "ASTM", kSize);
   s.text(kIso + 14, kHead + 28, "ISO", kSize);
   s.text(kFu + 6, kHead + 3, "مقاومت کششي", kSize);

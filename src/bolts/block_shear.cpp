@@ -18,10 +18,9 @@ Sketch plate() {
   constexpr model::Color kSteel = 0xE8E0D8;
   constexpr model::Color kShear = 0xC00000;
   constexpr model::Color kTension = model::kRed;
-  constexpr double kLeft = 20, kRight = 190, kTop = 110, kBottom = 230;
+  constexpr double kLeft = 44, kRight = 196, kTop = 110, kBottom = 230;
   constexpr double kRow1 = 140, kRow2 = 200;
-  constexpr double kBolts[] = {50, 100, 150};
-  constexpr double kDim = 178;  // the vertical dimension line
+  constexpr double kBolts[] = {74, 120, 166};
   Sketch s(240, 351);
   s.fill(0, 0, 240, 351, model::kWhite);
   s.fill(kLeft, kTop, kRight, kBottom, kSteel);
@@ -36,23 +35,24 @@ Sketch plate() {
       s.line(x, y - 4, x, y + 4);
     }
   // The force.
-  s.line(kRight, 170, 232, 170);
-  s.line(232, 170, 224, 165);
-  s.line(232, 170, 224, 175);
+  s.line(kRight, 170, 234, 170);
+  s.line(234, 170, 226, 165);
+  s.line(234, 170, 226, 175);
   s.text(208, 150, "Pu", 8);
   // e1 and the pitches along the top.
   constexpr double kAlong = 92;
   s.line(kLeft, kAlong, kBolts[2], kAlong);
   for (double x : {kLeft, kBolts[0], kBolts[1], kBolts[2]}) s.line(x, kAlong - 4, x, kAlong + 4);
-  s.text(28, 76, "e1", 8);
-  s.text(72, 76, "p", 8);
-  s.text(122, 76, "p", 8);
-  // e2, g, e2 down the side.
-  s.line(kDim, kTop, kDim, kBottom);
-  for (double y : {kTop, kRow1, kRow2, kBottom}) s.line(kDim - 4, y, kDim + 4, y);
-  s.text(200, 118, "e2", 8);
-  s.text(200, 163, "g", 8);
-  s.text(200, 208, "e2", 8);
+  s.text(52, 76, "e1", 8);
+  s.text(94, 76, "p", 8);
+  s.text(140, 76, "p", 8);
+  // e2, g, e2 down the end.
+  constexpr double kAcross = 30;
+  s.line(kAcross, kTop, kAcross, kBottom);
+  for (double y : {kTop, kRow1, kRow2, kBottom}) s.line(kAcross - 4, y, kAcross + 4, y);
+  s.text(8, 118, "e2", 8);
+  s.text(12, 163, "g", 8);
+  s.text(8, 208, "e2", 8);
   // Legend.
   s.line(24, 272, 54, 272, kShear);
   s.text(62, 265, "shear line", 8);
