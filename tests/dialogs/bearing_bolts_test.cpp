@@ -22,6 +22,7 @@
 #include "shared/flange_force.h"
 #include "shared/shear_capacity.h"
 #include "shared/shear_estimate_chooser.h"
+#include "support/messages.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -173,15 +174,7 @@ class BearingCheck : public ::testing::Test {
   Form24& f() { return program.form24(); }
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
 
-  Strings messages() {
-    Strings out;
-    for (const auto& m : platform.messages) {
-      EXPECT_EQ(m.title, "Drenmak") << m.text;
-      out.push_back(m.text);
-    }
-    platform.messages.clear();
-    return out;
-  }
+  Strings messages() { return test_support::takeMessages(platform); }
 
   // The worked example typed into a dialog opened with nothing else on the screen.
   void typeWorkedExample() {

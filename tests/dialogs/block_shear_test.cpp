@@ -12,6 +12,7 @@
 #include "beam_connections/wufw_wizard.h"
 #include "bolts/block_shear_calc.h"
 #include "model/numbers.h"
+#include "support/messages.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -101,15 +102,7 @@ class BlockShearCheck : public ::testing::Test {
   Form65& f() { return program.form65(); }
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
 
-  Strings messages() {
-    Strings out;
-    for (const auto& m : platform.messages) {
-      EXPECT_EQ(m.title, "Drenmak") << m.text;
-      out.push_back(m.text);
-    }
-    platform.messages.clear();
-    return out;
-  }
+  Strings messages() { return test_support::takeMessages(platform); }
 
   void typeWorkedExample() {
     code([&] { f().show(); });
