@@ -73,15 +73,15 @@ class Form24 final : public Form {
                                             {8, unit(8, "kgf/cm2")},
                                             {9, unit(9, "cm")},
                                             {10, unit(10, "cm")}}};
-  // What each input is; 3 names the shear ratio beside the thread condition.
+  // What each input is (by element, not by row: 3 names the shear ratio of Combo2).
   model::ControlArray<model::Label> Label20{
       *this,
       "Label20",
       {{0, note(0, "قطر (شماره) پيچ")},
        {1, note(1, "تنش کششي نهايي مصالح پيچ", kIconWidth + kIn.gap)},
        {2, note(2, "ضريب کاهش مقاومت نهايي  پيچ")},
-       {3, note(3, "ضريب کاهش مقاومت اسمي کشش پيچ")},
-       {4, note(4, "ضريب کاهش مقاومت اسمي برش پيچ")},
+       {4, note(3, "ضريب کاهش مقاومت اسمي کشش پيچ")},
+       {3, note(4, "ضريب کاهش مقاومت اسمي برش پيچ")},
        {5, note(5, "برش نهايي", kEstimateWidth + kIn.gap)},
        {6, note(6, "کشش نهايي")},
        {8, note(8, "تنش کششي نهايي مصالح ورق اتصال")},

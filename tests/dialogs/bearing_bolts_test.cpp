@@ -212,6 +212,7 @@ TEST_F(BearingCheck, OpensWithItsDesign) {
   EXPECT_EQ(f().Text9.text(), "6000");
   EXPECT_EQ(f().Combo2.text(), "0.45");
   EXPECT_EQ(f().Label1.caption(), "داخل رزوه");
+  EXPECT_EQ(f().Label20[3].caption(), "ضريب کاهش مقاومت اسمي برش پيچ");
   EXPECT_EQ(f().Text5.text(), "0.75");
   EXPECT_EQ(f().Text19.text(), "1");
   EXPECT_EQ(f().Text2.text(), "0");
@@ -316,14 +317,27 @@ TEST_F(BearingCheck, MissingInputsAreRefusedAndChangeNothing) {
   }
 }
 
-TEST_F(BearingCheck, AGroupWithoutAFiniteCountIsRefused) {
-  typeWorkedExample();
-  type(f().Text6, "-10");
-  type(f().Text10, "-10");
-  click(f().Command1);
-  EXPECT_EQ(messages(), Strings{Form24::kInputErrorText});
-  EXPECT_EQ(f().Text8.text(), "");
-  EXPECT_EQ(f().Text2.text(), "0");
+TEST_F(BearingCheck, GroupsWithoutACountAreRefused) {
+  struct Case {
+    const char *Vu, *Tu, *message;
+  };
+  // A first estimate of 0 bolts; a search past its bound.
+  for (const Case& c : {Case{"-10", "-10", Form24::kInputErrorText},
+                        Case{"3000000", "4000000", drenmak::kCountSearchText}}) {
+    SCOPED_TRACE(c.Vu);
+    code([&] {
+      f().unload();
+      program.form18().unload();
+    });
+    typeWorkedExample();
+    type(f().Text6, c.Vu);
+    type(f().Text10, c.Tu);
+    click(f().Command1);
+    EXPECT_EQ(messages(), Strings{c.message});
+    EXPECT_EQ(f().Text8.text(), "");
+    EXPECT_EQ(f().Text2.text(), "0");
+    EXPECT_FALSE(f().Command3.enabled());
+  }
 }
 
 TEST_F(BearingCheck, NoForcesGiveOneBoltAndKeepBlockShearClosed) {
