@@ -67,9 +67,18 @@ void Form18::dispatch() {
   } else {
     p.form24().show();
     hide();
+    // A block is applied only when its calculator's fields can be read: an empty text would
+    // stand for a force nobody gave.
+    Source reading = Source::BfpWizard;
     bolt_dispatch::dispatch(
         Target::Bearing, [this](Source s) { return sourceVisible(s); },
-        [this](Source s) { return read(s); }, [this](const Writes& w) { toForm24(w); });
+        [&](Source s) {
+          reading = s;
+          return read(s);
+        },
+        [&](const Writes& w) {
+          if (readable(reading)) toForm24(w);
+        });
   }
 }
 
@@ -213,17 +222,59 @@ void Form18::toForm17(const Writes& writes) {
   }
 }
 
-// Into the bearing check, in the order given; every write runs the field's handler:
-// Shear -> Text6.setText(text); Tension -> Text10.setText(text); Planes -> Text19.setText(text);
-// LockPlanes -> Text19.setEnabled(false); Diameter -> Combo1.setText(text) (may run its click,
-// which writes Text16 itself); Resistance -> Text5.setText(text); ClearDistance ->
-// Text16.setText(text); PlateThickness -> Text13.setText(text); HideEstimate ->
-// Command2.setVisible(false); DisableEstimate -> Command2.setEnabled(false); EnableEstimate ->
-// Command2.setEnabled(true). The field writes go in with the check's fields.
+// The calculators whose readers above are built; the others are not built yet, and their blocks
+// wait for them.
+bool Form18::readable(Source source) { return source == Source::ForcesSheet; }
+
+// Into the bearing check, in the order given; every write runs the field's handler.
 void Form18::toForm24(const Writes& writes) {
+  Form24& f = app().form24();
   for (const auto& w : writes) {
-    if (w.op == Op::Show) app().form24().show();
-    if (w.op == Op::CoverPlate) enableForm27CoverPlate();
+    switch (w.op) {
+      case Op::Show:
+        f.show();
+        break;
+      case Op::Shear:
+        f.Text6.setText(w.text);
+        break;
+      case Op::Tension:
+        f.Text10.setText(w.text);
+        break;
+      case Op::Planes:
+        f.Text19.setText(w.text);
+        break;
+      case Op::LockPlanes:
+        f.Text19.setEnabled(false);
+        break;
+      case Op::Diameter:
+        f.Combo1.setText(w.text);
+        break;
+      case Op::Resistance:
+        f.Text5.setText(w.text);
+        break;
+      case Op::ClearDistance:
+        f.Text16.setText(w.text);
+        break;
+      case Op::PlateThickness:
+        f.Text13.setText(w.text);
+        break;
+      case Op::HideEstimate:
+        f.Command2.setVisible(false);
+        break;
+      case Op::DisableEstimate:
+        f.Command2.setEnabled(false);
+        break;
+      case Op::EnableEstimate:
+        f.Command2.setEnabled(true);
+        break;
+      case Op::CoverPlate:
+        enableForm27CoverPlate();
+        break;
+      case Op::LockTension:
+      case Op::ShearCaption:
+      case Op::ClassA:
+        break;  // slip-critical check only
+    }
   }
 }
 

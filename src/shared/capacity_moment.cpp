@@ -317,8 +317,8 @@ void Form3::toForm1(const Beam& b, const CapacityResults& r) {
 // Slip-critical bolts: the capacity-design shear, in ton.
 void Form3::toForm17(const CapacityResults& r) { app().form17().Text6.setRounded(r.VuG / 1000, 2); }
 
-// Bearing-type bolts: Text6 "Vu=" := VuG / 1000, r2.
-void Form3::toForm24(const CapacityResults&) {}
+// Bearing-type bolts: the shear at the face with the gravity shear as its own term.
+void Form3::toForm24(const CapacityResults& r) { app().form24().Text6.setRounded(r.VuG / 1000, 2); }
 
 // WUF-W wizard. Its factor on Vu and Mu is 1.4 / Cpr unless the 1401 box is ticked; without a
 // Cpr there is none, and nothing is handed over.

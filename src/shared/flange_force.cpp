@@ -55,7 +55,6 @@ void Form21::calculate() {
 // Slip-critical bolts: the shear on the bolt group, in ton.
 void Form21::toForm17(double T) { app().form17().Text6.setRounded(T / 1000, 2); }
 
-// Bearing-type bolts: Text6 "Vu=" := T / 1000 rounded to 2.
-void Form21::toForm24(double) {}
+void Form21::toForm24(double T) { app().form24().Text6.setRounded(T / 1000, 2); }
 
 }  // namespace drenmak

@@ -43,8 +43,8 @@ class Form21 final : public Form {
 
   void calculate();
 
+  // Hand-overs into the bolt checks.
   void toForm17(double T);
-  // Hand-over into the bearing check, whose fields are not built yet.
   void toForm24(double T);
 };
 

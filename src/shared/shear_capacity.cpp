@@ -86,7 +86,6 @@ void Form2::toForm12(double P) {
 // Slip-critical bolts: the shear on the bolt group, in ton.
 void Form2::toForm17(double P) { app().form17().Text6.setRounded(P / 1000, 2); }
 
-// Bearing-type bolts: Text6 "Vu=" := P / 1000 rounded to 2.
-void Form2::toForm24(double) {}
+void Form2::toForm24(double P) { app().form24().Text6.setRounded(P / 1000, 2); }
 
 }  // namespace drenmak

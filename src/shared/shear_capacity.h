@@ -47,7 +47,7 @@ class Form2 final : public Form {
   void modeFromForm12();
   void toForm12(double P);
   void toForm17(double P);
-  // Hand-overs into dialogs whose fields are not built yet; each comment lists the writes.
+  // Into the bearing-type bolt check: its Vu in ton, rounded to 2.
   void toForm24(double P);
 };
 

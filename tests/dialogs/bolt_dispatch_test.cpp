@@ -412,11 +412,12 @@ TEST_F(Dispatcher, BoltDesignFromTheMainMenu) {
            &program.form31(), &program.form6(), &program.form9(), &program.form37(),
            &program.form35()})
     EXPECT_EQ(source->state(), model::Dialog::State::Hidden) << source->name();
+  // Closing the check brings the dispatcher back.
   close(program.form24());
-  EXPECT_TRUE(menu.isShown());
+  EXPECT_TRUE(d.isShown());
+  EXPECT_FALSE(menu.isShown());
 
   // The slip-critical check; the choice is kept while the dispatcher is only hidden.
-  click(menu.Command9);
   EXPECT_TRUE(d.Option3.value());
   click(d.Option1);
   click(d.Command1);

@@ -717,11 +717,12 @@ TEST_F(Calculate, TheFirstVisibleCallerIsServed) {
       {{"Form1"}, {}},
       {{"Form1", "Form19"}, {"Form19"}},
       {{"Form17"}, {"Form17"}},
-      {{"Form24"}, {"Form17", "Form24"}},
+      // The bearing check's own load looks for the wizards among the connection calculators.
+      {{"Form24"}, {"Form17", "Form24", "Form27", "Form32"}},
       {{"Form27"}, {"Form17", "Form24", "Form27"}},
       {{"Form32"}, {"Form17", "Form24", "Form27", "Form32"}},
       {{"Form19"}, {"Form17", "Form24", "Form27", "Form32", "Form19"}},
-      {{"Form24", "Form19"}, {"Form17", "Form24", "Form19"}},
+      {{"Form24", "Form19"}, {"Form17", "Form24", "Form27", "Form32", "Form19"}},
   };
   const Strings later = {"Form17", "Form24", "Form27", "Form32", "Form19"};
   for (const Case& c : cases) {
