@@ -4,7 +4,6 @@
 #include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
 #include "bolts/bolted_shear_tab_calc.h"
-#include "shared/bolt_check_chooser.h"
 
 namespace drenmak {
 
@@ -37,25 +36,10 @@ Sketch tab() {
 
 }  // namespace
 
-model::Props Form49::diameterList() {
-  model::Props p = kRows.field(2, "");
-  p.back = model::kYellow;
-  p.list = {"6", "8", "12", "16", "20", "22", "24", "27", "30", "36"};
-  return p;
-}
-
 model::Props Form49::pair(int row, int place, const char* text) {
   const int width = (kRows.fieldWidth - kRows.gap) / 2;
   return model::Props{.text = text}.at(kRows.fieldLeft() + place * (width + kRows.gap),
                                        kRows.top(row), width, kRows.fieldHeight);
-}
-
-model::Props Form49::result(int row) { return kRows.field(row, "").withBack(model::kGrey); }
-
-model::Props Form49::button(int row, int place, const char* text) {
-  const int width = (kRows.noteLeft() - kRows.fieldLeft() - kRows.gap) / 2;
-  return model::Props{.caption = text}.at(kRows.fieldLeft() + place * (width + kRows.gap),
-                                          kRows.top(row) - 30, width, kRows.buttonHeight);
 }
 
 model::Props Form49::picture() {
@@ -79,7 +63,7 @@ Form49::Form49(Program& program)
   for (model::TextBox* t : {&Text1, &Text2, &Text4, &Text7, &Text13, &Text6})
     t->onChange = [this] { clearResults(); };
   Command1.onClick = [this] { calculate(); };
-  Command2.onClick = [this] { control(); };
+  Command2.onClick = [this] { openBoltChecks(app()); };
 }
 
 // Pitch and distance from the column of 3 d, edge distance 1.5 d, in cm from d in mm. A typed
@@ -144,13 +128,6 @@ std::optional<double> Form49::beamDepth() {
   Form1& calculator = p.form1();
   if (calculator.visible() && calculator.Text18.number() > 0) return calculator.Text18.number();
   return std::nullopt;
-}
-
-// The end-plate choice is not for a shear tab.
-void Form49::control() {
-  Form18& chooser = app().form18();
-  chooser.show();
-  chooser.Option2.setEnabled(false);
 }
 
 // Whether or not "Cal" was pressed. A count or diameter of 0 leaves the wizard's field as it is.

@@ -9,6 +9,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "bolts/bolt_rows.h"
 
 namespace drenmak {
 
@@ -32,7 +33,7 @@ class Form49 final : public Form {
   model::TextBox Text4{*this, "Text4", kRows.field(1, "").withBack(model::kLightCyan)};
   model::Label Label5{*this, "Label5", kRows.note(1, " تعداد پيچ", true)};
   model::Label Label6{*this, "Label6", kRows.caption(2, "M=")};
-  model::ComboBox Combo1{*this, "Combo1", diameterList()};
+  model::ComboBox Combo1{*this, "Combo1", boltDiameterList(kRows, 2)};
   model::Label Label7{*this, "Label7", kRows.unit(2, "mm")};
   model::Label Label8{*this, "Label8", kRows.note(2, "قطر (شماره) پيچ", true)};
   model::Label Label9{*this, "Label9", kRows.caption(3, "S , g =")};
@@ -47,30 +48,30 @@ class Form49 final : public Form {
   model::Label Label15{*this, "Label15", kRows.caption(5, "Fup=")};
   model::TextBox Text6{*this, "Text6", kRows.field(5, "3600")};
   model::Label Label16{*this, "Label16", kRows.unit(5, "kg/cm2")};
-  model::CommandButton Command1{*this, "Command1", button(6, 0, "Cal")};
-  model::CommandButton Command2{*this, "Command2", button(6, 1, "Bolt Ctrl")};
+  model::CommandButton Command1{*this, "Command1", boltButton(kRows, 6, 0, "Cal")};
+  model::CommandButton Command2{*this, "Command2", boltButton(kRows, 6, 1, "Bolt Ctrl")};
   model::Label Label17{*this, "Label17", kRows.caption(7, "Ip=")};
-  model::TextBox Text11{*this, "Text11", result(7)};
+  model::TextBox Text11{*this, "Text11", boltResult(kRows, 7)};
   model::Label Label18{*this, "Label18", kRows.unit(7, "cm4")};
   model::Label Label19{*this, "Label19", kRows.note(7, "ممان اينرسي قطبي پيچ", true)};
   model::Label Label20{*this, "Label20", kRows.caption(8, "Vu.L=")};
-  model::TextBox Text9{*this, "Text9", result(8)};
+  model::TextBox Text9{*this, "Text9", boltResult(kRows, 8)};
   model::Label Label21{*this, "Label21", kRows.unit(8, "ton.m")};
   model::Label Label22{*this, "Label22", kRows.note(8, "لنگر پيچشي وارد بر اتصال", true)};
   model::Label Label23{*this, "Label23", kRows.caption(9, "fuv=")};
-  model::TextBox Text10{*this, "Text10", result(9)};
+  model::TextBox Text10{*this, "Text10", boltResult(kRows, 9)};
   model::Label Label24{*this, "Label24", kRows.unit(9, "kg/cm2")};
   model::Label Label25{*this, "Label25", kRows.note(9, "تنش برشي هر پيچ", true)};
   model::Label Label26{*this, "Label26", kRows.caption(10, "tuv=")};
-  model::TextBox Text12{*this, "Text12", result(10)};
+  model::TextBox Text12{*this, "Text12", boltResult(kRows, 10)};
   model::Label Label27{*this, "Label27", kRows.unit(10, "ton")};
   model::Label Label28{*this, "Label28", kRows.note(10, "<    Rnv")};
   model::Label Label29{*this, "Label29", kRows.caption(11, "Vt=")};
-  model::TextBox Text14{*this, "Text14", result(11)};
+  model::TextBox Text14{*this, "Text14", boltResult(kRows, 11)};
   model::Label Label30{*this, "Label30", kRows.unit(11, "ton")};
   model::Label Label31{*this, "Label31", kRows.note(11, "برش کل (برش و برش پيچش)", true)};
   model::Label Label32{*this, "Label32", kRows.caption(12, "tpl=")};
-  model::TextBox Text8{*this, "Text8", result(12)};
+  model::TextBox Text8{*this, "Text8", boltResult(kRows, 12)};
   model::Label Label33{*this, "Label33", kRows.unit(12, "cm")};
   model::Label Label34{*this, "Label34", kRows.note(12, "ضخامت ورق جان", true)};
   model::Label Label35{*this, "Label35", kRows.caption(13, "Q.Rn=")};
@@ -85,18 +86,14 @@ class Form49 final : public Form {
   static constexpr RowLayout kRows{.captionWidth = 660, .noteWidth = 2280, .unitWidth = 720};
   static constexpr int kPictureWidth = 2700;
 
-  static model::Props diameterList();
   // Two boxes sharing one caption: `place` 0 on the left, 1 on the right.
   static model::Props pair(int row, int place, const char* text);
-  static model::Props result(int row);
-  static model::Props button(int row, int place, const char* text);
   static model::Props picture();
 
   void spacingDefaults();
   void clearResults();
   void calculate();
   std::optional<double> beamDepth();
-  void control();
   void handBack();
 
   // The BFP wizard is not built yet (Form32): its beam depth, and what closing hands it.

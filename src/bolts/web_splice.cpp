@@ -2,7 +2,6 @@
 
 #include "app/sketch.h"
 #include "bolts/web_splice_calc.h"
-#include "shared/bolt_check_chooser.h"
 
 namespace drenmak {
 
@@ -27,8 +26,8 @@ Sketch splice() {
   s.text(82, 31, "S4", 7, kInk);
   s.line(122, 40, 146, 40, kInk);
   s.text(128, 31, "S3", 7, kInk);
-  s.line(160, 50, 160, 80, kInk);
-  s.text(161, 60, "S2", 7, kInk);
+  s.line(40, 50, 40, 80, kInk);
+  s.text(16, 60, "S2", 7, kInk);
   s.text(4, 4, "Web splice", 7, kInk);
   s.text(120, 146, "n1 x n2", 7, kInk);
   return s;
@@ -41,23 +40,8 @@ model::Props Form44::frame() {
                                                  kRows.height(kRowCount));
 }
 
-model::Props Form44::diameterList() {
-  model::Props p = kRows.field(3, "");
-  p.back = model::kYellow;
-  p.list = {"6", "8", "12", "16", "20", "22", "24", "27", "30", "36"};
-  return p;
-}
-
 model::Props Form44::count(int row, const char* text) {
   return kRows.field(row, text).withBack(model::kLightCyan);
-}
-
-model::Props Form44::result(int row) { return kRows.field(row, "").withBack(model::kGrey); }
-
-model::Props Form44::button(int row, int place, const char* text) {
-  const int width = (kRows.noteLeft() - kRows.fieldLeft() - kRows.gap) / 2;
-  return model::Props{.caption = text}.at(kRows.fieldLeft() + place * (width + kRows.gap),
-                                          kRows.top(row) - 30, width, kRows.buttonHeight);
 }
 
 model::Props Form44::picture() {
@@ -84,7 +68,7 @@ Form44::Form44(Program& program)
   };
   Text6.onChange = [this] { countsChanged(); };
   Command1.onClick = [this] { calculate(); };
-  Command2.onClick = [this] { control(); };
+  Command2.onClick = [this] { openBoltChecks(app()); };
 }
 
 // Pitches of 3 d and an end distance of 1.5 d, in cm from the diameter in mm. A typed diameter
@@ -149,13 +133,6 @@ void Form44::calculate() {
   Text12.setRounded(r.tuv, 2);
   Text9.setRounded(r.Tu / 100000, 2);
   Text10.setRounded(r.fuv, 2);
-}
-
-// The end-plate choice is not for a splice.
-void Form44::control() {
-  Form18& chooser = app().form18();
-  chooser.show();
-  chooser.Option2.setEnabled(false);
 }
 
 // The layout as it stands goes back, whether or not "Cal" was pressed: the bolts' strength is

@@ -8,6 +8,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "bolts/bolt_rows.h"
 
 namespace drenmak {
 
@@ -38,7 +39,7 @@ class Form44 final : public Form {
   model::TextBox Text8{*this, "Text8", in(kRows.field(2, "1"))};
   model::Label Label6{*this, "Label6", in(kRows.note(2, "تعداد ورق وصله جان", true))};
   model::Label Label7{*this, "Label7", in(kRows.caption(3, "M="))};
-  model::ComboBox Combo1{*this, "Combo1", in(diameterList())};
+  model::ComboBox Combo1{*this, "Combo1", in(boltDiameterList(kRows, 3))};
   model::Label Label8{*this, "Label8", in(kRows.unit(3, "mm"))};
   model::Label Label9{*this, "Label9", in(kRows.note(3, "قطر (شماره) پيچ", true))};
   model::Label Label10{*this, "Label10", in(kRows.caption(4, "S2="))};
@@ -61,22 +62,22 @@ class Form44 final : public Form {
   model::Label Label22{*this, "Label22", in(kRows.note(8, "تعداد رديف پيچ (افقي)", true))};
   model::TextBox Text13{*this, "Text13", in(count(9, "6"))};
   model::Label Label23{*this, "Label23", in(kRows.note(9, "تعداد کل پيچ در يک سمت", true))};
-  model::CommandButton Command1{*this, "Command1", in(button(10, 0, "Cal"))};
-  model::CommandButton Command2{*this, "Command2", in(button(10, 1, "Control"))};
+  model::CommandButton Command1{*this, "Command1", in(boltButton(kRows, 10, 0, "Cal"))};
+  model::CommandButton Command2{*this, "Command2", in(boltButton(kRows, 10, 1, "Control"))};
   model::Label Label24{*this, "Label24", in(kRows.caption(11, "Ip="))};
-  model::TextBox Text11{*this, "Text11", in(result(11))};
+  model::TextBox Text11{*this, "Text11", in(boltResult(kRows, 11))};
   model::Label Label25{*this, "Label25", in(kRows.unit(11, "cm4"))};
   model::Label Label26{*this, "Label26", in(kRows.note(11, "ممان اينرسي قطبي پيچها", true))};
   model::Label Label27{*this, "Label27", in(kRows.caption(12, "Tu="))};
-  model::TextBox Text9{*this, "Text9", in(result(12))};
+  model::TextBox Text9{*this, "Text9", in(boltResult(kRows, 12))};
   model::Label Label28{*this, "Label28", in(kRows.unit(12, "ton.m"))};
   model::Label Label29{*this, "Label29", in(kRows.note(12, "لنگر پيچشي کل", true))};
   model::Label Label30{*this, "Label30", in(kRows.caption(13, "fuv="))};
-  model::TextBox Text10{*this, "Text10", in(result(13))};
+  model::TextBox Text10{*this, "Text10", in(boltResult(kRows, 13))};
   model::Label Label31{*this, "Label31", in(kRows.unit(13, "kg/cm2"))};
   model::Label Label32{*this, "Label32", in(kRows.note(13, "تنش برشي هر پيچ", true))};
   model::Label Label33{*this, "Label33", in(kRows.caption(14, "tuv="))};
-  model::TextBox Text12{*this, "Text12", in(result(14))};
+  model::TextBox Text12{*this, "Text12", in(boltResult(kRows, 14))};
   model::Label Label34{*this, "Label34", in(kRows.unit(14, "ton"))};
   model::Label Label35{*this, "Label35", in(kRows.note(14, "<  Rnv"))};
   model::PictureBox Picture1{*this, "Picture1", in(picture())};
@@ -90,17 +91,13 @@ class Form44 final : public Form {
 
   model::Props in(model::Props p) { return p.inside(Frame1[5]); }
   static model::Props frame();
-  static model::Props diameterList();
   static model::Props count(int row, const char* text);
-  static model::Props result(int row);
-  static model::Props button(int row, int place, const char* text);
   static model::Props picture();
 
   void spacingDefaults();
   void clearResults();
   void countsChanged();
   void calculate();
-  void control();
   void handBack();
 
   // The WUF-W wizard is not built yet (Form27): its beam depth, and what closing hands it.

@@ -17,10 +17,10 @@ constexpr model::Color kInk = 0x804000;   // dark blue
 // the C-shaped weld a1 along the top, free and bottom edges on the beam web, the unwelded strip
 // a next to the support.
 Sketch tab() {
-  Sketch s(300, 150);
+  Sketch s(390, 150);
   s.fill(20, 5, 50, 145, kSteel);      // girder or column
-  s.fill(80, 25, 290, 125, 0xF0F0F0);  // beam web
-  s.box(80, 25, 290, 125);
+  s.fill(80, 25, 380, 125, 0xF0F0F0);  // beam web
+  s.box(80, 25, 380, 125);
   s.fill(50, 35, 130, 115, kPlate);  // the plate
   s.box(50, 35, 130, 115);
   s.line(52, 35, 52, 115, kWeld);  // a2
@@ -36,7 +36,7 @@ Sketch tab() {
   s.text(60, 6, "a", 8, kInk);
   s.line(140, 35, 140, 115, kInk);
   s.text(144, 70, "Lp", 8, kInk);
-  s.text(200, 70, "Beam", 8, kInk);
+  s.text(240, 70, "Beam", 8, kInk);
   return s;
 }
 
@@ -66,18 +66,23 @@ model::Props Form66::factor(int row, const char* caption) {
 model::Props Form66::result(int row, bool bold) {
   model::Props p = kOut.field(row, "").withBack(model::kGrey);
   p.bold = bold;
+  return right(p);
+}
+
+model::Props Form66::right(model::Props p) {
+  p.left += kOutLeft;
   return p;
 }
 
 model::Props Form66::picture() {
   return model::Props{.back = model::kWhite, .picture = kTabPicture}.at(
-      kIn.margin, kIn.top(kRowCount), kOut.width() - 2 * kIn.margin, kPictureHeight);
+      kIn.margin, kIn.top(kRowCount), kWidth - 2 * kIn.margin, kPictureHeight);
 }
 
 Form66::Form66(Program& program)
     : Form(program, "Form66",
            {.caption = "Shear tab (LRFD)",
-            .width = kOut.width(),
+            .width = kWidth,
             .height = kIn.top(kRowCount) + kPictureHeight + kIn.margin}) {
   registerPicture(kTabPicture, tab());
 

@@ -59,38 +59,40 @@ class Form66 final : public Form {
   model::CommandButton Command1{*this, "Command1", kIn.wideButton(9, "Calculate")};
 
   // ---- results
-  model::Label Label18{*this, "Label18", kOut.caption(0, "tp=")};
+  model::Label Label18{*this, "Label18", right(kOut.caption(0, "tp="))};
   model::TextBox Text5{*this, "Text5", result(0, true)};
-  model::Label Label19{*this, "Label19", kOut.unit(0, "cm")};
-  model::Label Label20{*this, "Label20", kOut.caption(1, "Fw=")};
+  model::Label Label19{*this, "Label19", right(kOut.unit(0, "cm"))};
+  model::Label Label20{*this, "Label20", right(kOut.caption(1, "Fw="))};
   model::TextBox Text12{*this, "Text12", result(1)};
-  model::Label Label21{*this, "Label21", kOut.unit(1, "kg/cm2")};
-  model::Label Label22{*this, "Label22", kOut.caption(2, "X=")};
+  model::Label Label21{*this, "Label21", right(kOut.unit(1, "kg/cm2"))};
+  model::Label Label22{*this, "Label22", right(kOut.caption(2, "X="))};
   model::TextBox Text15{*this, "Text15", result(2)};
-  model::Label Label23{*this, "Label23", kOut.unit(2, "cm")};
-  model::Label Label24{*this, "Label24", kOut.caption(3, "Ip=")};
+  model::Label Label23{*this, "Label23", right(kOut.unit(2, "cm"))};
+  model::Label Label24{*this, "Label24", right(kOut.caption(3, "Ip="))};
   model::TextBox Text16{*this, "Text16", result(3)};
-  model::Label Label25{*this, "Label25", kOut.unit(3, "cm4")};
-  model::Label Label26{*this, "Label26", kOut.caption(4, "fw1=")};
+  model::Label Label25{*this, "Label25", right(kOut.unit(3, "cm4"))};
+  model::Label Label26{*this, "Label26", right(kOut.caption(4, "fw1="))};
   model::TextBox Text13{*this, "Text13", result(4)};
-  model::Label Label27{*this, "Label27", kOut.unit(4, "kg/cm2")};
-  model::Label Label28{*this, "Label28", kOut.caption(5, "a1=")};
+  model::Label Label27{*this, "Label27", right(kOut.unit(4, "kg/cm2"))};
+  model::Label Label28{*this, "Label28", right(kOut.caption(5, "a1="))};
   model::TextBox Text6{*this, "Text6", result(5, true)};
-  model::Label Label29{*this, "Label29", kOut.unit(5, "mm")};
-  model::Label Label30{*this, "Label30", kOut.caption(6, "fw2=")};
+  model::Label Label29{*this, "Label29", right(kOut.unit(5, "mm"))};
+  model::Label Label30{*this, "Label30", right(kOut.caption(6, "fw2="))};
   model::TextBox Text14{*this, "Text14", result(6)};
-  model::Label Label31{*this, "Label31", kOut.unit(6, "kg/cm2")};
-  model::Label Label32{*this, "Label32", kOut.caption(7, "a2=")};
+  model::Label Label31{*this, "Label31", right(kOut.unit(6, "kg/cm2"))};
+  model::Label Label32{*this, "Label32", right(kOut.caption(7, "a2="))};
   model::TextBox Text7{*this, "Text7", result(7, true)};
-  model::Label Label33{*this, "Label33", kOut.unit(7, "mm")};
+  model::Label Label33{*this, "Label33", right(kOut.unit(7, "mm"))};
   model::PictureBox Picture1{*this, "Picture1", picture()};
 
  private:
   static constexpr int kRowCount = 10;
   static constexpr RowLayout kIn{
-      .captionWidth = 540, .noteWidth = 1320, .fieldWidth = 900, .unitWidth = 840};
-  static constexpr RowLayout kOut{
-      .captionWidth = 540, .margin = kIn.width(), .fieldWidth = 900, .unitWidth = 720};
+      .captionWidth = 540, .noteWidth = 1320, .fieldWidth = 900, .unitWidth = 1080};
+  // The results, to the right of the inputs.
+  static constexpr RowLayout kOut{.captionWidth = 540, .fieldWidth = 900, .unitWidth = 720};
+  static constexpr int kOutLeft = kIn.width() - kOut.margin;
+  static constexpr int kWidth = kOutLeft + kOut.width();
   static constexpr int kPictureHeight = 2400;
 
   static model::Props electrode(int place, const char* caption);
@@ -98,6 +100,7 @@ class Form66 final : public Form {
   // The Persian name of a factor, in the unit column.
   static model::Props factor(int row, const char* caption);
   static model::Props result(int row, bool bold = false);
+  static model::Props right(model::Props p);
   static model::Props picture();
 
   void clearResults();

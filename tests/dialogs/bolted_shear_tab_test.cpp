@@ -13,6 +13,7 @@
 #include "shared/bolt_check_chooser.h"
 #include "shared/web_plate_chooser.h"
 #include "support/user_steps.h"
+#include "support/web_plate.h"
 
 using test_support::click;
 using test_support::close;
@@ -111,14 +112,8 @@ TEST(ShearTabHeight, ThePlateAroundTheLine) {
 
 class BoltedShearTab : public ::testing::Test {
  protected:
-  // The beam connection calculator's web plate, with the single bolted plate.
   void fromCalculator(const char* P, const char* H) {
-    ASSERT_TRUE(program.act([&] { calculator.show(); }));
-    type(calculator.Text1, P);
-    type(calculator.Text18, H);
-    click(calculator.Check8);
-    click(program.form70().Option2);
-    click(program.form70().Command1);
+    test_support::openWebPlate(program, P, H, test_support::WebPlate::Bolted);
     ASSERT_TRUE(f.isShown());
   }
   std::vector<std::string> results() {

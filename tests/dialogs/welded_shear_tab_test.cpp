@@ -12,6 +12,7 @@
 #include "model/application.h"
 #include "shared/web_plate_chooser.h"
 #include "support/user_steps.h"
+#include "support/web_plate.h"
 
 using test_support::click;
 using test_support::close;
@@ -114,13 +115,8 @@ TEST(WeldedTab, InputTests) {
 
 class WeldedShearTab : public ::testing::Test {
  protected:
-  // The beam connection calculator's web plate with welded plates.
   void fromCalculator(const char* P, const char* H) {
-    ASSERT_TRUE(program.act([&] { calculator.show(); }));
-    type(calculator.Text1, P);
-    type(calculator.Text18, H);
-    click(calculator.Check8);
-    click(program.form70().Command1);
+    test_support::openWebPlate(program, P, H, test_support::WebPlate::Welded);
     ASSERT_TRUE(f.isShown());
   }
   std::vector<std::string> results() {
