@@ -140,15 +140,25 @@ SourceFields Form18::read(Source source) {
 // BFP wizard: Text8 (Tu, the flange force).
 SourceFields Form18::readForm32() { return {}; }
 
-// Bolted shear tab: Text4 (N), Text12 (tuv), Text8 (tpl), Combo1 = the text of its Combo1.
-SourceFields Form18::readForm49() { return {}; }
+SourceFields Form18::readForm49() {
+  Form49& tab = app().form49();
+  return {.Text4 = tab.Text4.text(),
+          .Text8 = tab.Text8.text(),
+          .Text12 = tab.Text12.text(),
+          .Combo1 = tab.Combo1.text()};
+}
 
 // WUF-W wizard: Text8 (Tu, the flange force).
 SourceFields Form18::readForm27() { return {}; }
 
-// Web-splice bolt group: Text5 (n1), Text6 (n2), Text12 (tuv), Text8 (n, splice plates),
-// Combo1 = the text of its Combo1.
-SourceFields Form18::readForm44() { return {}; }
+SourceFields Form18::readForm44() {
+  Form44& splice = app().form44();
+  return {.Text5 = splice.Text5.text(),
+          .Text6 = splice.Text6.text(),
+          .Text8 = splice.Text8.text(),
+          .Text12 = splice.Text12.text(),
+          .Combo1 = splice.Combo1.text()};
+}
 
 // Beam connection forces sheet: its hidden Text10 (shear) and Text11 (tension); modeTicked =
 // the chevron gusset's Check2 ticked (Form9), whichever gusset calculator filled the sheet.

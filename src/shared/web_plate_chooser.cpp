@@ -60,14 +60,18 @@ void Form70::handOver() {
   hide();
 }
 
-// Into the welded shear tab, in this order, each write running its handler: Check2.setValue(1)
-// only when w.tick1401 (its click sets Qw); Check3.setValue(w.seismic ? 1 : 0) (its click sets
-// Qp); Text4.setText(*w.Lp) when set (its change writes bp); Text8.setText(*w.bp) when set;
-// Text1.setText(*w.Pu) when set. They go in with the tab's fields.
-void Form70::toForm66(const WeldedTabWrites&) {}
+// Into the welded shear tab, in this order, each write running its handler.
+void Form70::toForm66(const WeldedTabWrites& w) {
+  Form66& tab = app().form66();
+  if (w.tick1401) tab.Check2.setValue(1);
+  tab.Check3.setValue(w.seismic ? 1 : 0);
+  if (w.Lp) tab.Text4.setText(*w.Lp);
+  if (w.bp) tab.Text8.setText(*w.bp);
+  if (w.Pu) tab.Text1.setText(*w.Pu);
+}
 
-// Into the bolted shear tab: Text7.setText(*Vu) when set (its change empties the results).
-// It goes in with the tab's fields.
-void Form70::toForm49(const std::optional<std::string>&) {}
+void Form70::toForm49(const std::optional<std::string>& Vu) {
+  if (Vu) app().form49().Text7.setText(*Vu);
+}
 
 }  // namespace drenmak
