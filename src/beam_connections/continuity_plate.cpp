@@ -166,7 +166,8 @@ model::Props Form10::subButton(model::Frame& in) {
 }
 
 namespace {
-constexpr int boxRow(int row) { return 780 + row * 660; }
+// Each result row of the box frame has its caption on the line below it.
+constexpr int boxRow(int row) { return 780 + row * 780; }
 }  // namespace
 
 model::Props Form10::inBox(int row, const char* text, int left, int width) {
@@ -176,7 +177,7 @@ model::Props Form10::inBox(int row, const char* text, int left, int width) {
 
 model::Props Form10::boxNote(int row, const char* text) {
   model::Props p{.caption = text, .rightToLeft = true};
-  return p.at(2400, boxRow(row) - 60, kColumnWidth - 960 - 2520, 510).inside(Frame5);
+  return p.at(120, boxRow(row) + 330, kColumnWidth - 960 - 240, 420).inside(Frame5);
 }
 
 model::Props Form10::boxResult(int row) {

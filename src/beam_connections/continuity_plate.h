@@ -127,14 +127,16 @@ class Form10 final : public Form {
   model::PictureBox Picture1{
       *this, "Picture1",
       model::Props{.back = model::kWhite, .picture = kDiagram}.at(kDiagramLeft, 120, 4800, 8325)};
-  model::Label Label36{*this, "Label36", onDiagram(kStiffnessTop + 315, "Ks=", false, 255, 540)};
+  model::Label Label36{*this, "Label36",
+                       onDiagram(kStiffnessTop + 315, "Ks=", false, 255, 120, 540)};
   model::TextBox Text23{*this, "Text23", stiffness(kStiffnessTop + 300)};
   model::Label Label37{*this, "Label37",
-                       onDiagram(kStiffnessTop + 315, "kTon.m/rad", false, 255, 1140, 1800)};
-  model::Label Label39{*this, "Label39", onDiagram(kStiffnessTop + 1455, "Kf=", false, 255, 540)};
+                       onDiagram(kStiffnessTop + 315, "kTon.m/rad", false, 255, 1800, 1200)};
+  model::Label Label39{*this, "Label39",
+                       onDiagram(kStiffnessTop + 1455, "Kf=", false, 255, 120, 540)};
   model::TextBox Text24{*this, "Text24", stiffness(kStiffnessTop + 1440)};
   model::Label Label38{*this, "Label38",
-                       onDiagram(kStiffnessTop + 1455, "kTon.m/rad", false, 255, 1140, 1800)};
+                       onDiagram(kStiffnessTop + 1455, "kTon.m/rad", false, 255, 1800, 1200)};
   model::ControlArray<model::Label> Label14{
       *this,
       "Label14",
@@ -189,7 +191,7 @@ class Form10 final : public Form {
   // ---- built-up box column
   model::Frame Frame5{*this, "Frame5",
                       model::Props{.caption = "Built up Box Section"}.at(kPanelLeft, 5340,
-                                                                         kColumnWidth - 960, 2280)};
+                                                                         kColumnWidth - 960, 2460)};
   model::CommandButton Command5{
       *this, "Command5", model::Props{.caption = "Cal"}.at(120, 300, 1080, 375).inside(Frame5)};
   model::ControlArray<model::Label> Label8{*this,

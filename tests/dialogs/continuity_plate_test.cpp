@@ -169,22 +169,26 @@ TEST(Stiffeners, InputsWithoutAFiniteResultThrow) {
 
 // ---- rotational stiffness
 
+// A top plate widened from bA = 12 to 15 cm over 5 cm, 2 cm thick, a 1.5 cm bottom plate,
+// db = 40, the column of the examples, Lb = 500 cm, Ib = 23130 cm4.
+drenmak::StiffnessInputs flangePlates() {
+  return {.bAQ = 15,
+          .Lbr = 5,
+          .bA = 12,
+          .tbot = 1.5,
+          .ttop = 2,
+          .db = 40,
+          .Hc = 30,
+          .tbc = 1.9,
+          .Hs = 300,
+          .Bc = 30,
+          .Lb = 500,
+          .Ib = 23130,
+          .tw = 1.1};
+}
+
 TEST(RotationalStiffness, WorkedExamples) {
-  // A top plate widened from bA = 12 to 15 cm over 5 cm, 2 cm thick, a 1.5 cm bottom plate,
-  // db = 40, the column of the examples, Lb = 500 cm, Ib = 23130 cm4.
-  drenmak::StiffnessInputs in{.bAQ = 15,
-                              .Lbr = 5,
-                              .bA = 12,
-                              .tbot = 1.5,
-                              .ttop = 2,
-                              .db = 40,
-                              .Hc = 30,
-                              .tbc = 1.9,
-                              .Hs = 300,
-                              .Bc = 30,
-                              .Lb = 500,
-                              .Ib = 23130,
-                              .tw = 1.1};
+  drenmak::StiffnessInputs in = flangePlates();
   drenmak::RotationalStiffness r = drenmak::rotationalStiffness(in);
   EXPECT_EQ(r2(r.Ks / 1e8), "8.64");
   EXPECT_EQ(r2(r.Kf / 1e8), "35.98");
@@ -200,20 +204,7 @@ TEST(RotationalStiffness, WorkedExamples) {
 }
 
 TEST(RotationalStiffness, InputsWithoutAFiniteResultThrow) {
-  const drenmak::StiffnessInputs base{.bAQ = 15,
-                                      .Lbr = 5,
-                                      .bA = 12,
-                                      .tbot = 1.5,
-                                      .ttop = 2,
-                                      .db = 40,
-                                      .Hc = 30,
-                                      .tbc = 1.9,
-                                      .Hs = 300,
-                                      .Bc = 30,
-                                      .Lb = 500,
-                                      .Ib = 23130,
-                                      .tw = 1.1};
-  std::vector<drenmak::StiffnessInputs> cases(4, base);
+  std::vector<drenmak::StiffnessInputs> cases(4, flangePlates());
   cases[0].Ib = 0;   // the moment dialog's moment of inertia never arrived
   cases[1].Hs = 40;  // Hs = db
   cases[2].Hs = 80;  // Hs = 2 db
