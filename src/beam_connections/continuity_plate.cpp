@@ -275,7 +275,15 @@ std::vector<std::string> Form10::thicknessInputs() {
     v.push_back(t->text());
   v.push_back(std::to_string(Check1.value()));
   v.push_back(std::to_string(Check2.value()));
+  v.push_back(model::str(connectionPlate()));
   return v;
+}
+
+// The seismic plate keeps up with the top plate of the beam connection calculator while it is
+// open, else with the plate typed here.
+double Form10::connectionPlate() {
+  Form1& beam = app().form1();
+  return beam.visible() ? beam.Text28.number() : Text12.number();
 }
 
 // Every visible caller is served. A thickness goes back only while the data it was worked out
@@ -320,9 +328,7 @@ void Form10::calculate() {
     case StiffenerInputError::None:
       break;
   }
-  // The seismic plate keeps up with the top plate of the beam connection calculator while it
-  // is open, else with the plate typed here.
-  in.p = p.form1().visible() ? p.form1().Text28.number() : in.tb;
+  in.p = connectionPlate();
   if (Check2.checked())
     calculateUltimate(in);
   else

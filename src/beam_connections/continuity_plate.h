@@ -275,6 +275,7 @@ class Form10 final : public Form {
   void forceFromMoment();
   // What the plate thickness depends on, as it stands on screen.
   std::vector<std::string> thicknessInputs();
+  double connectionPlate();
 
   // The moment-connection wizards whose fields are not built yet; each comment lists the
   // reads and writes.

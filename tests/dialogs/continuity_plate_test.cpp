@@ -614,6 +614,17 @@ TEST_F(ContinuityPlate, OnlyAThicknessOfTheDataOnScreenGoesBack) {
   typeColumn();
   close(f);
   EXPECT_EQ(beam.Text40.text(), "1.64");
+
+  // The top plate the seismic plate keeps up with is redesigned while the dialog is open.
+  click(beam.Command6);
+  typeColumn();
+  click(f.Command1);
+  code([&] { beam.Text40.setText(""); });
+  type(beam.Text17, "25");
+  click(beam.Command5);
+  ASSERT_NE(beam.Text28.text(), "2.18");
+  close(f);
+  EXPECT_EQ(beam.Text40.text(), "");
 }
 
 }  // namespace
