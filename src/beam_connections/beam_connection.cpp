@@ -358,9 +358,9 @@ void Form1::eccentricityClicked() {
 }
 
 void Form1::modeToForm10() {
-  // Into the continuity plate dialog, as its fields are built: Check2 = Check6 (its click runs)
-  // and Frame1 visible exactly when Check6 is ticked.
-  app().form10().touch();
+  Form10& plate = app().form10();
+  plate.Check2.setValue(Check6.checked() ? 1 : 0);
+  plate.Frame1.setVisible(Check6.checked());
 }
 
 void Form1::mCal() {
@@ -456,13 +456,20 @@ void Form1::checkWebThickness() {
   Text42.setRounded(*tw, 2);
 }
 
+// Each value is read leniently and written unrounded; every write runs the field's handler.
 void Form1::contPlate() {
-  // Into the continuity plate dialog, as its fields are built, each read leniently and written
-  // unrounded, in this order: Check2 = Check6 (its click runs) and Frame1 visible exactly when
-  // Check6 is ticked; Text9 = M (Text17) x 100000; Text10 = T (Text22); Text12 = t.top (Text28);
-  // Text21 = H (Text18); Text25 = Ln (Form3's Text10); Text26 = Ix (Form3's Text17); the hidden
-  // Text8 = t.top (Text28); then its Check2 disabled.
-  app().form10().show();
+  Form10& plate = app().form10();
+  Form3& moment = app().form3();
+  modeToForm10();
+  plate.Text9.setNumber(Text17.number() * 100000);
+  plate.Text10.setNumber(Text22.number());
+  plate.Text12.setNumber(Text28.number());
+  plate.Text21.setNumber(Text18.number());
+  plate.Text25.setNumber(moment.Text10.number());
+  plate.Text26.setNumber(moment.Text17.number());
+  plate.Text8.setNumber(Text28.number());
+  plate.Check2.setEnabled(false);
+  plate.show();
 }
 
 void Form1::exportResults() {

@@ -4,6 +4,7 @@
 
 #include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
+#include "beam_connections/continuity_plate.h"
 #include "beam_connections/end_plate.h"
 #include "beam_connections/wufw_wizard.h"
 #include "bolts/bearing_bolts.h"
@@ -84,7 +85,8 @@ Form3::Form3(Program& program)
     // allowable level; its load ticks its own box, so the mode is in practice the opener's.
     // The plate thickness that the continuity plate dialog keeps is not read into the web
     // thickness: it tells nothing about the web, and a plate of exactly 1 cm would switch the
-    // mode. The web comes from the pickers or is typed.
+    // mode. The web comes from the pickers or is typed. Looking at it still loads that dialog.
+    app().form10().touch();
     Check1.setEnabled(!app().form1().Check6.checked());
   };
 
@@ -305,9 +307,10 @@ void Form3::toForm1(const Beam& b, const CapacityResults& r) {
   // The seat is designed at allowable-stress level.
   f.Text1.setRounded(b.in.ultimate ? r.V1 / 1.5 : r.V1, 2);
   f.Check6.setValue(b.in.ultimate ? 1 : 0);
-  // Here the continuity plate's Check2 := Check1, with its fields.
+  Form10& plate = app().form10();
+  plate.Check2.setValue(b.in.ultimate ? 1 : 0);
   f.Check6.setEnabled(false);
-  // Here its Frame1 "Outputs" visible exactly when Check1 is ticked, with its fields.
+  plate.Frame1.setVisible(b.in.ultimate);
   if (f.Text18.number() == 0) {
     f.Text18.setNumber(b.in.hb);  // its change writes hb / 2 into Text26
     f.Text26.setNumber(b.bf);

@@ -232,7 +232,7 @@ void Form13::toForm8(const Chosen&) {}
 
 // Capacity-design moment: the beam in cm, and S or, in ultimate mode, Z. Then, whether visible
 // or not, in this order: Form1 Text18 = hc (its change derives the flange width), Form10
-// Text11 = hc (it goes in with the continuity plate's fields), Form1 Text41 = "1".
+// Text11 = hc, Form1 Text41 = "1".
 void Form13::toForm3(const Chosen& p) {
   Form3& f = app().form3();
   const SectionModuli m = sectionModuli(p.h, p.Ix);
@@ -246,7 +246,7 @@ void Form13::toForm3(const Chosen& p) {
   f.Text1.setRounded(f.Check1.value() == 1 ? m.Z : m.S, 2);
   Form1& beamConnection = app().form1();  // the writes load both hidden
   beamConnection.Text18.setNumber(m.hc);
-  app().form10().touch();
+  app().form10().Text11.setNumber(m.hc);
   beamConnection.Text41.setText("1");
 }
 

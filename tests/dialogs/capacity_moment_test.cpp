@@ -680,6 +680,9 @@ TEST_F(Calculate, InputErrorsWriteNothingAndKeepTheDialogOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     code([&] {
+      // The continuity plate dialog's load tests the wizards; loaded once beforehand, the
+      // moment dialog's load finds it loaded and the wizards stay unloaded.
+      program.form10().touch();
       for (model::Dialog* d : std::initializer_list<model::Dialog*>{
                &f(), &program.form17(), &program.form24(), &program.form27(), &program.form32(),
                &program.form19()})

@@ -560,33 +560,36 @@ struct CloseCase {
   Strings after;    // on the screen afterwards, in the program's order
 };
 
+// The moment dialog's load looks at the continuity plate dialog, whose load tests both wizards:
+// they load right after it, before the check's own tests reach them.
 const CloseCase kCloses[] = {
     {"from the main menu",
      {},
-     {"Form3", "Form21", "Form43", "Form2", "Form27", "Form32", "Form36", "Form35", "Form9",
+     {"Form3", "Form27", "Form32", "Form21", "Form43", "Form2", "Form36", "Form35", "Form9",
       "Form6", "Form4", "Form67"},
      {"Form4"}},
-    // The WUF-W wizard served, the BFP wizard is tested only by the later test of all five.
     {"beside the WUF-W wizard",
      {"Form27"},
-     {"Form3", "Form21", "Form43", "Form2", "Form32", "Form67"},
+     {"Form3", "Form32", "Form21", "Form43", "Form2", "Form67"},
      {"Form27"}},
     {"beside the base plate",
      {"Form36"},
-     {"Form3", "Form21", "Form43", "Form2", "Form27", "Form32", "Form67"},
+     {"Form3", "Form27", "Form32", "Form21", "Form43", "Form2", "Form67"},
      {"Form36"}},
+    // The shear capacity dialog's load reads the beam connection calculator, whose load loads
+    // the continuity plate dialog and with it the moment dialog and the wizards.
     {"beside the shear capacity and the base plate",
      {"Form2", "Form36"},
-     {"Form3", "Form21", "Form43", "Form27", "Form32", "Form67"},
+     {"Form21", "Form43", "Form67"},
      {"Form2", "Form36"}},
     {"beside the link beam",
      {"Form43"},
-     {"Form3", "Form21", "Form2", "Form27", "Form32", "Form36", "Form35", "Form9", "Form6",
+     {"Form3", "Form27", "Form32", "Form21", "Form2", "Form36", "Form35", "Form9", "Form6",
       "Form67"},
      {"Form43"}},
     {"beside the corner gusset",
      {"Form6"},
-     {"Form3", "Form21", "Form43", "Form2", "Form27", "Form32", "Form36", "Form35", "Form9",
+     {"Form3", "Form27", "Form32", "Form21", "Form43", "Form2", "Form36", "Form35", "Form9",
       "Form67"},
      {"Form6"}},
 };
