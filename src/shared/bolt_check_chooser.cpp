@@ -54,32 +54,35 @@ Form18::Form18(Program& program)
 
 void Form18::dispatch() {
   Program& p = app();
-  if (Option1.value()) {
-    // Shown before the dispatcher hides: the check's load looks for the dispatcher.
-    p.form17().show();
-    hide();
-    bolt_dispatch::dispatch(
-        Target::SlipCritical, [this](Source s) { return sourceVisible(s); },
-        [this](Source s) { return read(s); }, [this](const Writes& w) { toForm17(w); });
-  } else if (Option2.value()) {
+  if (Option2.value()) {
     p.form19().show();
     hide();
-  } else {
-    p.form24().show();
-    hide();
-    // A block is applied only when its calculator's fields can be read: an empty text would
-    // stand for a force nobody gave.
-    Source reading = Source::BfpWizard;
-    bolt_dispatch::dispatch(
-        Target::Bearing, [this](Source s) { return sourceVisible(s); },
-        [&](Source s) {
-          reading = s;
-          return read(s);
-        },
-        [&](const Writes& w) {
-          if (readable(reading)) toForm24(w);
-        });
+    return;
   }
+  const bool slipCritical = Option1.value();
+  // Shown before the dispatcher hides: the check's load looks for the dispatcher.
+  if (slipCritical)
+    p.form17().show();
+  else
+    p.form24().show();
+  hide();
+  // A block is applied only when its calculator's fields can be read: an empty text would
+  // stand for a force nobody gave.
+  Source reading = Source::BfpWizard;
+  bolt_dispatch::dispatch(
+      slipCritical ? Target::SlipCritical : Target::Bearing,
+      [this](Source s) { return sourceVisible(s); },
+      [&](Source s) {
+        reading = s;
+        return read(s);
+      },
+      [&](const Writes& w) {
+        if (!readable(reading)) return;
+        if (slipCritical)
+          toForm17(w);
+        else
+          toForm24(w);
+      });
 }
 
 // Each test loads a calculator that is not loaded, hidden, as every caller test does.
@@ -234,7 +237,10 @@ void Form18::toForm17(const Writes& writes) {
 
 // The calculators whose readers above are built; the others are not built yet, and their blocks
 // wait for them.
-bool Form18::readable(Source source) { return source == Source::ForcesSheet; }
+bool Form18::readable(Source source) {
+  return source == Source::ForcesSheet || source == Source::ShearTab ||
+         source == Source::SpliceBolts;
+}
 
 // Into the bearing check, in the order given; every write runs the field's handler.
 void Form18::toForm24(const Writes& writes) {
