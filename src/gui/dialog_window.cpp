@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gui/busy.h"
 #include "gui/qt_frontend.h"
@@ -268,6 +270,20 @@ void DialogWindow::act(model::Control* c, const std::function<void()>& action) {
   });
 }
 
+void DialogWindow::key(model::user::Key k) {
+  justShown_ = false;
+  model::Dialog* d = &dialog_;
+  frontEnd_.userAction(this, [d, k] { model::user::key(*d, k); }, {});
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+  // Qt also moves the focus on its own when the focused widget is hidden or disabled while the
+  // model changes it: that is no key of the user's.
+  if (dead_ || busyDepth() > 0) return QWidget::focusNextPrevChild(next);
+  key(next ? model::user::Key::Tab : model::user::Key::BackTab);
+  return true;
+}
+
 void DialogWindow::connectUser(View& v) {
   model::Control* c = v.control;
   QWidget* w = v.widget;
@@ -333,6 +349,38 @@ void DialogWindow::connectUser(View& v) {
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   if (dead_ || busyDepth() > 0) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
+    case QEvent::KeyPress: {
+      View* v = viewOf(watched);
+      const auto* ke = static_cast<QKeyEvent*>(event);
+      if (!v || (ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
+      const Kind kind = v->control->kind();
+      using K = model::user::Key;
+      std::optional<K> k;
+      if (kind == Kind::OptionButton) {
+        switch (ke->key()) {
+          case Qt::Key_Up:
+            k = K::Up;
+            break;
+          case Qt::Key_Down:
+            k = K::Down;
+            break;
+          case Qt::Key_Left:
+            k = K::Left;
+            break;
+          case Qt::Key_Right:
+            k = K::Right;
+            break;
+          default:
+            break;
+        }
+      } else if (kind == Kind::CommandButton &&
+                 (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+        k = K::Enter;
+      }
+      if (!k) break;
+      key(*k);
+      return true;
+    }
     case QEvent::FocusIn: {
       const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
       // Focus given by the window system (activation, a popup) or by mirroring is no action.

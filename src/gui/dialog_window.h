@@ -13,6 +13,7 @@
 #include "model/control.h"
 #include "model/dialog.h"
 #include "model/types.h"
+#include "model/user.h"
 
 namespace gui {
 
@@ -44,6 +45,8 @@ class DialogWindow final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab: the model's focus order decides where the focus goes.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct View {
@@ -73,6 +76,8 @@ class DialogWindow final : public QWidget {
   // Runs a user action on the model through the front-end's guard, then shows what the model
   // holds for `c`.
   void act(model::Control* c, const std::function<void()>& action);
+  // A key the model handles (Tab, the arrows on an option, Enter on a command button).
+  void key(model::user::Key k);
 
   QtFrontEnd& frontEnd_;
   model::Dialog& dialog_;

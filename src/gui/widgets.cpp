@@ -128,6 +128,7 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLab
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);  // Tab leaves the grid for the next field
   setWordWrap(false);
   for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
     h->setSectionResizeMode(QHeaderView::Fixed);

@@ -302,6 +302,49 @@ TEST_F(Gui, ClicksChoicesAndGridClicksReachTheModel) {
                               "Combo1.Click B", "Grid1.Click 2 1", "HScroll1.Change 1"}));
 }
 
+TEST_F(Gui, KeysFollowTheModelsFocusOrder) {
+  form.show();
+  QWidget* window = frontEnd.window(form);
+  auto press = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* at = window->focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, k, m);
+  };
+  auto focusIs = [&](Control& c) {
+    EXPECT_EQ(form.focused(), &c) << (form.focused() ? form.focused()->displayName() : "-");
+    EXPECT_EQ(window->focusWidget(), frontEnd.widget(c)) << c.displayName();
+  };
+  ASSERT_EQ(form.focused(), &form.Text1);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  focusIs(form.Check1);
+  // The options of Frame1 are one stop, entered on the chosen Option1, and left for Command1.
+  press(Qt::Key_Tab);
+  focusIs(form.Option1);
+  press(Qt::Key_Tab);
+  focusIs(form.Command1);
+  EXPECT_EQ(form.journal, std::vector<std::string>{"Text2.GotFocus"});
+
+  // Back into the group, then Down moves to Option2 and chooses it.
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  focusIs(form.Option1);
+  press(Qt::Key_Down);
+  focusIs(form.Option2);
+  EXPECT_TRUE(form.Option2.value());
+  EXPECT_TRUE(widget<QRadioButton>(form.Option2)->isChecked());
+  EXPECT_FALSE(widget<QRadioButton>(form.Option1)->isChecked());
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  focusIs(form.Option2);  // now the chosen one
+
+  // Enter presses the focused command button.
+  press(Qt::Key_Tab);
+  focusIs(form.Command1);
+  press(Qt::Key_Return);
+  EXPECT_EQ(form.journal,
+            (std::vector<std::string>{"Text2.GotFocus", "Option2.Click", "Command1.Click"}));
+}
+
 TEST_F(Gui, ClosingTheWindowUnloadsTheDialog) {
   form.show();
   frontEnd.window(form)->close();
