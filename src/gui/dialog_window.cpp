@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -137,6 +138,8 @@ void DialogWindow::build() {
   for (auto it = views_.rbegin(); it != views_.rend(); ++it)
     if (graphical((*it)->control->kind())) (*it)->widget->lower();
   applyTabOrder();
+  // Every field has its place now, so the room beside a caption is known.
+  for (auto& v : views_) fitCaption(*v);
 }
 
 QWidget* DialogWindow::create(View& v, QWidget* parent) {
@@ -164,16 +167,16 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::CheckBox:
-      w = new QCheckBox(parent);
+      w = new CheckBox(parent);
       break;
     case Kind::OptionButton: {
-      auto* r = new QRadioButton(parent);
+      auto* r = new RadioButton(parent);
       r->setAutoExclusive(false);  // the model clears the others
       w = r;
       break;
     }
     case Kind::CommandButton: {
-      auto* b = new QPushButton(parent);
+      auto* b = new PushButton(parent);
       b->setAutoDefault(false);
       w = b;
       break;
@@ -235,6 +238,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
   if (!d.font.empty() || d.fontSize > 0 || d.bold)
     w->setFont(designFont(font(), d.font, d.fontSize, d.bold));
   v.symbol = isSymbolFont(d.font);
+  v.font = w->font();
   if (c.focusable())
     w->setFocusPolicy(Qt::StrongFocus);
   else if (c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox ||
@@ -526,6 +530,7 @@ void DialogWindow::apply(View& v, Prop p) {
     case Prop::Text:
     case Prop::Caption:
       applyText(v);
+      fitCaption(v);
       break;
     case Prop::Value:
       applyValue(v);
@@ -547,6 +552,7 @@ void DialogWindow::apply(View& v, Prop p) {
       break;
     case Prop::Geometry:
       applyGeometry(v);
+      fitCaption(v);
       break;
     case Prop::List:
     case Prop::ListIndex:
@@ -602,6 +608,121 @@ void DialogWindow::applyGeometry(View& v) {
   v.widget->setGeometry(o.x() + toPixels(l), o.y() + toPixels(t), spanPixels(l, c.width()),
                         spanPixels(t, c.height()));
   if (c.kind() == Kind::Grid) static_cast<GridWidget*>(v.widget)->placeCorner();
+}
+
+int DialogWindow::captionShortfall(const View& v) const {
+  switch (v.control->kind()) {
+    case Kind::Label: {
+      const auto* l = static_cast<QLabel*>(v.widget);
+      const QString text = l->text();
+      const QRect box = l->contentsRect().adjusted(0, 0, -std::max(0, l->indent()), 0);
+      if (text.trimmed().isEmpty() || box.width() <= 0) return 0;
+      // A label wraps at word boundaries: it needs each word to fit and the lines to fit its
+      // height; otherwise it needs its text on one line.
+      const QFontMetrics fm(l->font());
+      const int flags = Qt::TextWordWrap | int(l->alignment());
+      const QRect wrapped = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+      if (wrapped.width() <= box.width() && wrapped.height() <= box.height()) return 0;
+      const int line = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width();
+      return std::max(line, wrapped.width()) - box.width();
+    }
+    case Kind::CheckBox:
+      return static_cast<CheckBox*>(v.widget)->captionShortfall();
+    case Kind::OptionButton:
+      return static_cast<RadioButton*>(v.widget)->captionShortfall();
+    case Kind::CommandButton:
+      return static_cast<PushButton*>(v.widget)->captionShortfall();
+    default:
+      return 0;
+  }
+}
+
+int DialogWindow::roomBeside(const View& v, bool towardRight) const {
+  const QWidget* w = v.widget;
+  const QWidget* parent = w->parentWidget();
+  if (!parent) return 0;
+  const QRect r = w->geometry();
+  QRect bounds = parent->rect();
+  if (const auto* pic = dynamic_cast<const PictureWidget*>(parent)) bounds = pic->inner();
+  int room = towardRight ? bounds.right() - r.right() : r.left() - bounds.left();
+  // Every other field of the container stops it, shown or not (it may be shown later); a
+  // shape only by its outline.
+  for (QObject* o : parent->children()) {
+    auto* other = qobject_cast<QWidget*>(o);
+    View* ov = other && other != w ? viewOf(other) : nullptr;
+    if (!ov || ov->widget != other) continue;
+    std::vector<QRect> blocks{other->geometry()};
+    if (ov->control->kind() == Kind::Shape) {
+      const QRect g = other->geometry();
+      blocks = {QRect(g.left(), g.top(), 1, g.height()), QRect(g.right(), g.top(), 1, g.height()),
+                QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1)};
+    }
+    for (const QRect& b : blocks) {
+      if (b.bottom() < r.top() || b.top() > r.bottom()) continue;  // not on this row
+      const int gap = towardRight ? b.left() - r.right() - 2 : r.left() - b.right() - 2;
+      if (towardRight ? b.right() > r.right() : b.left() < r.left()) room = std::min(room, gap);
+    }
+  }
+  return std::max(0, room);
+}
+
+bool DialogWindow::abutsLine(const View& v, Qt::Alignment a) const {
+  if (a & Qt::AlignHCenter) return false;
+  const QRect r = v.widget->geometry();
+  const int edge = (a & Qt::AlignRight) ? r.right() + 1 : r.left();
+  for (QObject* o : v.widget->parentWidget()->children()) {
+    View* ov = viewOf(o);
+    if (!ov || ov->widget != o || ov->control->kind() != Kind::Line) continue;
+    const model::Props& d = ov->control->design();
+    if (d.x1 != d.x2) continue;
+    const QPoint at = origin(ov->control->container());
+    const int x = at.x() + toPixels(d.x1);
+    const int top = at.y() + toPixels(std::min(d.y1, d.y2));
+    const int bottom = at.y() + toPixels(std::max(d.y1, d.y2));
+    if (std::abs(x - edge) <= 2 && top <= r.bottom() && bottom >= r.top()) return true;
+  }
+  return false;
+}
+
+void DialogWindow::fitCaption(View& v) {
+  const Kind k = v.control->kind();
+  if (k != Kind::Label && k != Kind::CheckBox && k != Kind::OptionButton &&
+      k != Kind::CommandButton)
+    return;
+  QWidget* w = v.widget;
+  applyGeometry(v);  // from the design's place and size
+  if (w->font() != v.font) w->setFont(v.font);
+  Qt::Alignment a = Qt::AlignLeft;
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    a = QStyle::visualAlignment(w->layoutDirection(), l->alignment() & Qt::AlignHorizontal_Mask);
+    l->setIndent(abutsLine(v, a) ? 3 : -1);
+  } else {
+    a = QStyle::visualAlignment(w->layoutDirection(), a);
+  }
+  int lacking = captionShortfall(v);
+  if (lacking <= 0) return;
+  if (k != Kind::CommandButton) {
+    // Toward where the text runs: after a left-aligned text, before a right-aligned one.
+    QRect g = w->geometry();
+    if (a & Qt::AlignHCenter) {
+      const int grow = std::min({lacking / 2 + 1, roomBeside(v, true), roomBeside(v, false)});
+      g.adjust(-grow, 0, grow, 0);
+    } else if (a & Qt::AlignRight) {
+      g.setLeft(g.left() - std::min(lacking, roomBeside(v, false)));
+    } else {
+      g.setRight(g.right() + std::min(lacking, roomBeside(v, true)));
+    }
+    w->setGeometry(g);
+    lacking = captionShortfall(v);
+  }
+  // A little smaller, never below four fifths of the design's size.
+  QFont f = v.font;
+  const qreal points = f.pointSizeF();
+  for (qreal p = points - 0.25; lacking > 0 && p >= points * 0.8; p -= 0.25) {
+    f.setPointSizeF(p);
+    w->setFont(f);
+    lacking = captionShortfall(v);
+  }
 }
 
 void DialogWindow::applyColours(View& v) {
