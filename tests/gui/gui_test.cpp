@@ -501,16 +501,22 @@ TEST(QtPlatform, MessageBoxAndInputBoxWaitForTheUser) {
   gui::QtPlatform platform;
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int width = 0;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     title = box->windowTitle(), text = box->text(), icon = box->icon();
+    width = box->width();
     box->accept();
   });
-  platform.messageBox("Done", "Information", Icon::Information);
-  EXPECT_EQ(title, QStringLiteral("Information"));
+  platform.messageBox("Done", "Information on the section tables", Icon::Information);
+  EXPECT_EQ(title, QStringLiteral("Information on the section tables"));
   EXPECT_EQ(text, QStringLiteral("Done"));
   EXPECT_EQ(icon, QMessageBox::Information);
+  // Wide enough for the whole title beside a title bar's buttons, however short the text.
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
 
   QTimer::singleShot(0, [] {
     auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
