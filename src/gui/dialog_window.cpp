@@ -492,17 +492,10 @@ void DialogWindow::refresh(model::Control& c) {
     case Kind::ListBox:
       applyList(v);
       break;
-    case Kind::Grid: {
-      auto* g = static_cast<GridWidget*>(v.widget);
-      auto& grid = as<model::Grid>(c);
-      QSignalBlocker block(g);
-      const int r = grid.row(), k = grid.col();
-      if (r >= 1 && k >= 1)
-        g->setCurrentCell(r - 1, k - 1);
-      else
-        g->clearSelection();
+    case Kind::Grid:
+      // The cell the user clicked stays marked where it is: the cell a handler makes current
+      // to read it neither moves the view nor the mark.
       break;
-    }
     default:
       break;
   }
@@ -944,46 +937,54 @@ void DialogWindow::applyGrid(View& v) {
   g->horizontalHeader()->setVisible(rows >= 1);
   g->verticalHeader()->setVisible(cols >= 1);
   g->horizontalHeader()->setFixedHeight(rowHeight);
+  std::vector<int>& need = g->textWidths();
+  need.resize(std::size_t(std::max(cols, 0)), 0);
+  auto setItem = [&](QTableWidgetItem* item, const QString& text, int c) {
+    if (item->text() == text) return;
+    item->setText(text);
+    need[std::size_t(c)] = std::max(need[std::size_t(c)], g->textWidth(text));
+  };
+  for (int c = 1; c < cols; ++c) {
+    const QString t = rows >= 1 ? qs(grid.textMatrix(0, c)) : QString();
+    auto* item = g->horizontalHeaderItem(c - 1);
+    if (!item) {
+      item = new QTableWidgetItem;
+      g->setHorizontalHeaderItem(c - 1, item);
+    }
+    setItem(item, t, c);
+  }
+  for (int r = 1; r < rows; ++r) {
+    const QString t = cols >= 1 ? qs(grid.textMatrix(r, 0)) : QString();
+    auto* header = g->verticalHeaderItem(r - 1);
+    if (!header) {
+      header = new QTableWidgetItem;
+      g->setVerticalHeaderItem(r - 1, header);
+    }
+    setItem(header, t, 0);
+    for (int c = 1; c < cols; ++c) {
+      const QString cell = qs(grid.textMatrix(r, c));
+      auto* item = g->item(r - 1, c - 1);
+      if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        g->setItem(r - 1, c - 1, item);
+      }
+      setItem(item, cell, c);
+    }
+  }
+  const QString corner = rows >= 1 && cols >= 1 ? qs(grid.textMatrix(0, 0)) : QString();
+  if (cols >= 1) need[0] = std::max(need[0], g->textWidth(corner));
+  g->corner()->setText(corner);
+  g->corner()->setVisible(rows >= 1 && cols >= 1);
+  // The design's column widths, or wider where a value needs it.
   auto widthOf = [&](int c) {
     const int w = grid.colWidth(c);
-    return w < 0 ? 64 : toPixels(w);  // the grid's usual column width
+    return std::max(w < 0 ? 64 : toPixels(w), need[std::size_t(c)]);  // 64: the usual width
   };
   if (cols >= 1) g->verticalHeader()->setFixedWidth(widthOf(0));
   for (int c = 1; c < cols; ++c)
     if (g->columnWidth(c - 1) != widthOf(c)) g->setColumnWidth(c - 1, widthOf(c));
-  auto setItem = [](QTableWidgetItem* item, const QString& text) {
-    if (item->text() != text) item->setText(text);
-  };
-  for (int c = 1; c < cols; ++c) {
-    const QString t = rows >= 1 ? qs(grid.textMatrix(0, c)) : QString();
-    if (auto* item = g->horizontalHeaderItem(c - 1))
-      setItem(item, t);
-    else
-      g->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(t));
-  }
-  for (int r = 1; r < rows; ++r) {
-    const QString t = cols >= 1 ? qs(grid.textMatrix(r, 0)) : QString();
-    if (auto* item = g->verticalHeaderItem(r - 1))
-      setItem(item, t);
-    else
-      g->setVerticalHeaderItem(r - 1, new QTableWidgetItem(t));
-    for (int c = 1; c < cols; ++c) {
-      const QString cell = qs(grid.textMatrix(r, c));
-      if (auto* item = g->item(r - 1, c - 1)) {
-        setItem(item, cell);
-      } else {
-        auto* fresh = new QTableWidgetItem(cell);
-        fresh->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        g->setItem(r - 1, c - 1, fresh);
-      }
-    }
-  }
-  g->corner()->setText(rows >= 1 && cols >= 1 ? qs(grid.textMatrix(0, 0)) : QString());
-  g->corner()->setVisible(rows >= 1 && cols >= 1);
   g->placeCorner();
-  const int r = grid.row(), c = grid.col();
-  if (r >= 1 && c >= 1 && (g->currentRow() != r - 1 || g->currentColumn() != c - 1))
-    g->setCurrentCell(r - 1, c - 1);
 }
 
 void DialogWindow::applyFocus(View& v) {

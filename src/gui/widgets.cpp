@@ -146,6 +146,18 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLab
   corner_->setTextFormat(Qt::PlainText);
 }
 
+int GridWidget::textWidth(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+  return fontMetrics().horizontalAdvance(text) + margin;
+}
+
+void GridWidget::focusInEvent(QFocusEvent* e) {
+  const bool had = currentIndex().isValid();
+  QTableWidget::focusInEvent(e);
+  if (!had && selectionModel()) selectionModel()->clearCurrentIndex();
+}
+
 void GridWidget::placeCorner() {
   const int f = frameWidth();
   corner_->setGeometry(f, f, verticalHeader()->isVisible() ? verticalHeader()->width() : 0,

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QWidget>
+#include <vector>
 
 #include "model/control.h"
 
@@ -70,9 +71,18 @@ class GridWidget : public QTableWidget {
   explicit GridWidget(QWidget* parent);
   QLabel* corner() const { return corner_; }
   void placeCorner();
+  // Pixels the widest text seen in each column of the model needs (column 0: the left column).
+  // Columns are shown at least this wide, so that no value is cut.
+  std::vector<int>& textWidths() { return textWidths_; }
+  int textWidth(const QString& text) const;
+
+ protected:
+  // Taking the focus marks no cell: only the user's click does.
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   QLabel* corner_;
+  std::vector<int> textWidths_;
 };
 
 // A check box, option or command button whose caption wraps at word boundaries where one line

@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -28,6 +30,7 @@
 #include "model/controls.h"
 #include "model/dialog.h"
 #include "model/platform.h"
+#include "shared/profile_picker.h"
 
 namespace {
 
@@ -227,6 +230,38 @@ TEST(EveryDialog, CaptionsFitAndFieldsLieInsideTheWindow) {
     }
   }
   EXPECT_EQ(count, 0) << report.str();
+}
+
+TEST(ProfilePicker, GridOpensAtTopLeftShowsWholeValuesAndStaysOnARowClick) {
+  model::HeadlessPlatform platform;
+  drenmak::Program program(platform, exeDir());
+  gui::QtFrontEnd frontEnd(program);
+  drenmak::Form13& picker = program.form13();
+  ASSERT_TRUE(program.act(
+      [&] { drenmak::requestProfile(program, "ipe", drenmak::ProfilePicture::ISection, 16, 12); }));
+  frontEnd.processEvents();
+  auto* grid = qobject_cast<QTableWidget*>(frontEnd.widget(picker.Grid));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->rowCount(), 7);
+  EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(grid->selectedItems().isEmpty());
+  std::string cut;
+  for (const Finding& f : FitCheck(picker, frontEnd.window(picker)).run(frontEnd))
+    cut += f.where + ": " + f.what + "\n";
+  EXPECT_EQ(cut, "");
+
+  // The handler reads cells far to the right; the view stays where the user clicked.
+  grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
+  const int across = grid->horizontalScrollBar()->value();
+  const int column = grid->columnAt(grid->viewport()->width() / 2);
+  const QRect cell = grid->visualRect(grid->model()->index(6, column));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  frontEnd.processEvents();
+  EXPECT_EQ(picker.Text15.text(), "200");  // IPE 200, the seventh row
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), across);
+  EXPECT_EQ(grid->currentRow(), 6);
+  EXPECT_EQ(grid->currentColumn(), column);
 }
 
 }  // namespace
