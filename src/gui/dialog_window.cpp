@@ -86,8 +86,8 @@ DialogWindow::DialogWindow(QtFrontEnd& frontEnd, model::Dialog& dialog)
   const auto& d = dialog.design();
   setFont(designFont(QApplication::font(), d.font, d.fontSize, false));
   if (d.rightToLeft) setLayoutDirection(Qt::RightToLeft);
+  applyDialog();  // the window's size first: captions are fitted within it
   build();
-  applyDialog();
 }
 
 DialogWindow::~DialogWindow() { dead_ = true; }
@@ -630,14 +630,18 @@ int DialogWindow::captionShortfall(const View& v) const {
   }
 }
 
+QRect DialogWindow::bounds(const QWidget& container) {
+  if (const auto* pic = dynamic_cast<const PictureWidget*>(&container)) return pic->inner();
+  return container.rect();
+}
+
 int DialogWindow::roomBeside(const View& v, bool towardRight) const {
   const QWidget* w = v.widget;
   const QWidget* parent = w->parentWidget();
   if (!parent) return 0;
   const QRect r = w->geometry();
-  QRect bounds = parent->rect();
-  if (const auto* pic = dynamic_cast<const PictureWidget*>(parent)) bounds = pic->inner();
-  int room = towardRight ? bounds.right() - r.right() : r.left() - bounds.left();
+  const QRect inner = bounds(*parent);
+  int room = towardRight ? inner.right() - r.right() : r.left() - inner.left();
   // Every other field of the container stops it, shown or not (it may be shown later); a
   // shape only by its outline.
   for (QObject* o : parent->children()) {
@@ -684,6 +688,10 @@ void DialogWindow::fitCaption(View& v) {
     return;
   QWidget* w = v.widget;
   applyGeometry(v);  // from the design's place and size
+  // What reaches over its container's edge (a picture box's border) is drawn within it.
+  const QRect inner = bounds(*w->parentWidget());
+  if (const QRect g = w->geometry(); g.intersects(inner) && !inner.contains(g))
+    w->setGeometry(g.intersected(inner));
   if (w->font() != v.font) w->setFont(v.font);
   Qt::Alignment a = Qt::AlignLeft;
   if (auto* l = qobject_cast<QLabel*>(w)) {

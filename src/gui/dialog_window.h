@@ -78,6 +78,8 @@ class DialogWindow final : public QWidget {
   void fitCaption(View& v);
   int captionShortfall(const View& v) const;
   int roomBeside(const View& v, bool towardRight) const;
+  // Where the fields of a container may lie: inside a picture box's border.
+  static QRect bounds(const QWidget& container);
   // A vertical line runs along the side of the field where its text ends.
   bool abutsLine(const View& v, Qt::Alignment a) const;
   QPoint origin(const model::Control* container) const;

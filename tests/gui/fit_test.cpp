@@ -26,6 +26,7 @@
 #include "app/program.h"
 #include "gui/qt_frontend.h"
 #include "gui/text.h"
+#include "gui/widgets.h"
 #include "model/application.h"
 #include "model/controls.h"
 #include "model/dialog.h"
@@ -78,21 +79,35 @@ class FitCheck {
 
   static std::string size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-  // The window clips what lies beyond its client area.
+  // The window clips what lies beyond its client area, and a frame or picture box what lies
+  // beyond its own.
   void inside(model::Control& c, QWidget* w) {
     QRect r(w->mapTo(window_, QPoint(0, 0)), w->size());
     if (c.kind() == Kind::Line) {
       // A line's widget reaches a pen's width beyond its ends.
-      const auto& d = c.design();
-      const int pen = std::max(1, d.borderWidth);
+      const int pen = std::max(1, c.design().borderWidth);
       r = r.adjusted(pen, pen, -pen, -pen);
     }
     if (r.width() <= 0 && r.height() <= 0) return;
     const QRect client = window_->rect();
-    if (!client.contains(r))
-      add("lies partly outside the client area: at " + std::to_string(r.left()) + "," +
-          std::to_string(r.top()) + " size " + size(r.width(), r.height()) + " px, client " +
+    if (!client.contains(r)) {
+      add("lies partly outside the client area: at " + where(r) + ", client " +
           size(client.width(), client.height()) + " px");
+      return;
+    }
+    QWidget* parent = w->parentWidget();
+    if (!parent || parent == window_) return;
+    QRect box(parent->mapTo(window_, QPoint(0, 0)), parent->size());
+    if (auto* pic = dynamic_cast<gui::PictureWidget*>(parent))
+      box = pic->inner().translated(box.topLeft());
+    if (!box.contains(r))
+      add("lies partly outside its container " + c.container()->displayName() + ": at " + where(r) +
+          ", container at " + where(box));
+  }
+
+  static std::string where(const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " size " +
+           size(r.width(), r.height()) + " px";
   }
 
   void tooNarrow(const QString& text, int need, int has) {
