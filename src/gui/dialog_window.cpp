@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,8 +20,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gui/busy.h"
 #include "gui/qt_frontend.h"
@@ -83,8 +86,8 @@ DialogWindow::DialogWindow(QtFrontEnd& frontEnd, model::Dialog& dialog)
   const auto& d = dialog.design();
   setFont(designFont(QApplication::font(), d.font, d.fontSize, false));
   if (d.rightToLeft) setLayoutDirection(Qt::RightToLeft);
+  applyDialog();  // the window's size first: captions are fitted within it
   build();
-  applyDialog();
 }
 
 DialogWindow::~DialogWindow() { dead_ = true; }
@@ -135,6 +138,8 @@ void DialogWindow::build() {
   for (auto it = views_.rbegin(); it != views_.rend(); ++it)
     if (graphical((*it)->control->kind())) (*it)->widget->lower();
   applyTabOrder();
+  // Every field has its place now, so the room beside a caption is known.
+  for (auto& v : views_) fitCaption(*v);
 }
 
 QWidget* DialogWindow::create(View& v, QWidget* parent) {
@@ -162,16 +167,16 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::CheckBox:
-      w = new QCheckBox(parent);
+      w = new CheckBox(parent);
       break;
     case Kind::OptionButton: {
-      auto* r = new QRadioButton(parent);
+      auto* r = new RadioButton(parent);
       r->setAutoExclusive(false);  // the model clears the others
       w = r;
       break;
     }
     case Kind::CommandButton: {
-      auto* b = new QPushButton(parent);
+      auto* b = new PushButton(parent);
       b->setAutoDefault(false);
       w = b;
       break;
@@ -233,6 +238,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
   if (!d.font.empty() || d.fontSize > 0 || d.bold)
     w->setFont(designFont(font(), d.font, d.fontSize, d.bold));
   v.symbol = isSymbolFont(d.font);
+  v.font = w->font();
   if (c.focusable())
     w->setFocusPolicy(Qt::StrongFocus);
   else if (c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox ||
@@ -266,6 +272,20 @@ void DialogWindow::act(model::Control* c, const std::function<void()>& action) {
   frontEnd_.userAction(this, action, [this, c] {
     if (c) refresh(*c);
   });
+}
+
+void DialogWindow::key(model::user::Key k) {
+  justShown_ = false;
+  model::Dialog* d = &dialog_;
+  frontEnd_.userAction(this, [d, k] { model::user::key(*d, k); }, {});
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+  // Qt also moves the focus on its own when the focused widget is hidden or disabled while the
+  // model changes it: that is no key of the user's.
+  if (dead_ || busyDepth() > 0) return QWidget::focusNextPrevChild(next);
+  key(next ? model::user::Key::Tab : model::user::Key::BackTab);
+  return true;
 }
 
 void DialogWindow::connectUser(View& v) {
@@ -333,6 +353,38 @@ void DialogWindow::connectUser(View& v) {
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   if (dead_ || busyDepth() > 0) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
+    case QEvent::KeyPress: {
+      View* v = viewOf(watched);
+      const auto* ke = static_cast<QKeyEvent*>(event);
+      if (!v || (ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
+      const Kind kind = v->control->kind();
+      using K = model::user::Key;
+      std::optional<K> k;
+      if (kind == Kind::OptionButton) {
+        switch (ke->key()) {
+          case Qt::Key_Up:
+            k = K::Up;
+            break;
+          case Qt::Key_Down:
+            k = K::Down;
+            break;
+          case Qt::Key_Left:
+            k = K::Left;
+            break;
+          case Qt::Key_Right:
+            k = K::Right;
+            break;
+          default:
+            break;
+        }
+      } else if (kind == Kind::CommandButton &&
+                 (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+        k = K::Enter;
+      }
+      if (!k) break;
+      key(*k);
+      return true;
+    }
     case QEvent::FocusIn: {
       const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
       // Focus given by the window system (activation, a popup) or by mirroring is no action.
@@ -440,17 +492,10 @@ void DialogWindow::refresh(model::Control& c) {
     case Kind::ListBox:
       applyList(v);
       break;
-    case Kind::Grid: {
-      auto* g = static_cast<GridWidget*>(v.widget);
-      auto& grid = as<model::Grid>(c);
-      QSignalBlocker block(g);
-      const int r = grid.row(), k = grid.col();
-      if (r >= 1 && k >= 1)
-        g->setCurrentCell(r - 1, k - 1);
-      else
-        g->clearSelection();
+    case Kind::Grid:
+      // The cell the user clicked stays marked where it is: the cell a handler makes current
+      // to read it neither moves the view nor the mark.
       break;
-    }
     default:
       break;
   }
@@ -478,6 +523,7 @@ void DialogWindow::apply(View& v, Prop p) {
     case Prop::Text:
     case Prop::Caption:
       applyText(v);
+      fitCaption(v);
       break;
     case Prop::Value:
       applyValue(v);
@@ -499,6 +545,7 @@ void DialogWindow::apply(View& v, Prop p) {
       break;
     case Prop::Geometry:
       applyGeometry(v);
+      fitCaption(v);
       break;
     case Prop::List:
     case Prop::ListIndex:
@@ -554,6 +601,129 @@ void DialogWindow::applyGeometry(View& v) {
   v.widget->setGeometry(o.x() + toPixels(l), o.y() + toPixels(t), spanPixels(l, c.width()),
                         spanPixels(t, c.height()));
   if (c.kind() == Kind::Grid) static_cast<GridWidget*>(v.widget)->placeCorner();
+}
+
+int DialogWindow::captionShortfall(const View& v) const {
+  switch (v.control->kind()) {
+    case Kind::Label: {
+      const auto* l = static_cast<QLabel*>(v.widget);
+      const QString text = l->text();
+      const QRect box = l->contentsRect().adjusted(0, 0, -std::max(0, l->indent()), 0);
+      if (text.trimmed().isEmpty() || box.width() <= 0) return 0;
+      // A label wraps at word boundaries: it needs each word to fit and the lines to fit its
+      // height; otherwise it needs its text on one line.
+      const QFontMetrics fm(l->font());
+      const int flags = Qt::TextWordWrap | int(l->alignment());
+      const QRect wrapped = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+      if (wrapped.width() <= box.width() && wrapped.height() <= box.height()) return 0;
+      const int line = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width();
+      return std::max(line, wrapped.width()) - box.width();
+    }
+    case Kind::CheckBox:
+      return static_cast<CheckBox*>(v.widget)->captionShortfall();
+    case Kind::OptionButton:
+      return static_cast<RadioButton*>(v.widget)->captionShortfall();
+    case Kind::CommandButton:
+      return static_cast<PushButton*>(v.widget)->captionShortfall();
+    default:
+      return 0;
+  }
+}
+
+QRect DialogWindow::bounds(const QWidget& container) {
+  if (const auto* pic = dynamic_cast<const PictureWidget*>(&container)) return pic->inner();
+  return container.rect();
+}
+
+int DialogWindow::roomBeside(const View& v, bool towardRight) const {
+  const QWidget* w = v.widget;
+  const QWidget* parent = w->parentWidget();
+  if (!parent) return 0;
+  const QRect r = w->geometry();
+  const QRect inner = bounds(*parent);
+  int room = towardRight ? inner.right() - r.right() : r.left() - inner.left();
+  // Every other field of the container stops it, shown or not (it may be shown later); a
+  // shape only by its outline.
+  for (QObject* o : parent->children()) {
+    auto* other = qobject_cast<QWidget*>(o);
+    View* ov = other && other != w ? viewOf(other) : nullptr;
+    if (!ov || ov->widget != other) continue;
+    std::vector<QRect> blocks{other->geometry()};
+    if (ov->control->kind() == Kind::Shape) {
+      const QRect g = other->geometry();
+      blocks = {QRect(g.left(), g.top(), 1, g.height()), QRect(g.right(), g.top(), 1, g.height()),
+                QRect(g.left(), g.top(), g.width(), 1), QRect(g.left(), g.bottom(), g.width(), 1)};
+    }
+    for (const QRect& b : blocks) {
+      if (b.bottom() < r.top() || b.top() > r.bottom()) continue;  // not on this row
+      const int gap = towardRight ? b.left() - r.right() - 2 : r.left() - b.right() - 2;
+      if (towardRight ? b.right() > r.right() : b.left() < r.left()) room = std::min(room, gap);
+    }
+  }
+  return std::max(0, room);
+}
+
+bool DialogWindow::abutsLine(const View& v, Qt::Alignment a) const {
+  if (a & Qt::AlignHCenter) return false;
+  const QRect r = v.widget->geometry();
+  const int edge = (a & Qt::AlignRight) ? r.right() + 1 : r.left();
+  for (QObject* o : v.widget->parentWidget()->children()) {
+    View* ov = viewOf(o);
+    if (!ov || ov->widget != o || ov->control->kind() != Kind::Line) continue;
+    const model::Props& d = ov->control->design();
+    if (d.x1 != d.x2) continue;
+    const QPoint at = origin(ov->control->container());
+    const int x = at.x() + toPixels(d.x1);
+    const int top = at.y() + toPixels(std::min(d.y1, d.y2));
+    const int bottom = at.y() + toPixels(std::max(d.y1, d.y2));
+    if (std::abs(x - edge) <= 2 && top <= r.bottom() && bottom >= r.top()) return true;
+  }
+  return false;
+}
+
+void DialogWindow::fitCaption(View& v) {
+  const Kind k = v.control->kind();
+  if (k != Kind::Label && k != Kind::CheckBox && k != Kind::OptionButton &&
+      k != Kind::CommandButton)
+    return;
+  QWidget* w = v.widget;
+  applyGeometry(v);  // from the design's place and size
+  // What reaches over its container's edge (a picture box's border) is drawn within it.
+  const QRect inner = bounds(*w->parentWidget());
+  if (const QRect g = w->geometry(); g.intersects(inner) && !inner.contains(g))
+    w->setGeometry(g.intersected(inner));
+  if (w->font() != v.font) w->setFont(v.font);
+  Qt::Alignment a = Qt::AlignLeft;
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    a = QStyle::visualAlignment(w->layoutDirection(), l->alignment() & Qt::AlignHorizontal_Mask);
+    l->setIndent(abutsLine(v, a) ? 3 : -1);
+  } else {
+    a = QStyle::visualAlignment(w->layoutDirection(), a);
+  }
+  int lacking = captionShortfall(v);
+  if (lacking <= 0) return;
+  if (k != Kind::CommandButton) {
+    // Toward where the text runs: after a left-aligned text, before a right-aligned one.
+    QRect g = w->geometry();
+    if (a & Qt::AlignHCenter) {
+      const int grow = std::min({lacking / 2 + 1, roomBeside(v, true), roomBeside(v, false)});
+      g.adjust(-grow, 0, grow, 0);
+    } else if (a & Qt::AlignRight) {
+      g.setLeft(g.left() - std::min(lacking, roomBeside(v, false)));
+    } else {
+      g.setRight(g.right() + std::min(lacking, roomBeside(v, true)));
+    }
+    w->setGeometry(g);
+    lacking = captionShortfall(v);
+  }
+  // A little smaller, never below four fifths of the design's size.
+  QFont f = v.font;
+  const qreal points = f.pointSizeF();
+  for (qreal p = points - 0.25; lacking > 0 && p >= points * 0.8; p -= 0.25) {
+    f.setPointSizeF(p);
+    w->setFont(f);
+    lacking = captionShortfall(v);
+  }
 }
 
 void DialogWindow::applyColours(View& v) {
@@ -775,46 +945,54 @@ void DialogWindow::applyGrid(View& v) {
   g->horizontalHeader()->setVisible(rows >= 1);
   g->verticalHeader()->setVisible(cols >= 1);
   g->horizontalHeader()->setFixedHeight(rowHeight);
+  std::vector<int>& need = g->textWidths();
+  need.resize(std::size_t(std::max(cols, 0)), 0);
+  auto setItem = [&](QTableWidgetItem* item, const QString& text, int c) {
+    if (item->text() == text) return;
+    item->setText(text);
+    need[std::size_t(c)] = std::max(need[std::size_t(c)], g->textWidth(text));
+  };
+  for (int c = 1; c < cols; ++c) {
+    const QString t = rows >= 1 ? qs(grid.textMatrix(0, c)) : QString();
+    auto* item = g->horizontalHeaderItem(c - 1);
+    if (!item) {
+      item = new QTableWidgetItem;
+      g->setHorizontalHeaderItem(c - 1, item);
+    }
+    setItem(item, t, c);
+  }
+  for (int r = 1; r < rows; ++r) {
+    const QString t = cols >= 1 ? qs(grid.textMatrix(r, 0)) : QString();
+    auto* header = g->verticalHeaderItem(r - 1);
+    if (!header) {
+      header = new QTableWidgetItem;
+      g->setVerticalHeaderItem(r - 1, header);
+    }
+    setItem(header, t, 0);
+    for (int c = 1; c < cols; ++c) {
+      const QString cell = qs(grid.textMatrix(r, c));
+      auto* item = g->item(r - 1, c - 1);
+      if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        g->setItem(r - 1, c - 1, item);
+      }
+      setItem(item, cell, c);
+    }
+  }
+  const QString corner = rows >= 1 && cols >= 1 ? qs(grid.textMatrix(0, 0)) : QString();
+  if (cols >= 1) need[0] = std::max(need[0], g->textWidth(corner));
+  g->corner()->setText(corner);
+  g->corner()->setVisible(rows >= 1 && cols >= 1);
+  // The design's column widths, or wider where a value needs it.
   auto widthOf = [&](int c) {
     const int w = grid.colWidth(c);
-    return w < 0 ? 64 : toPixels(w);  // the grid's usual column width
+    return std::max(w < 0 ? 64 : toPixels(w), need[std::size_t(c)]);  // 64: the usual width
   };
   if (cols >= 1) g->verticalHeader()->setFixedWidth(widthOf(0));
   for (int c = 1; c < cols; ++c)
     if (g->columnWidth(c - 1) != widthOf(c)) g->setColumnWidth(c - 1, widthOf(c));
-  auto setItem = [](QTableWidgetItem* item, const QString& text) {
-    if (item->text() != text) item->setText(text);
-  };
-  for (int c = 1; c < cols; ++c) {
-    const QString t = rows >= 1 ? qs(grid.textMatrix(0, c)) : QString();
-    if (auto* item = g->horizontalHeaderItem(c - 1))
-      setItem(item, t);
-    else
-      g->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(t));
-  }
-  for (int r = 1; r < rows; ++r) {
-    const QString t = cols >= 1 ? qs(grid.textMatrix(r, 0)) : QString();
-    if (auto* item = g->verticalHeaderItem(r - 1))
-      setItem(item, t);
-    else
-      g->setVerticalHeaderItem(r - 1, new QTableWidgetItem(t));
-    for (int c = 1; c < cols; ++c) {
-      const QString cell = qs(grid.textMatrix(r, c));
-      if (auto* item = g->item(r - 1, c - 1)) {
-        setItem(item, cell);
-      } else {
-        auto* fresh = new QTableWidgetItem(cell);
-        fresh->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        g->setItem(r - 1, c - 1, fresh);
-      }
-    }
-  }
-  g->corner()->setText(rows >= 1 && cols >= 1 ? qs(grid.textMatrix(0, 0)) : QString());
-  g->corner()->setVisible(rows >= 1 && cols >= 1);
   g->placeCorner();
-  const int r = grid.row(), c = grid.col();
-  if (r >= 1 && c >= 1 && (g->currentRow() != r - 1 || g->currentColumn() != c - 1))
-    g->setCurrentCell(r - 1, c - 1);
 }
 
 void DialogWindow::applyFocus(View& v) {

@@ -2,6 +2,7 @@
 // The window of one loaded dialog: a widget per field at the field's place, kept equal to the
 // model, and the user's actions on them handed to the model as user actions.
 
+#include <QFont>
 #include <QHash>
 #include <QPoint>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "model/control.h"
 #include "model/dialog.h"
 #include "model/types.h"
+#include "model/user.h"
 
 namespace gui {
 
@@ -44,6 +46,8 @@ class DialogWindow final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab: the model's focus order decides where the focus goes.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct View {
@@ -52,6 +56,7 @@ class DialogWindow final : public QWidget {
     QWidget* focusTarget = nullptr;  // the widget that takes typing (the line edit of a combo)
     bool symbol = false;             // Symbol font: Latin letters shown as Greek
     bool rightToLeft = false;
+    QFont font;  // of the design; a caption that does not fit may be shown smaller
   };
 
   void build();
@@ -68,11 +73,22 @@ class DialogWindow final : public QWidget {
   void applyRange(View& v);
   void applyFocus(View& v);
   void applyTabOrder();
+  // A caption wider than its field: the field reaches into free room beside it, toward where
+  // its text runs; what still does not fit is shown in a smaller font.
+  void fitCaption(View& v);
+  int captionShortfall(const View& v) const;
+  int roomBeside(const View& v, bool towardRight) const;
+  // Where the fields of a container may lie: inside a picture box's border.
+  static QRect bounds(const QWidget& container);
+  // A vertical line runs along the side of the field where its text ends.
+  bool abutsLine(const View& v, Qt::Alignment a) const;
   QPoint origin(const model::Control* container) const;
   View* viewOf(QObject* o) const;
   // Runs a user action on the model through the front-end's guard, then shows what the model
   // holds for `c`.
   void act(model::Control* c, const std::function<void()>& action);
+  // A key the model handles (Tab, the arrows on an option, Enter on a command button).
+  void key(model::user::Key k);
 
   QtFrontEnd& frontEnd_;
   model::Dialog& dialog_;

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include "gui/busy.h"
@@ -17,6 +20,15 @@ namespace {
 // Persian messages read right to left.
 void setDirection(QWidget& w, const QString& text) {
   if (hasArabicScript(text)) w.setLayoutDirection(Qt::RightToLeft);
+}
+
+// The width a window needs for its whole title: the text in a title bar's (often bold) font,
+// and the window menu icon and the buttons beside it.
+int titleWidth(const QString& title) {
+  QFont f = QApplication::font();
+  f.setBold(true);
+  constexpr int kTitleBarExtras = 120;
+  return QFontMetrics(f).horizontalAdvance(title) + kTitleBarExtras;
 }
 
 }  // namespace
@@ -41,6 +53,11 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, m
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   setDirection(box, box.text());
+  // A message box sizes itself to its text only; a short text would cut its title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   box.exec();
 }
 
@@ -54,6 +71,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
   dialog.setLabelText(qs(prompt));
   dialog.setTextValue(qs(defaultText));
   setDirection(dialog, dialog.labelText());
+  dialog.setMinimumWidth(titleWidth(dialog.windowTitle()));
   if (dialog.exec() != QDialog::Accepted) return {};
   return ss(dialog.textValue());
 }

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStylePainter>
+#include <type_traits>
 
 #include "gui/painting.h"
 #include "gui/text.h"
@@ -128,6 +130,7 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLab
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);  // Tab leaves the grid for the next field
   setWordWrap(false);
   for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
     h->setSectionResizeMode(QHeaderView::Fixed);
@@ -143,11 +146,97 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLab
   corner_->setTextFormat(Qt::PlainText);
 }
 
+int GridWidget::textWidth(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+  return fontMetrics().horizontalAdvance(text) + margin;
+}
+
+void GridWidget::focusInEvent(QFocusEvent* e) {
+  const bool had = currentIndex().isValid();
+  QTableWidget::focusInEvent(e);
+  if (!had && selectionModel()) selectionModel()->clearCurrentIndex();
+}
+
 void GridWidget::placeCorner() {
   const int f = frameWidth();
   corner_->setGeometry(f, f, verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
                        horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
   corner_->raise();
 }
+
+namespace {
+
+template <class Base>
+constexpr bool isPush = std::is_same_v<Base, QPushButton>;
+
+constexpr int kFlags = Qt::TextShowMnemonic;
+
+}  // namespace
+
+template <class Base>
+QRect WrappingButton<Base>::captionArea(const QStyleOptionButton& opt) const {
+  if constexpr (isPush<Base>) {
+    QRect r = this->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    // The caption keeps clear of the button's frame.
+    const int m = this->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this) / 2;
+    return r.adjusted(m, 0, -m, 0);
+  } else if constexpr (std::is_same_v<Base, QCheckBox>) {
+    return this->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+  } else {
+    return this->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+  }
+}
+
+template <class Base>
+int WrappingButton<Base>::captionShortfall() const {
+  QStyleOptionButton opt;
+  this->initStyleOption(&opt);
+  if (opt.text.isEmpty()) return 0;
+  const QRect area = captionArea(opt);
+  const QFontMetrics fm = this->fontMetrics();
+  const int line = fm.size(kFlags, opt.text).width();
+  if (line <= area.width()) return 0;
+  const QRect wrapped =
+      fm.boundingRect(QRect(0, 0, area.width(), 1 << 20), kFlags | Qt::TextWordWrap, opt.text);
+  if (wrapped.width() <= area.width() && wrapped.height() <= area.height()) return 0;
+  return line - area.width();
+}
+
+template <class Base>
+void WrappingButton<Base>::paintEvent(QPaintEvent* e) {
+  QStyleOptionButton opt;
+  this->initStyleOption(&opt);
+  const QRect area = captionArea(opt);
+  const QFontMetrics fm = this->fontMetrics();
+  if (opt.text.isEmpty() || fm.size(kFlags, opt.text).width() <= area.width() ||
+      fm.boundingRect(QRect(0, 0, area.width(), 1 << 20), kFlags | Qt::TextWordWrap, opt.text)
+              .height() > area.height()) {
+    Base::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  const QString text = opt.text;
+  opt.text.clear();
+  int align = Qt::TextWordWrap | kFlags;
+  QPalette::ColorRole role = QPalette::WindowText;
+  if constexpr (isPush<Base>) {
+    p.drawControl(QStyle::CE_PushButton, opt);
+    align |= Qt::AlignCenter;
+    role = QPalette::ButtonText;
+  } else {
+    p.drawControl(std::is_same_v<Base, QCheckBox> ? QStyle::CE_CheckBox : QStyle::CE_RadioButton,
+                  opt);
+    align |= QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  if (!this->style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+    align |= Qt::TextHideMnemonic;
+  this->style()->drawItemText(&p, area, align, opt.palette, opt.state & QStyle::State_Enabled, text,
+                              role);
+}
+
+template class WrappingButton<QPushButton>;
+template class WrappingButton<QCheckBox>;
+template class WrappingButton<QRadioButton>;
 
 }  // namespace gui

@@ -2,10 +2,15 @@
 // Widgets for the field kinds Qt has no ready widget for: picture boxes and images (drawn from
 // the model), lines and shapes, and the grid with its fixed top row and left column.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QWidget>
+#include <vector>
 
 #include "model/control.h"
 
@@ -66,9 +71,38 @@ class GridWidget : public QTableWidget {
   explicit GridWidget(QWidget* parent);
   QLabel* corner() const { return corner_; }
   void placeCorner();
+  // Pixels the widest text seen in each column of the model needs (column 0: the left column).
+  // Columns are shown at least this wide, so that no value is cut.
+  std::vector<int>& textWidths() { return textWidths_; }
+  int textWidth(const QString& text) const;
+
+ protected:
+  // Taking the focus marks no cell: only the user's click does.
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   QLabel* corner_;
+  std::vector<int> textWidths_;
 };
+
+// A check box, option or command button whose caption wraps at word boundaries where one line
+// is too narrow and the height holds more, as the original's captions do.
+template <class Base>
+class WrappingButton : public Base {
+ public:
+  explicit WrappingButton(QWidget* parent) : Base(parent) { this->setProperty("wordWrap", true); }
+  // Pixels of width the caption lacks in the button's text area (0: it fits).
+  int captionShortfall() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QRect captionArea(const QStyleOptionButton& opt) const;
+};
+
+using PushButton = WrappingButton<QPushButton>;
+using CheckBox = WrappingButton<QCheckBox>;
+using RadioButton = WrappingButton<QRadioButton>;
 
 }  // namespace gui

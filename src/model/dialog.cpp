@@ -146,17 +146,67 @@ void Dialog::setBackColor(Color c) {
   if (Observer* o = app_.observer()) o->dialogChanged(*this);
 }
 
-void Dialog::focusFirst() {
+std::vector<Control*> Dialog::focusOrder() const {
   std::vector<Control*> order;
   for (Control* c : controls_)
-    if (c->focusable() && c->design().tabStop) order.push_back(c);
+    if (c->focusable()) order.push_back(c);
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
-  for (Control* c : order)
-    if (c->reachable()) {
+  return order;
+}
+
+void Dialog::focusFirst() {
+  for (Control* c : focusOrder())
+    if (c->design().tabStop && c->reachable()) {
       moveFocus(c);
       return;
     }
+}
+
+namespace {
+
+bool optionIn(Control* c, const Control* container) {
+  return c->kind() == Kind::OptionButton && c->container() == container;
+}
+
+// The option Tab enters a group on: the chosen one, else the first.
+Control* groupEntry(const std::vector<Control*>& order, const Control* container) {
+  Control* first = nullptr;
+  for (Control* c : order) {
+    if (!optionIn(c, container) || !c->design().tabStop || !c->reachable()) continue;
+    if (static_cast<OptionButton*>(c)->value()) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+}  // namespace
+
+Control* Dialog::nextStop(bool backward) {
+  touch();
+  const std::vector<Control*> order = focusOrder();
+  const int n = static_cast<int>(order.size());
+  const auto at = std::find(order.begin(), order.end(), focused_);
+  const int from = at == order.end() ? (backward ? n : -1) : static_cast<int>(at - order.begin());
+  for (int step = 1; step <= n; ++step) {
+    Control* c = order[static_cast<std::size_t>(((from + (backward ? -step : step)) % n + n) % n)];
+    if (!c->design().tabStop || !c->reachable()) continue;
+    if (c->kind() == Kind::OptionButton && c != groupEntry(order, c->container())) continue;
+    return c;
+  }
+  return nullptr;
+}
+
+Control* Dialog::nextInGroup(Control& option, bool backward) {
+  touch();
+  std::vector<Control*> group;
+  for (Control* c : focusOrder())
+    if (c == &option || (optionIn(c, option.container()) && c->reachable())) group.push_back(c);
+  const int n = static_cast<int>(group.size());
+  const auto at = std::find(group.begin(), group.end(), &option);
+  if (option.kind() != Kind::OptionButton || n < 2 || at == group.end()) return nullptr;
+  const int i = static_cast<int>(at - group.begin()) + (backward ? n - 1 : 1);
+  return group[static_cast<std::size_t>(i % n)];
 }
 
 void Dialog::moveFocus(Control* c) {

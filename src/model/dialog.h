@@ -70,6 +70,15 @@ class Dialog {
   // Focus within the dialog.
   Control* focused() const { return focused_; }
   void focusFirst();
+  // Every field that can take the focus, by tab index (declaration order among equals).
+  std::vector<Control*> focusOrder() const;
+  // Where Tab (Shift+Tab: `backward`) takes the focus from the focused field. The options of
+  // one container are a single stop, entered on the chosen one, or on the first when none is.
+  // Null when no field can take the focus.
+  Control* nextStop(bool backward);
+  // Where an arrow key takes the focus from an option: the next (previous) reachable option
+  // of its container, round the end. Null when there is no other.
+  Control* nextInGroup(Control& option, bool backward);
 
   // Name registry of the fields, in declaration order.
   const std::vector<Control*>& controls() const { return controls_; }

@@ -8,11 +8,17 @@ namespace model::user {
 
 namespace {
 
-Refusal reach(Control& c) {
-  Dialog& d = c.dialog();
-  if (d.application().ended()) return "the program has ended";
+// What a user can do to the dialog as a whole.
+Refusal reachDialog(Dialog& d) {
+  Application& app = d.application();
+  if (app.ended()) return "the program has ended";
   if (!d.isShown()) return d.name() + " is not shown";
-  if (Dialog* m = d.application().modal(); m && m != &d) return m->name() + " is shown modally";
+  if (Dialog* m = app.modal(); m && m != &d) return m->name() + " is shown modally";
+  return std::nullopt;
+}
+
+Refusal reach(Control& c) {
+  if (auto r = reachDialog(c.dialog())) return r;
   if (!c.reachable()) return c.displayName() + " is hidden or disabled";
   return std::nullopt;
 }
@@ -174,6 +180,34 @@ Refusal close(Dialog& d) {
   app.act([&] {
     app.activate(d);
     d.unload();
+  });
+  return std::nullopt;
+}
+
+Refusal key(Dialog& d, Key k) {
+  if (auto r = reachDialog(d)) return r;
+  Application& app = d.application();
+  app.act([&] {
+    app.activate(d);
+    Control* f = d.focused();
+    switch (k) {
+      case Key::Tab:
+      case Key::BackTab:
+        if (Control* next = d.nextStop(k == Key::BackTab); next && next != f) next->setFocus();
+        break;
+      case Key::Up:
+      case Key::Down:
+      case Key::Left:
+      case Key::Right:
+        if (!f || f->kind() != Kind::OptionButton) break;
+        if (Control* next = d.nextInGroup(*f, k == Key::Up || k == Key::Left))
+          next->setFocus();  // taking the focus chooses it
+        break;
+      case Key::Enter:
+        if (f && f->kind() == Kind::CommandButton && f->reachable())
+          static_cast<CommandButton*>(f)->press();
+        break;
+    }
   });
   return std::nullopt;
 }

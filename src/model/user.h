@@ -28,5 +28,11 @@ Refusal scroll(Control& c, int value);
 Refusal mouseMove(Control& picture, double x, double y);
 Refusal close(Dialog& d);
 
+// A key pressed in a dialog, acting where its focus is: Tab and Shift+Tab move along the focus
+// order (an option group is one stop), the arrow keys move and choose within an option group,
+// Enter presses a focused command button. A key with nothing to act on does nothing.
+enum class Key { Tab, BackTab, Up, Down, Left, Right, Enter };
+Refusal key(Dialog& d, Key k);
+
 }  // namespace user
 }  // namespace model

@@ -302,6 +302,49 @@ TEST_F(Gui, ClicksChoicesAndGridClicksReachTheModel) {
                               "Combo1.Click B", "Grid1.Click 2 1", "HScroll1.Change 1"}));
 }
 
+TEST_F(Gui, KeysFollowTheModelsFocusOrder) {
+  form.show();
+  QWidget* window = frontEnd.window(form);
+  auto press = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* at = window->focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, k, m);
+  };
+  auto focusIs = [&](Control& c) {
+    EXPECT_EQ(form.focused(), &c) << (form.focused() ? form.focused()->displayName() : "-");
+    EXPECT_EQ(window->focusWidget(), frontEnd.widget(c)) << c.displayName();
+  };
+  ASSERT_EQ(form.focused(), &form.Text1);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  focusIs(form.Check1);
+  // The options of Frame1 are one stop, entered on the chosen Option1, and left for Command1.
+  press(Qt::Key_Tab);
+  focusIs(form.Option1);
+  press(Qt::Key_Tab);
+  focusIs(form.Command1);
+  EXPECT_EQ(form.journal, std::vector<std::string>{"Text2.GotFocus"});
+
+  // Back into the group, then Down moves to Option2 and chooses it.
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  focusIs(form.Option1);
+  press(Qt::Key_Down);
+  focusIs(form.Option2);
+  EXPECT_TRUE(form.Option2.value());
+  EXPECT_TRUE(widget<QRadioButton>(form.Option2)->isChecked());
+  EXPECT_FALSE(widget<QRadioButton>(form.Option1)->isChecked());
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  focusIs(form.Option2);  // now the chosen one
+
+  // Enter presses the focused command button.
+  press(Qt::Key_Tab);
+  focusIs(form.Command1);
+  press(Qt::Key_Return);
+  EXPECT_EQ(form.journal,
+            (std::vector<std::string>{"Text2.GotFocus", "Option2.Click", "Command1.Click"}));
+}
+
 TEST_F(Gui, ClosingTheWindowUnloadsTheDialog) {
   form.show();
   frontEnd.window(form)->close();
@@ -458,16 +501,22 @@ TEST(QtPlatform, MessageBoxAndInputBoxWaitForTheUser) {
   gui::QtPlatform platform;
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int width = 0;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     title = box->windowTitle(), text = box->text(), icon = box->icon();
+    width = box->width();
     box->accept();
   });
-  platform.messageBox("Done", "Information", Icon::Information);
-  EXPECT_EQ(title, QStringLiteral("Information"));
+  platform.messageBox("Done", "Information on the section tables", Icon::Information);
+  EXPECT_EQ(title, QStringLiteral("Information on the section tables"));
   EXPECT_EQ(text, QStringLiteral("Done"));
   EXPECT_EQ(icon, QMessageBox::Information);
+  // Wide enough for the whole title beside a title bar's buttons, however short the text.
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
 
   QTimer::singleShot(0, [] {
     auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -484,10 +533,3 @@ TEST(QtPlatform, MessageBoxAndInputBoxWaitForTheUser) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

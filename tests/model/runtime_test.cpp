@@ -123,6 +123,78 @@ TEST_F(Runtime, TakingTheFocusChoosesAnOption) {
   EXPECT_EQ(journal(), std::vector<std::string>{"Option2.Click"});
 }
 
+// Where each Tab takes the focus, by name.
+std::vector<std::string> tabWalk(Dialog& d, user::Key k, int presses) {
+  std::vector<std::string> out;
+  for (int i = 0; i < presses; ++i) {
+    EXPECT_FALSE(user::key(d, k));
+    out.push_back(d.focused() ? d.focused()->displayName() : "-");
+  }
+  return out;
+}
+
+TEST_F(Runtime, TabTreatsAnOptionGroupAsOneStopEnteredOnItsChosenOption) {
+  a.show();
+  EXPECT_FALSE(user::focus(a.Option2));
+  journal().clear();
+  // Option4 stands unchosen in Frame1's group and Command2 is hidden: neither is a stop.
+  EXPECT_EQ(
+      tabWalk(a, user::Key::Tab, 12),
+      (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Check1", "Check2", "Option3",
+                                "Command1", "Combo1", "Grid1", "VScroll1", "Option2"}));
+  EXPECT_EQ(tabWalk(a, user::Key::BackTab, 2), (std::vector<std::string>{"VScroll1", "Grid1"}));
+  // Entering a group on its chosen option changes nothing.
+  EXPECT_TRUE(a.Option2.value());
+  EXPECT_TRUE(a.Option3.value());
+  EXPECT_EQ(journal(), std::vector<std::string>{"Text1.GotFocus"});
+}
+
+TEST_F(Runtime, TabEntersAGroupWithoutAChoiceOnItsFirstOptionWhichIsThenChosen) {
+  a.show();
+  a.Option3.setValue(false);
+  a.Option4.setEnabled(false);
+  EXPECT_FALSE(user::focus(a.Check2));
+  journal().clear();
+  EXPECT_EQ(tabWalk(a, user::Key::Tab, 1), std::vector<std::string>{"Option3"});
+  EXPECT_TRUE(a.Option3.value());
+  EXPECT_EQ(journal(), std::vector<std::string>{"Option3.Click"});
+  // Shift+Tab enters the same way, though it meets the group's last option first.
+  a.Option3.setValue(false);
+  a.Option4.setEnabled(true);
+  EXPECT_FALSE(user::focus(a.Command1));
+  EXPECT_EQ(tabWalk(a, user::Key::BackTab, 1), std::vector<std::string>{"Option3"});
+}
+
+TEST_F(Runtime, ArrowKeysMoveAndChooseWithinTheGroupOnly) {
+  a.show();  // Option1 holds the focus and is chosen
+  journal().clear();
+  EXPECT_EQ(tabWalk(a, user::Key::Down, 2), (std::vector<std::string>{"Option2", "Option1"}));
+  EXPECT_EQ(tabWalk(a, user::Key::Left, 1), std::vector<std::string>{"Option2"});
+  EXPECT_TRUE(a.Option2.value());
+  EXPECT_FALSE(a.Option1.value());
+  EXPECT_TRUE(a.Option3.value());  // another group
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"Option2.Click", "Option1.Click", "Option2.Click"}));
+  // A disabled option is passed over; an arrow in a text field moves no focus.
+  a.Option1.setEnabled(false);
+  EXPECT_EQ(tabWalk(a, user::Key::Up, 1), std::vector<std::string>{"Option2"});
+  EXPECT_FALSE(user::focus(a.Text3));
+  EXPECT_EQ(tabWalk(a, user::Key::Down, 1), std::vector<std::string>{"Text3"});
+}
+
+TEST_F(Runtime, EnterPressesTheFocusedCommandButtonOnly) {
+  a.show();
+  EXPECT_FALSE(user::focus(a.Text1));
+  EXPECT_FALSE(user::key(a, user::Key::Enter));
+  EXPECT_EQ(a.presses, 0);
+  EXPECT_FALSE(user::focus(a.Command1));
+  EXPECT_FALSE(user::key(a, user::Key::Enter));
+  EXPECT_EQ(a.presses, 1);
+  a.hide();
+  EXPECT_TRUE(user::key(a, user::Key::Enter));  // no key reaches a hidden window
+  EXPECT_EQ(a.presses, 1);
+}
+
 TEST_F(Runtime, UserActionsOnHiddenOrDisabledFieldsAreRefused) {
   a.touch();
   EXPECT_TRUE(user::click(a.Command1));  // the dialog is not shown
