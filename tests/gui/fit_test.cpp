@@ -98,8 +98,12 @@ class FitCheck {
     QWidget* parent = w->parentWidget();
     if (!parent || parent == window_) return;
     QRect box(parent->mapTo(window_, QPoint(0, 0)), parent->size());
-    if (auto* pic = dynamic_cast<gui::PictureWidget*>(parent))
+    if (auto* pic = dynamic_cast<gui::PictureWidget*>(parent)) {
+      // A line on a drawing surface is drawing, not a field: the surface clips it (a plot's
+      // cross-hair waits outside it until a point is shown).
+      if (c.kind() == Kind::Line) return;
       box = pic->inner().translated(box.topLeft());
+    }
     if (!box.contains(r))
       add("lies partly outside its container " + c.container()->displayName() + ": at " + where(r) +
           ", container at " + where(box));
