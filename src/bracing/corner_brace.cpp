@@ -19,8 +19,8 @@ constexpr const char* kGeneralPicture = "Form6.Picture4";
 constexpr int kPicTop = 120, kPicHeight = 4700, kDrawingTop = 1500, kDrawingHeight = 3100;
 constexpr int kNotesTop = kPicTop + kPicHeight + 120, kNotesHeight = 2400;
 
-// The gusset in the corner under a beam and beside a column, the brace coming in at an angle,
-// with the outline's lengths named as the outputs name them.
+// The gusset in the corner under a beam and beside a column, the brace coming in at an angle;
+// A and B are its edges on the column and on the beam.
 void registerGeneralPicture() {
   Sketch s(100, 80);
   const model::Color steel = model::kLightGrey;
@@ -37,12 +37,6 @@ void registerGeneralPicture() {
   s.line(46, 34, 84, 74);
   s.text(36, 17, "B", 7);
   s.text(17, 38, "A", 7);
-  s.text(64, 19, "L1", 6);
-  s.text(58, 42, "L2", 6);
-  s.text(34, 62, "L3", 6);
-  s.text(19, 60, "L4", 6);
-  s.text(68, 28, "L5", 6);
-  s.text(48, 52, "L6", 6);
   s.text(6, 6, "Hb", 7);
   s.text(6, 70, "Hc", 7);
   registerPicture(kGeneralPicture, s);
@@ -121,7 +115,8 @@ model::Props Form6::outputFrame() {
 }
 
 model::Props Form6::generalFrame() {
-  return model::Props{.caption = "Outputs"}
+  // Opaque, so that it hides the square-plate outputs beneath it.
+  return model::Props{.caption = "Outputs", .back = model::kButtonFace}
       .at(0, 0, kOut.width(), kOut.height(kOutRows))
       .hidden()
       .inside(Frame2);
