@@ -227,77 +227,66 @@ std::vector<std::pair<int, model::Props>> Form6::inputNotes() {
   return v;
 }
 
-// Square-plate outputs: per row a caption, a unit and a note (index 3 row + 0/20/40), then the
-// heading and the force captions and units.
-std::vector<std::pair<int, model::Props>> Form6::squareLabels() {
-  struct Row {
-    const char *caption, *unit, *note;
-  };
-  const Row rows[] = {{"Fw=", "k/c2", ""},
-                      {"D1=", "mm", "بعد جوش مهاربند"},
-                      {"Lw=", "cm", "طول جوش مهاربند"},
-                      {"L1=", "cm", "عرض ورق"},
-                      {"L2=", "cm", "ارتفاع ورق"},
-                      {"W=", "cm", "عرض ويتمور"},
-                      {"L=", "cm", "طول ستون فرضي"},
-                      {"fa=", "k/c2", "تنش موجود در ورق"},
-                      {"t=", "cm", "ضخامت ورق"},
-                      {"D2=", "mm", "بعد جوش ورق به تير و ستون"}};
+// An output frame's labels: per row a caption (index row), a unit (20 + row) and a note
+// (40 + row), then the heading (60) and the captions (61..64) and units (65..68) of the forces.
+std::vector<std::pair<int, model::Props>> Form6::outputLabels(model::Frame& frame,
+                                                              const std::vector<OutputRow>& rows,
+                                                              int forceRow, const char* heading) {
   std::vector<std::pair<int, model::Props>> v;
-  for (int row = 0; row < 10; ++row) {
-    v.push_back({row, kOut.caption(row, rows[row].caption).inside(Frame2)});
-    v.push_back({20 + row, kOut.unit(row, rows[row].unit).inside(Frame2)});
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    v.push_back({row, kOut.caption(row, rows[row].caption).inside(frame)});
+    v.push_back({20 + row, kOut.unit(row, rows[row].unit).inside(frame)});
     if (*rows[row].note != 0)
-      v.push_back({40 + row, kOut.note(row, rows[row].note, true).inside(Frame2)});
+      v.push_back({40 + row, kOut.note(row, rows[row].note, true).inside(frame)});
   }
-  v.push_back({60, kOut.note(kSquareForceRow - 1, "نيروهاي اتصال به تير (کف ستون) و ستون", true)
-                       .inside(Frame2)});
-  v.back().second.left = kOut.margin;
-  v.back().second.width = kOut.width() - 2 * kOut.margin;
+  model::Props title = kOut.note(forceRow - 1, heading, true).inside(frame);
+  title.left = kOut.margin;
+  title.width = kOut.width() - 2 * kOut.margin;
+  v.push_back({60, title});
   const char* forces[] = {"Hc=", "Vc=", "Hb=", "Vb="};
   for (int i = 0; i < 4; ++i) {
-    const int row = kSquareForceRow + i / 2, left = kOut.margin + (i % 2) * 2400;
+    const int row = forceRow + i / 2, left = kOut.margin + (i % 2) * 2400;
     v.push_back({61 + i, model::Props{.caption = forces[i], .alignment = 1}
                              .at(left, kOut.labelTop(row), 540, 255)
-                             .inside(Frame2)});
+                             .inside(frame)});
     v.push_back({65 + i, model::Props{.caption = "ton"}
                              .at(left + 1560, kOut.labelTop(row), 500, 255)
-                             .inside(Frame2)});
+                             .inside(frame)});
   }
   return v;
 }
 
+std::vector<std::pair<int, model::Props>> Form6::squareLabels() {
+  return outputLabels(Frame2,
+                      {{"Fw=", "k/c2", ""},
+                       {"D1=", "mm", "بعد جوش مهاربند"},
+                       {"Lw=", "cm", "طول جوش مهاربند"},
+                       {"L1=", "cm", "عرض ورق"},
+                       {"L2=", "cm", "ارتفاع ورق"},
+                       {"W=", "cm", "عرض ويتمور"},
+                       {"L=", "cm", "طول ستون فرضي"},
+                       {"fa=", "k/c2", "تنش موجود در ورق"},
+                       {"t=", "cm", "ضخامت ورق"},
+                       {"D2=", "mm", "بعد جوش ورق به تير و ستون"}},
+                      kSquareForceRow, "نيروهاي اتصال به تير (کف ستون) و ستون");
+}
+
 std::vector<std::pair<int, model::Props>> Form6::generalLabels() {
-  struct Row {
-    const char *caption, *unit, *note;
-  };
-  const Row rows[] = {{"L1=", "cm", ""},         {"L2=", "cm", ""},  {"L3=", "cm", ""},
-                      {"L4=", "cm", ""},         {"L5=", "cm", ""},  {"L6=", "cm", ""},
-                      {"A=", "cm", ""},          {"B=", "cm", ""},   {"Lb=", "cm", "طول جوش مهار "},
-                      {"t=", "cm", "ضخامت ورق"}, {"Mb=", "T.m", ""}, {"Mc=", "T.m", ""},
-                      {"D2=", "mm", ""}};
-  std::vector<std::pair<int, model::Props>> v;
-  for (int row = 0; row < 13; ++row) {
-    v.push_back({row, kOut.caption(row, rows[row].caption).inside(Frame4)});
-    v.push_back({20 + row, kOut.unit(row, rows[row].unit).inside(Frame4)});
-    if (*rows[row].note != 0)
-      v.push_back({40 + row, kOut.note(row, rows[row].note, true).inside(Frame4)});
-  }
-  v.push_back({60, kOut.note(kGeneralForceRow - 1, "نيروهاي اتصال به تير (کف ستون) و ستون ", true)
-                       .inside(Frame4)});
-  v.back().second.left = kOut.margin;
-  v.back().second.width = kOut.width() - 2 * kOut.margin;
-  const char* forces[] = {"Hc=", "Vc=", "Hb=", "Vb="};
-  for (int i = 0; i < 4; ++i) {
-    const int row = kGeneralForceRow + i / 2, left = kOut.margin + (i % 2) * 2400;
-    v.push_back({61 + i, model::Props{.caption = forces[i], .alignment = 1}
-                             .at(left, kOut.labelTop(row), 540, 255)
-                             .inside(Frame4)});
-    v.push_back({65 + i, model::Props{.caption = "ton"}
-                             .at(left + 1560, kOut.labelTop(row), 500, 255)
-                             .inside(Frame4)});
-  }
-  return v;
+  return outputLabels(Frame4,
+                      {{"L1=", "cm", ""},
+                       {"L2=", "cm", ""},
+                       {"L3=", "cm", ""},
+                       {"L4=", "cm", ""},
+                       {"L5=", "cm", ""},
+                       {"L6=", "cm", ""},
+                       {"A=", "cm", ""},
+                       {"B=", "cm", ""},
+                       {"Lb=", "cm", "طول جوش مهار "},
+                       {"t=", "cm", "ضخامت ورق"},
+                       {"Mb=", "T.m", ""},
+                       {"Mc=", "T.m", ""},
+                       {"D2=", "mm", ""}},
+                      kGeneralForceRow, "نيروهاي اتصال به تير (کف ستون) و ستون ");
 }
 
 std::vector<std::pair<int, model::Props>> Form6::notes() {

@@ -188,6 +188,12 @@ class Form6 final : public Form {
   std::vector<std::pair<int, model::Props>> inputCaptions();
   std::vector<std::pair<int, model::Props>> inputUnits();
   std::vector<std::pair<int, model::Props>> inputNotes();
+  struct OutputRow {
+    const char *caption, *unit, *note;
+  };
+  std::vector<std::pair<int, model::Props>> outputLabels(model::Frame& frame,
+                                                         const std::vector<OutputRow>& rows,
+                                                         int forceRow, const char* heading);
   std::vector<std::pair<int, model::Props>> squareLabels();
   std::vector<std::pair<int, model::Props>> generalLabels();
   std::vector<std::pair<int, model::Props>> notes();
