@@ -174,8 +174,10 @@ GussetRefusal squareGussetRefusal(const CornerGussetInput& in) {
   if (anyZero({in.A1, in.Fy, in.Q, in.Fue, in.B, in.E, in.Pc, in.tf, in.Hb, in.k}))
     return GussetRefusal::Input;
   if (model::intPart(in.D1) > in.tf) return GussetRefusal::WeldOverFlange;
-  // No weld leg, or no weld to grow the plate weld into: nothing to design.
-  if (model::intPart(in.D1) < 1 || in.D2max <= 0) return GussetRefusal::Input;
+  // No weld leg, no weld to grow the plate weld into, or a flat or vertical brace (whose plate
+  // has no height or width): nothing to design.
+  if (model::intPart(in.D1) < 1 || in.D2max <= 0 || in.alpha <= 0 || in.alpha >= 90)
+    return GussetRefusal::Input;
   return GussetRefusal::None;
 }
 

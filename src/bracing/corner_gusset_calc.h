@@ -60,7 +60,7 @@ struct GeneralGusset {
 GeneralGusset generalGusset(const CornerGussetInput& in, double a);
 
 // The rectangular plate. Refusals: Input (a zero input, a brace weld under 1 mm, no positive
-// D2max) and WeldOverFlange.
+// D2max, an angle not strictly between 0 and 90) and WeldOverFlange.
 GussetRefusal squareGussetRefusal(const CornerGussetInput& in);
 
 struct SquareGusset {

@@ -223,7 +223,9 @@ TEST(CornerGusset, RefusalsInTheirOrder) {
       {"no plate weld allowed", [](CornerGussetInput& in) { in.D2max = 0; }, GussetRefusal::None,
        GussetRefusal::Input},
       {"vertical brace", [](CornerGussetInput& in) { in.alpha = 90; }, GussetRefusal::Input,
-       GussetRefusal::None},
+       GussetRefusal::Input},
+      {"flat brace", [](CornerGussetInput& in) { in.alpha = 0; }, GussetRefusal::Input,
+       GussetRefusal::Input},
   };
   for (const Case& c : cases) {
     CornerGussetInput in = brace(60, 60, 10, 0.5);
@@ -238,7 +240,8 @@ TEST(CornerGusset, DegenerateGeometryStopsWithoutInfinities) {
   CornerGussetInput in = brace(30, 60, 10, 0.6);
   in.Pt = -2 * 4 * 0.0707 * 8 * 0.45 * 4900 * 0.75 / 1000;
   EXPECT_THROW(drenmak::generalGusset(in, 2), model::NonFinite);
-  // A square plate at 0 degrees has no height to divide by.
+  // Even past its refusal, a flat brace's plate (no height, sin 0 = 0) stops rather than
+  // writing infinities.
   EXPECT_THROW(drenmak::squareGusset(brace(0, 60, 10, 0.5)), model::NonFinite);
 }
 
