@@ -161,7 +161,7 @@ model::Props Form6::pictureNote() {
   return model::Props{
       .caption = "طول و بعد جوش مهاربند طوري محاسبه شده است که مهاربند قطر ورق را رد نکند",
       .rightToLeft = true}
-      .at(60, 840, kPicWidth - 120, 540)
+      .at(120, 840, kPicWidth - 240, 540)
       .inside(Picture1);
 }
 
@@ -295,9 +295,9 @@ std::vector<std::pair<int, model::Props>> Form6::notes() {
         .at(left, top, width, 255)
         .inside(Picture2);
   };
-  return {{0, label("براي طراحي زواياي بين", 2100, 105, kPicWidth - 2160, true)},
+  return {{0, label("براي طراحي زواياي بين", 2100, 105, kPicWidth - 2220, true)},
           {1, label("تا", 1100, 105, 400, true)},
-          {2, label("درجه از ورق مربعي (مستطيلي) استفاده  شود", 60, 480, kPicWidth - 120, true)},
+          {2, label("درجه از ورق مربعي (مستطيلي) استفاده  شود", 120, 480, kPicWidth - 240, true)},
           {3, label("ارتفاع ستون", 1200, 1000, 2000, true)},
           {4, label("=Hc", 300, 1000, 800, false)},
           {5, label("ارتفاع تير", 1200, 1400, 2000, true)},

@@ -136,7 +136,8 @@ class Form6 final : public Form {
   model::PictureBox Picture2{*this, "Picture2", notesPicture()};
   model::TextBox Text58{*this, "Text58", windowField(0, "40")};
   model::TextBox Text59{*this, "Text59", windowField(1, "50")};
-  model::ControlArray<model::Label> Label41{*this, "Label41", notes()};
+  // The square-plate window note, in pieces around its two bounds, and the legends.
+  model::ControlArray<model::Label> Label42{*this, "Label42", notes()};
 
   // Dialog-level state: both survive closing and opening the dialog.
   bool beamForcesAvailable() const { return beamForcesFlag_; }
