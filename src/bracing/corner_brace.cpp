@@ -1,12 +1,545 @@
 #include "bracing/corner_brace.h"
 
 #include "app/main_menu.h"
+#include "app/sketch.h"
+#include "bolts/bearing_bolts.h"
+#include "bracing/brace_angle.h"
+#include "bracing/corner_gusset_calc.h"
+#include "members/compressive_stress.h"
+#include "shared/bolt_check_chooser.h"
+#include "shared/connection_forces.h"
+#include "shared/profile_picker.h"
 
 namespace drenmak {
 
+namespace {
+
+constexpr const char* kBasePicture = "Form6.Picture3";
+constexpr const char* kGeneralPicture = "Form6.Picture4";
+constexpr int kPicTop = 120, kPicHeight = 4700, kDrawingTop = 1500, kDrawingHeight = 3100;
+constexpr int kNotesTop = kPicTop + kPicHeight + 120, kNotesHeight = 2400;
+
+// The gusset in the corner under a beam and beside a column, the brace coming in at an angle;
+// A and B are its edges on the column and on the beam.
+void registerGeneralPicture() {
+  Sketch s(100, 80);
+  const model::Color steel = model::kLightGrey;
+  s.fill(4, 4, 96, 16, steel);   // beam
+  s.fill(4, 16, 16, 78, steel);  // column
+  s.line(16, 16, 62, 16, model::kRed);
+  s.line(62, 16, 70, 28);
+  s.line(70, 28, 44, 58);
+  s.line(44, 58, 28, 66);
+  s.line(28, 66, 16, 66);
+  s.line(16, 66, 16, 16, model::kRed);
+  s.line(52, 30, 90, 70, model::kDarkGrey);  // brace axis
+  s.line(58, 26, 96, 66);
+  s.line(46, 34, 84, 74);
+  s.text(36, 17, "B", 7);
+  s.text(17, 38, "A", 7);
+  s.text(6, 6, "Hb", 7);
+  s.text(6, 70, "Hc", 7);
+  registerPicture(kGeneralPicture, s);
+}
+
+// The gusset on a column base: the base plate under the brace, the column beside it.
+void registerBasePicture() {
+  Sketch s(100, 80);
+  const model::Color steel = model::kLightGrey;
+  s.fill(4, 4, 16, 70, steel);   // column
+  s.fill(4, 70, 96, 76, steel);  // base plate
+  s.line(16, 22, 16, 70, model::kRed);
+  s.line(16, 70, 66, 70, model::kRed);
+  s.line(16, 22, 30, 22);
+  s.line(30, 22, 66, 56);
+  s.line(66, 56, 66, 70);
+  s.line(40, 48, 90, 8, model::kDarkGrey);  // brace axis
+  s.line(34, 42, 84, 2);
+  s.line(46, 54, 96, 14);
+  s.text(36, 64, "B", 7);
+  s.text(18, 40, "A", 7);
+  s.text(6, 40, "Hc", 7);
+  registerPicture(kBasePicture, s);
+}
+
+}  // namespace
+
+// ---- design geometry
+
+model::Props Form6::inputFrame() {
+  return model::Props{.caption = "Inputs"}.at(120, 120, kIn.width(), kIn.height(kInRows));
+}
+
+model::Props Form6::electrode(int place, const char* caption) {
+  return model::Props{.caption = caption}
+      .at(kIn.noteLeft() + place * 900, kIn.top(3) + 30, 840, kIn.boxHeight)
+      .inside(Frame1);
+}
+
+model::Props Form6::modeBox(int row, const char* caption, model::Color fore) {
+  model::Props p = kIn.box(row, caption, kIn.fieldLeft()).inside(Frame1);
+  p.width = kIn.width() - kIn.margin - p.left;
+  p.fore = fore;
+  return p;
+}
+
+model::Props Form6::beamForcesFrame() {
+  return model::Props{.caption = "Beam Forces"}.at(kIn.margin, kIn.top(18), 5300, 2 * 375);
+}
+
+model::Props Form6::corner(int place, const char* caption) {
+  return model::Props{.caption = caption, .rightToLeft = true}
+      .at(120 + place * 1700, 300, 1600, kIn.boxHeight)
+      .disabled()
+      .inside(Frame3);
+}
+
+model::Props Form6::beamFcButton() {
+  return model::Props{.caption = "Beam Fc"}.at(3600, 240, 1200, 375).disabled().inside(Frame3);
+}
+
+model::Props Form6::aid(int place, const char* caption) {
+  return model::Props{.caption = caption}
+      .at(kIn.margin + place * 1340, kIn.top(20), 1260, 375)
+      .inside(Frame1);
+}
+
+model::Props Form6::calculateButton() {
+  return model::Props{.caption = "Calculate"}
+      .at(kIn.margin, kIn.top(21), kIn.width() - 2 * kIn.margin, 375)
+      .inside(Frame1);
+}
+
+model::Props Form6::outputFrame() {
+  return model::Props{.caption = "Outputs"}.at(kOutLeft, 120, kOut.width(), kOut.height(kOutRows));
+}
+
+model::Props Form6::generalFrame() {
+  // Opaque, so that it hides the square-plate outputs beneath it.
+  return model::Props{.caption = "Outputs", .back = model::kButtonFace}
+      .at(0, 0, kOut.width(), kOut.height(kOutRows))
+      .hidden()
+      .inside(Frame2);
+}
+
+model::Props Form6::out2(int row) {
+  return kOut.field(row, "").withBack(model::kGrey).inside(Frame2);
+}
+
+model::Props Form6::out4(int row) {
+  return kOut.field(row, "").withBack(model::kGrey).inside(Frame4);
+}
+
+// Two forces to a row: caption, field and "ton" each.
+model::Props Form6::force(model::Frame& frame, int row, int place) {
+  return model::Props{.back = model::kGrey}
+      .at(kOut.margin + 600 + place * 2400, kOut.top(row), 900, kOut.fieldHeight)
+      .inside(frame);
+}
+
+model::Props Form6::boltButton(model::Frame& frame, int row, int place, const char* caption) {
+  return model::Props{.caption = caption}
+      .at(kOut.margin + place * 2400, kOut.top(row), 1500, 375)
+      .inside(frame);
+}
+
+model::Props Form6::stressPicture() {
+  return model::Props{}.at(kPicLeft, kPicTop, kPicWidth, kPicHeight);
+}
+
+model::Props Form6::inPicture(int row, const char* caption) {
+  return model::Props{.caption = caption, .alignment = 1}
+      .at(60, 105 + row * 375, 1800, 255)
+      .inside(Picture1);
+}
+
+model::Props Form6::pictureField(int row) {
+  return model::Props{.back = model::kGrey}.at(1920, 60 + row * 375, 1000, 315).inside(Picture1);
+}
+
+model::Props Form6::pictureNote() {
+  return model::Props{
+      .caption = "طول و بعد جوش مهاربند طوري محاسبه شده است که مهاربند قطر ورق را رد نکند",
+      .rightToLeft = true}
+      .at(120, 840, kPicWidth - 240, 540)
+      .inside(Picture1);
+}
+
+model::Props Form6::baseDrawing() {
+  return model::Props{.picture = kBasePicture}
+      .at(0, kDrawingTop, kPicWidth - 60, kDrawingHeight)
+      .hidden()
+      .inside(Picture1);
+}
+
+model::Props Form6::generalDrawing() {
+  return model::Props{.picture = kGeneralPicture}
+      .at(kPicLeft, kPicTop + kDrawingTop, kPicWidth, kDrawingHeight)
+      .hidden();
+}
+
+model::Props Form6::notesPicture() {
+  return model::Props{}.at(kPicLeft, kNotesTop, kPicWidth, kNotesHeight);
+}
+
+// The window's bounds sit in the blanks of the note, lower bound on the right.
+model::Props Form6::windowField(int place, const char* text) {
+  return model::Props{.text = text}.at(place == 0 ? 1500 : 600, 60, 500, 315).inside(Picture2);
+}
+
+std::vector<std::pair<int, model::Props>> Form6::inputCaptions() {
+  const char* captions[] = {"Fy=", "A(one) =",     "Q=", "Fue=", "B=",  "Hc=", "",         "Ry=",
+                            "tf=", "Alpha (Deg)=", "E=", "Pt=",  "Pc=", "D1=", "D2(max)=", "k="};
+  std::vector<std::pair<int, model::Props>> v;
+  for (int row = 0; row < 16; ++row)
+    if (*captions[row] != 0) v.push_back({row, kIn.caption(row, captions[row]).inside(Frame1)});
+  return v;
+}
+
+std::vector<std::pair<int, model::Props>> Form6::inputUnits() {
+  const std::pair<int, const char*> units[] = {
+      {0, "kgf/cm2"},  {1, "cm2"},  {3, "kgf/cm2"}, {4, "cm"},  {5, "cm"}, {8, "mm"},
+      {10, "kgf/cm2"}, {11, "ton"}, {12, "ton"},    {13, "mm"}, {14, "mm"}};
+  std::vector<std::pair<int, model::Props>> v;
+  for (const auto& [row, unit] : units) v.push_back({row, kIn.unit(row, unit).inside(Frame1)});
+  return v;
+}
+
+std::vector<std::pair<int, model::Props>> Form6::inputNotes() {
+  const std::pair<int, const char*> notes[] = {{2, "ضريب جوش"},
+                                               {4, "بعد مهاربند"},
+                                               {5, "بعد ستون"},
+                                               {6, "بعد تير"},
+                                               {7, "ضريب مقاومت مورد انتظار"},
+                                               {8, "ضخامت بال مهاربند"},
+                                               {9, "زاويه با افق"},
+                                               {11, "کشش"},
+                                               {12, "فشار"},
+                                               {13, "بعد جوش مهاربند"},
+                                               {14, "حداکثر بعد جوش ورق"}};
+  std::vector<std::pair<int, model::Props>> v;
+  for (const auto& [row, note] : notes) {
+    model::Props p = kIn.note(row, note, true).inside(Frame1);
+    if (row == 2 || row == 3) p.left += 900;  // beside the 1401 box and the electrodes
+    if (row == 2) p.width -= 900;
+    v.push_back({row, p});
+  }
+  return v;
+}
+
+// An output frame's labels: per row a caption (index row), a unit (20 + row) and a note
+// (40 + row), then the heading (60) and the captions (61..64) and units (65..68) of the forces.
+std::vector<std::pair<int, model::Props>> Form6::outputLabels(model::Frame& frame,
+                                                              const std::vector<OutputRow>& rows,
+                                                              int forceRow, const char* heading) {
+  std::vector<std::pair<int, model::Props>> v;
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    v.push_back({row, kOut.caption(row, rows[row].caption).inside(frame)});
+    v.push_back({20 + row, kOut.unit(row, rows[row].unit).inside(frame)});
+    if (*rows[row].note != 0)
+      v.push_back({40 + row, kOut.note(row, rows[row].note, true).inside(frame)});
+  }
+  model::Props title = kOut.note(forceRow - 1, heading, true).inside(frame);
+  title.left = kOut.margin;
+  title.width = kOut.width() - 2 * kOut.margin;
+  v.push_back({60, title});
+  const char* forces[] = {"Hc=", "Vc=", "Hb=", "Vb="};
+  for (int i = 0; i < 4; ++i) {
+    const int row = forceRow + i / 2, left = kOut.margin + (i % 2) * 2400;
+    v.push_back({61 + i, model::Props{.caption = forces[i], .alignment = 1}
+                             .at(left, kOut.labelTop(row), 540, 255)
+                             .inside(frame)});
+    v.push_back({65 + i, model::Props{.caption = "ton"}
+                             .at(left + 1560, kOut.labelTop(row), 500, 255)
+                             .inside(frame)});
+  }
+  return v;
+}
+
+std::vector<std::pair<int, model::Props>> Form6::squareLabels() {
+  return outputLabels(Frame2,
+                      {{"Fw=", "k/c2", ""},
+                       {"D1=", "mm", "بعد جوش مهاربند"},
+                       {"Lw=", "cm", "طول جوش مهاربند"},
+                       {"L1=", "cm", "عرض ورق"},
+                       {"L2=", "cm", "ارتفاع ورق"},
+                       {"W=", "cm", "عرض ويتمور"},
+                       {"L=", "cm", "طول ستون فرضي"},
+                       {"fa=", "k/c2", "تنش موجود در ورق"},
+                       {"t=", "cm", "ضخامت ورق"},
+                       {"D2=", "mm", "بعد جوش ورق به تير و ستون"}},
+                      kSquareForceRow, "نيروهاي اتصال به تير (کف ستون) و ستون");
+}
+
+std::vector<std::pair<int, model::Props>> Form6::generalLabels() {
+  return outputLabels(Frame4,
+                      {{"L1=", "cm", ""},
+                       {"L2=", "cm", ""},
+                       {"L3=", "cm", ""},
+                       {"L4=", "cm", ""},
+                       {"L5=", "cm", ""},
+                       {"L6=", "cm", ""},
+                       {"A=", "cm", ""},
+                       {"B=", "cm", ""},
+                       {"Lb=", "cm", "طول جوش مهار "},
+                       {"t=", "cm", "ضخامت ورق"},
+                       {"Mb=", "T.m", ""},
+                       {"Mc=", "T.m", ""},
+                       {"D2=", "mm", ""}},
+                      kGeneralForceRow, "نيروهاي اتصال به تير (کف ستون) و ستون ");
+}
+
+std::vector<std::pair<int, model::Props>> Form6::notes() {
+  auto label = [this](const char* caption, int left, int top, int width, bool rtl) {
+    return model::Props{.caption = caption, .rightToLeft = rtl}
+        .at(left, top, width, 255)
+        .inside(Picture2);
+  };
+  return {{0, label("براي طراحي زواياي بين", 2100, 105, kPicWidth - 2220, true)},
+          {1, label("تا", 1100, 105, 400, true)},
+          {2, label("درجه از ورق مربعي (مستطيلي) استفاده  شود", 120, 480, kPicWidth - 240, true)},
+          {3, label("ارتفاع ستون", 1200, 1000, 2000, true)},
+          {4, label("=Hc", 300, 1000, 800, false)},
+          {5, label("ارتفاع تير", 1200, 1400, 2000, true)},
+          {6, label("=Hb", 300, 1400, 800, false)}};
+}
+
+// ---- handlers
+
 Form6::Form6(Program& program)
-    : Form(program, "Form6", {.caption = "CBF Corner Brace Connection"}) {
+    : Form(program, "Form6",
+           {.caption = "CBF Corner Brace Connection",
+            .width = kPicLeft + kPicWidth + 120,
+            .height = 120 + kIn.height(kInRows) + 120}) {
+  registerGeneralPicture();
+  registerBasePicture();
+  onLoad = [this] { load(); };
   onUnload = [this] { app().form4().show(); };
+  for (model::TextBox* t : {&Text1, &Text2, &Text27}) t->onChange = [this] { braceTension(); };
+  Check2.onClick = [this] { ultimateMode(); };
+  Check5.onClick = [this] { Text3.setText(Check5.checked() ? "1.0" : "0.75"); };
+  Option1.onClick = [this] {
+    if (Option1.value()) Text4.setText("4200");
+  };
+  Option2.onClick = [this] {
+    if (Option2.value()) Text4.setText("4900");
+  };
+  Check3.onClick = [this] {
+    if (Check4.checked()) Check4.setValue(0);
+  };
+  Check4.onClick = [this] {
+    if (Check3.checked()) Check3.setValue(0);
+  };
+  Check1.onClick = [this] { columnBase(); };
+  Text60.onChange = [this] { kEdited_ = true; };
+  Command1.onClick = [this] { calculate(); };
+  // The hand-overs of these buttons come with the brace angle dialog; for now each opens its
+  // dialog.
+  Command2.onClick = [this] { app().form13().show(); };
+  Command3.onClick = [this] { app().form11().show(); };
+  Command4.onClick = [this] { app().form14().show(); };
+  Command5.onClick = [this] { app().form31().show(); };
+  for (model::CommandButton* b : {&Command6, &Command9, &Command10})
+    b->onClick = [this] { app().form18().show(); };
+  for (model::CommandButton* b : {&Command7, &Command8})
+    b->onClick = [this] { app().form24().show(); };
+}
+
+void Form6::load() {
+  Option2.setValue(true);
+  Check2.setValue(1);
+  Check2.setEnabled(false);
+}
+
+void Form6::ultimateMode() {
+  Text27.setText("1.2");
+  Label44.setCaption("Fcre(kgf/cm2)=");
+  Label56.setCaption("تنش ظرفيت جوش");
+  braceTension();
+  Text15.setText("2040000");
+}
+
+// Two channels make the brace.
+void Form6::braceTension() {
+  Text31.setRounded(2 * Text1.number() * Text2.number() * Text27.number() / 1000, 2);
+}
+
+void Form6::columnBase() {
+  if (Check1.checked()) {
+    if (Command5.enabled()) {
+      beamForcesFlag_ = true;
+      for (model::Control* c : std::initializer_list<model::Control*>{&Command5, &Check3, &Check4})
+        c->setEnabled(false);
+    }
+    Picture3.setVisible(true);
+    Frame4.setVisible(true);
+    Picture4.setVisible(false);
+    Text25.setVisible(false);
+    Label59[1].setVisible(false);
+    Label60[1].setVisible(false);
+    Text9.setVisible(true);
+    Label20.setVisible(true);
+    Label21.setVisible(true);
+    for (model::TextBox* t : {&Text5, &Text12, &Text11, &Text8, &Text6, &Text14, &Text16, &Text13,
+                              &Text23, &Text26, &Text37, &Text38, &Text39, &Text40})
+      t->setText("");
+    return;
+  }
+  if (beamForcesFlag_ && !Command5.enabled()) {
+    Command5.setEnabled(true);
+    if (Text36.number() == 0) {
+      Check3.setEnabled(true);
+      Check4.setEnabled(true);
+    }
+  }
+  Picture3.setVisible(false);
+  Text9.setVisible(false);
+  Label20.setVisible(false);
+  Label21.setVisible(false);
+  Text25.setVisible(true);
+  Label59[1].setVisible(true);
+  Label60[1].setVisible(true);
+  // The outputs of the design that the next calculation would run.
+  const double alpha = Text10.number();
+  const bool general = alpha != 0 && (alpha < Text58.number() || alpha > Text59.number());
+  Frame4.setVisible(general);
+  Picture4.setVisible(general);
+}
+
+CornerGussetInput Form6::inputs() {
+  return {.alpha = Text10.number(),
+          .A1 = Text1.number(),
+          .Fy = Text2.number(),
+          .Q = Text3.number(),
+          .Fue = Text4.number(),
+          .B = Text7.number(),
+          .E = Text15.number(),
+          .Pc = Text17.number(),
+          .Pt = Text31.number(),
+          .Ry = Text27.number(),
+          .D1 = Text20.number(),
+          .Hc = Text24.number(),
+          .Hb = Text25.number(),
+          .D2max = Text28.number(),
+          .tf = Text29.number(),
+          .k = Text60.number(),
+          .columnBase = Check1.checked(),
+          .edition1401 = Check5.checked()};
+}
+
+void Form6::calculate() {
+  const double low = Text58.number(), high = Text59.number();
+  if (high < low || low < 0 || high > 90 || high <= 0) {
+    app().msgBox(kWindowText);
+    return;
+  }
+  const double alpha = Text10.number();
+  if (Check1.checked() || alpha < low || alpha > high)
+    general(inputs());
+  else
+    square(inputs());
+}
+
+// A refused input leaves the earlier results and the bolt buttons as they were, so that no
+// button hands on forces that no calculation found.
+void Form6::general(const CornerGussetInput& in) {
+  Picture4.setVisible(!in.columnBase);
+  Picture3.setVisible(in.columnBase);
+  Frame4.setVisible(true);
+  switch (generalGussetRefusal(in)) {
+    case GussetRefusal::None:
+      break;
+    case GussetRefusal::BeamDepth:
+      app().msgBox(kBeamDepthText);
+      return;
+    case GussetRefusal::WeldOverFlange:
+      app().msgBox(kWeldOverFlangeText);
+      return;
+    case GussetRefusal::Input:
+    case GussetRefusal::ColumnDepth:
+      app().msgBox(kInputErrorText);
+      return;
+  }
+  double a = model::val(app().inputBox("a ?  (cm)", "Input"));
+  if (a == 0) a = 2;
+  const GeneralGusset g = generalGusset(in, a);
+
+  Text33.setRounded(g.r, 0);
+  Text34.setRounded(g.ea, 0);
+  Text35.setRounded(g.eb, 0);
+  if (!in.columnBase) enableBeamForces();
+  for (auto [field, length] : {std::pair{&Text43, g.L3}, std::pair{&Text46, g.L6}}) {
+    if (length < 0) app().msgBox(kNegativeText);
+    field->setBackColor(length < 0 ? model::kLightYellow : model::kGrey);
+  }
+  const double lengths[] = {g.L1, g.L2, g.L3, g.L4, g.L5, g.L6, g.Ag, g.Bg, g.Lw};
+  model::TextBox* fields[] = {&Text41, &Text42, &Text43, &Text44, &Text45,
+                              &Text46, &Text47, &Text48, &Text49};
+  for (int i = 0; i < 9; ++i) fields[i]->setRounded(lengths[i], 0);
+  Text50.setRounded(g.t, 2);
+  Text51.setRounded(g.Mb / 100000, 2);
+  Text52.setRounded(g.Mc / 100000, 2);
+  Text54.setRounded(g.Hcf / 1000, 2);
+  Text55.setRounded(g.Vcf / 1000, 2);
+  Text56.setRounded(g.Hbf / 1000, 2);
+  Text57.setRounded(g.Vbf / 1000, 2);
+  if (g.D2) {
+    Text53.setNumber(*g.D2);
+  } else {
+    // No size up to the largest allowed carries the edges: no size is offered.
+    app().msgBox(kPlateWeldText);
+    Text53.setText("");
+  }
+  Command7.setEnabled(true);
+  Command8.setEnabled(true);
+}
+
+void Form6::square(CornerGussetInput in) {
+  Frame4.setVisible(false);
+  Picture4.setVisible(false);
+  if (!kEdited_) Text60.setNumber(0.5);  // its change handler sets the flag
+  in.k = Text60.number();
+  switch (squareGussetRefusal(in)) {
+    case GussetRefusal::None:
+      break;
+    case GussetRefusal::WeldOverFlange:
+      app().msgBox(kWeldOverFlangeText);
+      return;
+    default:
+      app().msgBox(kInputErrorText);
+      return;
+  }
+  const SquareGusset s = squareGusset(in);
+  Text5.setRounded(s.Fw, 2);
+  Text12.setNumber(s.D);
+  Text11.setRounded(s.Lw, 0);
+  Text26.setRounded(s.L1, 0);
+  Text8.setRounded(s.L2, 0);
+  Text6.setRounded(s.W, 2);
+  Text14.setRounded(s.L, 0);
+  Text16.setRounded(s.fa, 2);
+  Text13.setRounded(s.t, 2);
+  Text23.setRounded(s.D2, 2);
+  Text18.setRounded(s.lambda, 0);
+  Text19.setRounded(s.F, 2);
+  Text37.setRounded(s.Hcf / 1000, 2);
+  Text38.setRounded(s.Vcf / 1000, 2);
+  Text39.setRounded(s.Hbf / 1000, 2);
+  Text40.setRounded(s.Vbf / 1000, 2);
+  Text33.setRounded(s.r, 0);
+  Text34.setRounded(s.ea, 0);
+  Text35.setRounded(s.eb, 0);
+  Command7.setEnabled(true);
+  Command8.setEnabled(true);
+  enableBeamForces();
+}
+
+void Form6::enableBeamForces() {
+  Command5.setEnabled(true);
+  if (Text36.number() == 0) {
+    Check3.setEnabled(true);
+    Check4.setEnabled(true);
+  }
 }
 
 }  // namespace drenmak

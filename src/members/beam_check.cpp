@@ -74,10 +74,10 @@ BeamRoad Form34::road() {
   return BeamRoad::SectionCheck;
 }
 
-// The visible brace calculator's ultimate box. Both calculators are not built yet, so their box
-// reads as clear (allowable mode) until they are.
+// The visible brace calculator's ultimate box. The chevron gusset calculator (Form9) is not
+// built yet, so its box reads as clear (allowable mode) until it is.
 bool Form34::ultimateMode(BeamRoad r) {
-  if (r == BeamRoad::Corner) return false;   // Form6's Check2
+  if (r == BeamRoad::Corner) return app().form6().Check2.checked();
   if (r == BeamRoad::Chevron) return false;  // Form9's Check2
   return true;
 }

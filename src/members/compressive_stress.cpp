@@ -24,18 +24,21 @@ constexpr int kLowerTop = 6600, kLowerPitch = 450, kLowerLeft = 3400;
 int rowTop(int row) { return kTop + row * kPitch; }
 int lowerTop(int row) { return kLowerTop + row * kLowerPitch; }
 
-// The gusset calculators Form6 and Form9 have no fields yet; what this dialog reads from and
-// writes into them is built with them, in these three places.
+// The chevron gusset calculator Form9 has no fields yet; what this dialog reads from and writes
+// into it is built with it, in these two places.
 
-// Their ultimate box (Check2); they tick it and nothing clears it.
+// Its ultimate box (Check2); it ticks it and nothing clears it.
 bool gussetUltimate(model::Dialog&) { return false; }
 
 // Form9: Text17 := Text14 (the stress); Check2 := the mode, then disabled.
 void toForm9(model::Dialog&, double /*stress*/, int /*mode*/) {}
 
-// Form6: Text17 := round(channelPairCapacity(A, F, ultimate), 2); Check2 := the mode, then
-// disabled.
-void toForm6(model::Dialog&, double /*capacity*/, int /*mode*/) {}
+// The corner gusset: the pair's capacity as Pc, and its mode box set as this dialog's, locked.
+void toForm6(Form6& f, double capacity, int mode) {
+  f.Text17.setRounded(capacity, 2);
+  f.Check2.setValue(mode);
+  f.Check2.setEnabled(false);
+}
 
 constexpr const char* kPairPicture = "Form11.Picture1";
 
@@ -85,7 +88,7 @@ void Form11::activated() {
   for (model::TextBox* t : {&Text10, &Text11, &Text12, &Text13, &Text14, &Text19}) t->setText("");
   Command2.setEnabled(false);
   Program& a = app();
-  if (a.form6().visible() && gussetUltimate(a.form6())) {
+  if (a.form6().visible() && a.form6().Check2.checked()) {
     Check1.setValue(1);
     Check1.setEnabled(false);
   } else if (a.form9().visible() && gussetUltimate(a.form9())) {

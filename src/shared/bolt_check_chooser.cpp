@@ -173,7 +173,17 @@ SourceFields Form18::readForm31() {
 
 // Corner gusset: Text61 (the code, read strictly), Text17 (Pc), Text31 (Pt), Text54 (Hc),
 // Text55 (Vc), Text56 (Hb), Text57 (Vb); modeTicked = its Check2 ticked.
-SourceFields Form18::readForm6() { return {}; }
+SourceFields Form18::readForm6() {
+  Form6& g = app().form6();
+  return {.Text17 = g.Text17.text(),
+          .Text31 = g.Text31.text(),
+          .Text54 = g.Text54.text(),
+          .Text55 = g.Text55.text(),
+          .Text56 = g.Text56.text(),
+          .Text57 = g.Text57.text(),
+          .Text61 = g.Text61.text(),
+          .modeTicked = g.Check2.checked()};
+}
 
 // Chevron gusset: Text29 (the code), Text26 (T).
 SourceFields Form18::readForm9() { return {}; }

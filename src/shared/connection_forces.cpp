@@ -88,9 +88,11 @@ void Form31::checkBeam() {
   toForm34Chevron(form9Depth(), forces, Text12.text(), Text6.text(), form9Ultimate());
 }
 
-// The gusset calculators' fields are not built yet; until they are, the sheet has no depth to
-// hand over (the beam check keeps its own), reads the box as clear and writes no code.
-std::optional<std::string> Form31::form6Depth() { return std::nullopt; }
+std::optional<std::string> Form31::form6Depth() { return app().form6().Text25.text(); }
+
+// The chevron gusset calculator's fields are not built yet; until they are, the sheet has no
+// depth of it to hand over (the beam check keeps its own), reads its box as clear and writes no
+// code.
 std::optional<std::string> Form31::form9Depth() { return std::nullopt; }
 bool Form31::form9Ultimate() { return false; }
 void Form31::toForm9Code(const char*) {}

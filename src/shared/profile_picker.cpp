@@ -206,9 +206,14 @@ void Form13::handBack() {
 // Text29 = flangeText, Text20 = D1.
 void Form13::toForm37(const Chosen&) {}
 
-// Corner gusset: Text1 = areaText (recomputes the brace tension), Text7 = hc,
-// Text29 = flangeText, Text20 = D1.
-void Form13::toForm6(const Chosen&) {}
+// Corner gusset: the area first, whose change recomputes the brace tension.
+void Form13::toForm6(const Chosen& p) {
+  Form6& f = app().form6();
+  f.Text1.setText(p.areaText);
+  f.Text7.setNumber(sectionModuli(p.h, p.Ix).hc);
+  f.Text29.setText(p.flangeText);
+  f.Text20.setNumber(braceWeldSize(p.t));
+}
 
 // Chevron gusset: Text1 = areaText, Text7 = hc, Text9 = flangeText, Text20 = D1.
 void Form13::toForm9(const Chosen&) {}
