@@ -68,13 +68,17 @@ Sketch ebfPanel() {
   s.fill(60, 34, 190, 120, kSteel);  // lower plate
   s.box(60, 34, 190, 120);
   s.line(60, 36, 190, 36, kWeld);
-  s.line(30, 230, 150, 95, 0x808080);  // brace centre line at Alpha
-  s.line(18, 218, 130, 90, 0x808080);
-  s.line(42, 242, 160, 110, 0x808080);
-  s.line(30, 230, 90, 230, kInk);
-  s.arc(30, 230, 30, 0, 0.84, kInk);
-  s.text(62, 208, "Alpha", 8, kInk);
-  span(s, 60, 190, 140, "Lp");
+  // The brace at Alpha, ending under the lower plate.
+  s.line(20, 240, 140, 120, 0x808080);
+  s.line(4, 240, 124, 120, 0x808080);
+  s.line(36, 240, 156, 120, 0x808080);
+  s.line(20, 240, 90, 240, kInk);
+  s.arc(20, 240, 30, 0, 0.785, kInk);
+  s.text(54, 218, "Alpha", 8, kInk);
+  s.line(60, 135, 190, 135, kInk);
+  s.line(60, 131, 60, 139, kInk);
+  s.line(190, 131, 190, 139, kInk);
+  s.text(172, 138, "Lp", 8, kInk);
   s.line(200, 34, 200, 120, kInk);
   s.text(204, 70, "Hp", 8, kInk);
   s.text(100, 2, "D2", 8, kWeld);
@@ -100,6 +104,7 @@ model::Props Form37::result(int row, model::Color back) {
 // The mode box reaches across the field and unit columns; the edition box takes the note column.
 model::Props Form37::modeBox() {
   model::Props p = kIn.box(10, "مقاومت نهايي 92 و 01", kIn.fieldLeft());
+  p.width += 720;
   p.value = 1;
   p.enabled = false;
   return p.inside(Frame1);
@@ -107,7 +112,7 @@ model::Props Form37::modeBox() {
 
 model::Props Form37::editionBox() {
   return model::Props{.caption = "1401"}
-      .at(kIn.noteLeft() + 120, kIn.top(10) + 30, 900, kIn.boxHeight)
+      .at(kIn.noteLeft() + 960, kIn.top(10) + 30, 900, kIn.boxHeight)
       .inside(Frame1);
 }
 

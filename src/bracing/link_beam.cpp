@@ -16,7 +16,7 @@ constexpr model::Color kInk = 0x804000;  // dark blue
 // apart; drawn in the upper part of the picture, the notes stand below.
 Sketch link() {
   Sketch s(688, 160);
-  constexpr double y0 = 20, y1 = 60;  // beam flanges
+  constexpr double y0 = 26, y1 = 60;  // beam flanges
   s.fill(20, y0, 668, y0 + 5, kSteel);
   s.fill(20, y1 - 5, 668, y1, kSteel);
   constexpr double a = 264, b = 424;  // the link's ends
@@ -24,18 +24,18 @@ Sketch link() {
   s.fill(b - 3, y0, b + 3, y1, kSteel);
   for (double x = a + 40; x < b - 20; x += 40) s.line(x, y0 + 5, x, y1 - 5, model::kRed);
   // The two braces meeting the beam at the link's ends.
-  s.line(a, y1, 120, 150, kSteel);
-  s.line(a - 14, y1, 106, 150, kSteel);
-  s.line(b, y1, 568, 150, kSteel);
-  s.line(b + 14, y1, 582, 150, kSteel);
-  s.line(a, 8, b, 8, kInk);
-  s.line(a, 3, a, 13, kInk);
-  s.line(b, 3, b, 13, kInk);
-  s.text((a + b) / 2 - 4, -6, "e", 8, kInk);
-  s.line(a + 40, 70, a + 80, 70, kInk);
-  s.text(a + 54, 72, "S", 8, kInk);
-  s.text(b + 20, 24, "Vu", 8, model::kRed);
-  s.text(620, 24, "Pu", 8, model::kRed);
+  s.line(a, y1, a - 60, 92, kSteel);
+  s.line(a - 16, y1, a - 76, 92, kSteel);
+  s.line(b, y1, b + 60, 92, kSteel);
+  s.line(b + 16, y1, b + 76, 92, kSteel);
+  s.line(a, 14, b, 14, kInk);
+  s.line(a, 9, a, 19, kInk);
+  s.line(b, 9, b, 19, kInk);
+  s.text((a + b) / 2 - 4, 0, "e", 8, kInk);
+  s.line(a + 40, 68, a + 80, 68, kInk);
+  s.text(a + 54, 70, "S", 8, kInk);
+  s.text(b + 20, 32, "Vu", 8, model::kRed);
+  s.text(620, 32, "Pu", 8, model::kRed);
   return s;
 }
 
@@ -74,7 +74,7 @@ model::Props Form43::picture() {
 }
 
 model::Props Form43::pictureNote(int line, const char* caption, model::Color colour) {
-  model::Props p{.caption = caption, .fore = colour, .alignment = 1, .rightToLeft = true};
+  model::Props p{.caption = caption, .fore = colour, .rightToLeft = true};
   p.at(240, kPictureHeight - 240 - (2 - line) * 330, kWidth - 2 * kMargin - 480, 285);
   p.in = &Picture1;
   return p;
