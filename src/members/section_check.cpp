@@ -621,8 +621,16 @@ void Form15::toForm21(const ISection& s) {
   f.Text3.setNumber(s.d);
 }
 
-// Link beam: Text2 = t, Text3 = tw, Text1 = d, Text21 = h tw + 2 t bf, Text4 = Ix, Text5 = Zx.
-void Form15::toForm43(const ISection&) {}
+// Link beam: its depth over the flanges and the area of the three plates.
+void Form15::toForm43(const ISection& s) {
+  Form43& f = app().form43();
+  f.Text2.setNumber(s.t);
+  f.Text3.setNumber(s.tw);
+  f.Text1.setNumber(s.d);
+  f.Text21.setNumber(s.h * s.tw + 2 * s.t * s.bf);
+  f.Text4.setNumber(s.Ix);
+  f.Text5.setNumber(s.Zx);
+}
 
 // Shear capacity: the web area is the full depth times the web thickness.
 void Form15::toForm2(const ISection& s) {

@@ -189,7 +189,7 @@ SourceFields Form18::readForm6() {
 SourceFields Form18::readForm9() { return {}; }
 
 // General brace connection: Text31 (Pt).
-SourceFields Form18::readForm37() { return {}; }
+SourceFields Form18::readForm37() { return {.Text31 = app().form37().Text31.text()}; }
 
 // Column splice: Text38 (the code), Text30 (Tx), Text31 (Ty).
 SourceFields Form18::readForm35() { return {}; }

@@ -202,9 +202,14 @@ void Form13::handBack() {
 // means the picker's text unchanged. hc, S and Z come from sectionModuli(p.h, p.Ix), D1 from
 // braceWeldSize(p.t).
 
-// Brace connection: Text1 = areaText (its change recomputes the brace tension), Text7 = hc,
-// Text29 = flangeText, Text20 = D1.
-void Form13::toForm37(const Chosen&) {}
+// Brace connection: the area first, whose change recomputes the brace tension.
+void Form13::toForm37(const Chosen& p) {
+  Form37& f = app().form37();
+  f.Text1.setText(p.areaText);
+  f.Text7.setNumber(sectionModuli(p.h, p.Ix).hc);
+  f.Text29.setText(p.flangeText);
+  f.Text20.setNumber(braceWeldSize(p.t));
+}
 
 // Corner gusset: the area first, whose change recomputes the brace tension.
 void Form13::toForm6(const Chosen& p) {
@@ -304,9 +309,17 @@ void Form13::toForm15(const Chosen& p) {
   f.Text37.setRounded(m.S, 1);
 }
 
-// Link beam: Text5 = Z, Text1 = hc, Text4 = Ix, Text3 = s / 10, Text2 = t / 10, Text21 = F, all
-// rounded to 2.
-void Form13::toForm43(const Chosen&) {}
+// Link beam: the depth as it comes, the rest rounded to 2 decimals.
+void Form13::toForm43(const Chosen& p) {
+  Form43& f = app().form43();
+  const SectionModuli m = sectionModuli(p.h, p.Ix);
+  f.Text5.setRounded(m.Z, 2);
+  f.Text1.setNumber(m.hc);
+  f.Text4.setRounded(p.Ix, 2);
+  f.Text3.setRounded(p.s / 10, 2);
+  f.Text2.setRounded(p.t / 10, 2);
+  f.Text21.setRounded(p.F, 2);
+}
 
 void requestProfile(Program& program, const std::string& table, ProfilePicture picture, int columns,
                     int lastColumn) {
