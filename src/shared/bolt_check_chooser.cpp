@@ -248,8 +248,16 @@ void Form18::toForm17(const Writes& writes) {
 // The calculators whose readers above are built; the others are not built yet, and their blocks
 // wait for them.
 bool Form18::readable(Source source) {
-  return source == Source::ForcesSheet || source == Source::ShearTab ||
-         source == Source::SpliceBolts;
+  switch (source) {
+    case Source::ForcesSheet:
+    case Source::ShearTab:
+    case Source::SpliceBolts:
+    case Source::CornerGusset:
+    case Source::BraceConnection:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Into the bearing check, in the order given; every write runs the field's handler.
