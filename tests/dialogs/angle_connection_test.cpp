@@ -641,7 +641,8 @@ TEST_F(AngleConnection, BeamCheckConnectionButtonOnTheCornerRoad) {
   EXPECT_EQ(f().Text1.text(), "12.12");
   EXPECT_EQ(f().Text24.text(), "4.5");
   EXPECT_EQ(f().Text6.text(), "30");
-  EXPECT_EQ(f().Check1.value(), 0);
+  // The corner gusset works in ultimate mode only, so the angles take its mode.
+  EXPECT_EQ(f().Check1.value(), 1);
 }
 
 TEST_F(AngleConnection, BeamCheckConnectionButtonOnTheChevronRoadInAllowableMode) {
