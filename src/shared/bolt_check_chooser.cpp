@@ -181,8 +181,12 @@ SourceFields Form18::readForm9() { return {}; }
 // General brace connection: Text31 (Pt).
 SourceFields Form18::readForm37() { return {}; }
 
-// Column splice: Text38 (the code), Text30 (Tx), Text31 (Ty).
-SourceFields Form18::readForm35() { return {}; }
+SourceFields Form18::readForm35() {
+  Form35& splice = app().form35();
+  return {.Text30 = splice.Text30.text(),
+          .Text31 = splice.Text31.text(),
+          .Text38 = splice.Text38.text()};
+}
 
 // Into the slip-critical check, in the order given; every write runs the field's handler (a
 // diameter runs the pretension of the new diameter, class A writes its slip coefficient).
@@ -239,7 +243,7 @@ void Form18::toForm17(const Writes& writes) {
 // wait for them.
 bool Form18::readable(Source source) {
   return source == Source::ForcesSheet || source == Source::ShearTab ||
-         source == Source::SpliceBolts;
+         source == Source::SpliceBolts || source == Source::ColumnSplice;
 }
 
 // Into the bearing check, in the order given; every write runs the field's handler.
