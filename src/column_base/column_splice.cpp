@@ -16,38 +16,36 @@ constexpr model::Color kInk = 0x804000;    // dark blue
 
 // On the left the column in plan with the x plates on the faces hy apart and the y plates on the
 // faces hx apart; on the right the column in elevation with a plate across the joint and the
-// weld length L of one side.
+// weld length L of one side. The scale keeps the proportions of the picture box.
 Sketch splice() {
-  Sketch s(320, 150);
-  s.fill(40, 30, 140, 110, kSteel);
-  s.box(40, 30, 140, 110);
-  s.fill(50, 22, 130, 30, kPlate);  // x plates
-  s.box(50, 22, 130, 30);
-  s.fill(50, 110, 130, 118, kPlate);
-  s.box(50, 110, 130, 118);
-  s.fill(32, 42, 40, 98, kPlate);  // y plates
-  s.box(32, 42, 40, 98);
-  s.fill(140, 42, 148, 98, kPlate);
-  s.box(140, 42, 148, 98);
-  s.line(40, 130, 140, 130, kInk);
-  s.text(84, 132, "hx", 7, kInk);
-  s.line(160, 30, 160, 110, kInk);
-  s.text(164, 64, "hy", 7, kInk);
-  s.line(50, 12, 130, 12, kInk);
-  s.text(84, 1, "Bx", 7, kInk);
-  s.line(20, 42, 20, 98, kInk);
-  s.text(4, 64, "By", 7, kInk);
-  s.text(64, 64, "x", 7, kInk);
-  s.line(75, 72, 105, 72, kInk);
+  Sketch s(480, 140);
+  s.fill(60, 30, 170, 100, kSteel);
+  s.box(60, 30, 170, 100);
+  s.fill(72, 22, 158, 30, kPlate);  // x plates
+  s.box(72, 22, 158, 30);
+  s.fill(72, 100, 158, 108, kPlate);
+  s.box(72, 100, 158, 108);
+  s.fill(52, 40, 60, 90, kPlate);  // y plates
+  s.box(52, 40, 60, 90);
+  s.fill(170, 40, 178, 90, kPlate);
+  s.box(170, 40, 178, 90);
+  s.line(60, 120, 170, 120, kInk);
+  s.text(108, 122, "hx", 7, kInk);
+  s.line(190, 30, 190, 100, kInk);
+  s.text(194, 58, "hy", 7, kInk);
+  s.line(72, 14, 158, 14, kInk);
+  s.text(108, 3, "Bx", 7, kInk);
+  s.line(40, 40, 40, 90, kInk);
+  s.text(24, 58, "By", 7, kInk);
 
-  s.fill(220, 5, 280, 145, kSteel);
-  s.box(220, 5, 280, 145);
-  s.fill(230, 35, 270, 115, kPlate);
-  s.box(230, 35, 270, 115);
-  for (double x = 214; x < 290; x += 10) s.line(x, 75, x + 6, 75, kInk);  // the joint
-  s.line(292, 75, 292, 115, kInk);
-  s.text(296, 90, "L", 7, kInk);
-  s.text(190, 1, "Column Splice", 7, kInk);
+  s.fill(300, 5, 360, 135, kSteel);
+  s.box(300, 5, 360, 135);
+  s.fill(310, 30, 350, 110, kPlate);
+  s.box(310, 30, 350, 110);
+  for (double x = 290; x < 372; x += 10) s.line(x, 70, x + 6, 70, kInk);  // the joint
+  s.line(372, 70, 372, 110, kInk);
+  s.text(376, 84, "L", 7, kInk);
+  s.text(392, 3, "Column Splice", 7, kInk);
   return s;
 }
 
