@@ -155,6 +155,35 @@ TEST(ColumnSpliceCalc, AWeldTooWeakForAnyLengthStopsAtTheBound) {
   }
 }
 
+TEST(ColumnSpliceCalc, ThicknessesThatNeverSettleStopAtTheBound) {
+  // Absurd signs and a negative column dimension: the thicknesses keep swinging.
+  const ColumnSpliceInputs in{.Ry = 1.15,
+                              .Fy = 2400,
+                              .Fyp = 2400,
+                              .Zx = 3000,
+                              .Zy = 3000,
+                              .H = 3,
+                              .Qx = 1.26,
+                              .Qy = -2.43,
+                              .rx = -0.58,
+                              .ry = 0.84,
+                              .hx = -2.6,
+                              .hy = 23.94,
+                              .Sx = -4.5,
+                              .Sy = -2.54,
+                              .aw = 1.5,
+                              .Qw = 0.75,
+                              .Fue = 4900,
+                              .Pu = 103.79};
+  ASSERT_FALSE(drenmak::columnSpliceRefused(in));
+  try {
+    drenmak::columnSplice(in);
+    FAIL() << "no bound";
+  } catch (const model::SearchBound& e) {
+    EXPECT_EQ(std::string(e.what()), drenmak::kThicknessNotSettledText);
+  }
+}
+
 // ---- the dialog
 
 class ColumnSplice : public ::testing::Test {
