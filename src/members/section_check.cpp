@@ -653,14 +653,32 @@ void Form15::toForm32(double) {}
 // (Text15, Text10, Text24); then Text8 = h, Text9 = h + 2 tf (box Text11, Text12).
 void Form15::toForm36(const ISection&, const BoxSection&) {}
 
-// Column splice, with the axes crossed (its x axis is the box's y axis), from the BoxSection
-// read at the click and the four dialog variables: Text36 = the flange area
-// ratio (Text50), Text35 = the web area ratio (Text51), Text10 and Text37 = Fy, Text24 = box Zy
-// (Text25), Text9 = box Zx (Text24), Text4 = boxIx, Text3 = boxIy, Text2 = webShare,
-// Text1 = flangeShare (these four rounded to 2); Text5 = h + 2 tf only when h is not 0, Text6 =
-// b (Text48) only when b is not 0, Text7 = tf + 2 and Text17 = tf - 0.2 only when tf is not 0.
-// Then, when Fy > 3000 or tf > 1.5, its Combo1 selects entry 1 ("E70"), which fires its click.
-void Form15::toForm35(const BoxSection&) {}
+// Column splice, with the axes crossed: its x axis is the box's y axis, so its x plates lie on
+// the webs and its y plates on the flanges. The inertias and the plate shares come from the
+// dialog variables, which outlive a reload of this dialog: once reloaded, the box frame shows no
+// section (its Zx reads 0) while they still hold the box of before, so what the frame shows is
+// handed on instead. Its Combo1 entry 1 runs its click (Fue "4900").
+void Form15::toForm35(const BoxSection& b) {
+  Form35& f = app().form35();
+  const bool shown = b.Zx != 0;
+  f.Text36.setNumber(b.flangeRatio);
+  f.Text35.setNumber(b.webRatio);
+  f.Text10.setNumber(b.Fy);
+  f.Text37.setNumber(b.Fy);
+  f.Text24.setNumber(b.Zy);
+  f.Text9.setNumber(b.Zx);
+  f.Text4.setRounded(shown ? boxIx : 0, 2);
+  f.Text3.setRounded(shown ? boxIy : 0, 2);
+  f.Text2.setRounded(shown ? webShare : 0, 2);
+  f.Text1.setRounded(shown ? flangeShare : 0, 2);
+  if (b.h != 0) f.Text5.setNumber(b.h + 2 * b.tf);
+  if (b.b != 0) f.Text6.setNumber(b.b);
+  if (b.tf != 0) {
+    f.Text7.setNumber(b.tf + 2);
+    f.Text17.setNumber(b.tf - 0.2);
+  }
+  if (b.Fy > 3000 || b.tf > 1.5) f.Combo1.setListIndex(1);
+}
 
 // Reduced beam section, with d = h + 2 t: Text15 = bf, Text1 = round(0.5 bf, 2), Text3 =
 // round(0.75 bf, 2), Text4 = round(0.65 d, 2), Text6 = round(0.85 d, 2), Text7 = round(0.1 bf, 2),

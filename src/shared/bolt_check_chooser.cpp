@@ -192,7 +192,12 @@ SourceFields Form18::readForm9() { return {}; }
 SourceFields Form18::readForm37() { return {.Text31 = app().form37().Text31.text()}; }
 
 // Column splice: Text38 (the code), Text30 (Tx), Text31 (Ty).
-SourceFields Form18::readForm35() { return {}; }
+SourceFields Form18::readForm35() {
+  Form35& splice = app().form35();
+  return {.Text30 = splice.Text30.text(),
+          .Text31 = splice.Text31.text(),
+          .Text38 = splice.Text38.text()};
+}
 
 // Into the slip-critical check, in the order given; every write runs the field's handler (a
 // diameter runs the pretension of the new diameter, class A writes its slip coefficient).
@@ -254,6 +259,7 @@ bool Form18::readable(Source source) {
     case Source::SpliceBolts:
     case Source::CornerGusset:
     case Source::BraceConnection:
+    case Source::ColumnSplice:
       return true;
     default:
       return false;
