@@ -98,7 +98,7 @@ class Form33 final : public Form {
   model::Label Label47{*this, "Label47", kRows.note(16, "مقاومت پارگي سوراخ بال", true)};
 
  private:
-  static constexpr RowLayout kRows{.captionWidth = 720, .noteWidth = 2700};
+  static constexpr RowLayout kRows{.captionWidth = 720, .noteWidth = 2700, .fieldWidth = 1400};
   static constexpr int kRowCount = 17;
   static constexpr int kSign = 180;  // room for the ">" between strength and demand
 

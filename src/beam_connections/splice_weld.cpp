@@ -39,8 +39,9 @@ model::Props Form74::electrodes() {
 }
 
 model::Props Form74::edition() {
-  return model::Props{.caption = "401"}.at(kRows.noteLeft() + kRows.noteWidth - 720,
-                                           kRows.top(4) + 30, 720, kRows.boxHeight);
+  // Beside Q, at the free end of its right-aligned note.
+  return model::Props{.caption = "401"}.at(kRows.noteLeft() + kRows.gap, kRows.top(5) + 30, 720,
+                                           kRows.boxHeight);
 }
 
 model::Props Form74::result(int row) { return kRows.field(row, "").withBack(model::kGrey); }

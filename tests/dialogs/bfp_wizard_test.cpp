@@ -15,6 +15,7 @@
 #include "bolts/block_shear.h"
 #include "bolts/bolted_shear_tab.h"
 #include "bolts/slip_critical.h"
+#include "members/section_check.h"
 #include "model/application.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
@@ -227,6 +228,18 @@ TEST_F(BfpWizard, MomentDialogFillsTheWizard) {
   EXPECT_EQ(w.Text6.text(), "34.59");
   // From the unrounded moment: 34.59456 / 0.3, not 34.59 / 0.3 = 115.3.
   EXPECT_EQ(w.Text8.text(), "115.32");
+}
+
+TEST_F(BfpWizard, SectionCheckHandsBackTheShearFactor) {
+  open();
+  drenmak::Form15& s = program.form15();
+  ASSERT_TRUE(program.act([&] { s.show(); }));
+  // The section check's worked beam: Cv 1, Qv 0.9.
+  type(s.Text3, "20");
+  type(s.Text4, "30");
+  click(s.Command1);
+  close(s);
+  EXPECT_EQ(w.Text20.text(), "0.9");
 }
 
 TEST_F(BfpWizard, ShearTabRoundTrip) {
