@@ -1,15 +1,117 @@
 #include "beam_connections/bfp_wizard.h"
 
+#include <initializer_list>
+
 #include "app/connection_menu.h"
+#include "beam_connections/continuity_plate.h"
+#include "beam_connections/flange_cover_plate.h"
+#include "bolts/bolted_shear_tab.h"
+#include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
 
 namespace drenmak {
 
-Form32::Form32(Program& program) : Form(program, "Form32", {.caption = "Rigid Connection (BFP)"}) {
+model::Props Form32::pair(int row, int place, const char* text) {
+  const int width = (kRows.fieldWidth - kRows.gap) / 2;
+  return model::Props{.text = text}.at(kRows.fieldLeft() + place * (width + kRows.gap),
+                                       kRows.top(row), width, kRows.fieldHeight);
+}
+
+model::Props Form32::result(int row) { return kRows.field(row, "").withBack(model::kGrey); }
+
+model::Props Form32::hiddenField(const char* text) {
+  return model::Props{.text = text, .visible = false}.at(kRows.margin, kRows.top(0), 600,
+                                                         kRows.fieldHeight);
+}
+
+Form32::Form32(Program& program)
+    : Form(program, "Form32",
+           {.caption = "Rigid Connection (BFP)",
+            .width = kRows.width(),
+            .height = kRows.height(kRowCount)}) {
   onUnload = [this] {
     app().form28().show();
     app().form3().unload();  // the next connection starts the moment dialog afresh
   };
+  Command1.onClick = [this] {
+    Form3& m = app().form3();
+    m.show();
+    m.Check1.setValue(1);
+    m.Check1.setEnabled(false);
+  };
+  Command2.onClick = [this] { webThickness(); };
+  Text6.onChange = [this] { flangeForce(); };
+  // A flange force worked out for another depth would be wrong: a new depth works it out
+  // again from the moment shown.
+  Text2.onChange = [this] {
+    if (!Text6.text().empty()) flangeForce();
+  };
+  Command4.onClick = [this] { webBolts(); };
+  Command5.onClick = [this] { flangeBolts(); };
+  Command7.onClick = [this] { coverPlate(); };
+  Command6.onClick = [this] { continuityPlate(); };
+}
+
+void Form32::webThickness() {
+  const double Vu = Text1.number(), H = Text2.number(), Fy = Text4.number();
+  const double cvQv = Text20.number();
+  for (double x : {Vu, H, Fy, cvQv})
+    if (x == 0) {
+      app().msgBox(kInputErrorText);
+      return;
+    }
+  Text3.setRounded(model::checkedDiv(1000 * Vu, 0.6 * Fy * H * cvQv), 2);
+}
+
+// Tu = Mu / (H / 100): the moment shared by the two flanges a beam depth apart.
+void Form32::flangeForce() {
+  const double H = Text2.number();
+  if (H == 0) {
+    Text8.setText("");
+    return;
+  }
+  Text8.setRounded(model::checkedDiv(Text6.number(), H / 100), 2);
+}
+
+void Form32::webBolts() {
+  Text15.setText("1");
+  Form49& tab = app().form49();
+  tab.show();
+  tab.Text7.setNumber(Text1.number());
+}
+
+void Form32::flangeBolts() {
+  Text15.setText("2");
+  Form18& chooser = app().form18();
+  chooser.show();
+  chooser.Option2.setEnabled(false);
+}
+
+// One plate carries the whole flange force.
+void Form32::coverPlate() {
+  Form33& plate = app().form33();
+  plate.show();
+  plate.Text7.setNumber(Text8.number());
+  plate.Text1.setNumber(Text18.number());
+  plate.Text3.setNumber(Text12.number());
+}
+
+// The moment and force at the face as they stand, and the flange plate that delivers the force.
+void Form32::continuityPlate() {
+  Form10& f = app().form10();
+  const double t = Text21.number();
+  f.Text9.setNumber(model::finite(Text6.number() * 100000));
+  f.Text10.setNumber(model::finite(Text8.number() * 1000));
+  f.Text12.setNumber(t);
+  f.show();
+  f.Check2.setValue(1);
+  f.Check2.setEnabled(false);
+  f.Text21.setNumber(Text2.number());
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &f.Text23, &f.Text24, &f.Text26, &f.Label36, &f.Label37, &f.Label38, &f.Label39,
+           &f.Label41, &f.Label13[14], &f.Label13[16], &f.Label13[17], &f.Label13[18]})
+    c->setVisible(false);
+  f.Text8.setNumber(t);
 }
 
 }  // namespace drenmak

@@ -444,21 +444,21 @@ void Form10::calculateBoxColumn() {
 // Not built yet: the WUF-W wizard Form27. Its beam yield stress, the number of its Text4.
 std::optional<double> Form10::fyFromForm27() { return std::nullopt; }
 
-// Not built yet: the BFP wizard Form32. Its beam yield stress, the number of its Text4.
-std::optional<double> Form10::fyFromForm32() { return std::nullopt; }
+// The BFP wizard's beam yield stress.
+std::optional<double> Form10::fyFromForm32() { return app().form32().Text4.number(); }
 
 // Not built yet: the WUF-W wizard Form27. Text29 = the text of its Text18 (bf).
 void Form10::flangeWidthFromForm27() {}
 
-// Not built yet: the BFP wizard Form32. Text29 = the text of its Text18 (bf).
-void Form10::flangeWidthFromForm32() {}
+void Form10::flangeWidthFromForm32() { Text29.setText(app().form32().Text18.text()); }
 
 // Not built yet: the WUF-W wizard Form27. Its Text19 = Round(thickness, 2) when there is one
 // (0 included: no plate needed); nothing otherwise.
 void Form10::toForm27(std::optional<double>) {}
 
-// Not built yet: the BFP wizard Form32. Its Text19 = Round(thickness, 2) when there is one
-// (0 included: no plate needed); nothing otherwise.
-void Form10::toForm32(std::optional<double>) {}
+// The BFP wizard's Text19, when there is a thickness (0 included: no plate needed).
+void Form10::toForm32(std::optional<double> thickness) {
+  if (thickness) app().form32().Text19.setRounded(*thickness, 2);
+}
 
 }  // namespace drenmak

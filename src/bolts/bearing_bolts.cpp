@@ -334,11 +334,21 @@ void Form24::handBack() {
 //    Text24 reads non-zero, Label17 when Text25 reads non-zero.
 void Form24::toForm27() {}
 
-// BFP wizard, not built yet (the warning on a diameter above 27 mm is given above). By its bolt
-// step flag Text15 (read leniently):
-//  - not 1 (flange step): its Text13 := str(evenCount(Text8.number())); Text12 :=
-//    handedDiameter(Combo1.text()); Command7 "Cover Plate" enabled; Text14 := "".
-//  - 1 (web step): its Text9 := handedDiameter(Combo1.text()); Command7 enabled; Text11 := "".
-void Form24::toForm32() {}
+// BFP wizard (the warning on a diameter above 27 mm is given above), by its bolt step flag: the
+// flange step takes the count (made even) and diameter, the web step only the diameter; either
+// clears the grade and opens the way to the cover plate.
+void Form24::toForm32() {
+  Form32& w = app().form32();
+  if (w.Text15.number() != 1) {
+    w.Text13.setText(model::str(evenCount(Text8.number())));
+    w.Text12.setText(handedDiameter(Combo1.text()));
+    w.Command7.setEnabled(true);
+    w.Text14.setText("");
+  } else {
+    w.Text9.setText(handedDiameter(Combo1.text()));
+    w.Command7.setEnabled(true);
+    w.Text11.setText("");
+  }
+}
 
 }  // namespace drenmak

@@ -190,8 +190,7 @@ void Form65::calculate() {
 // web step), else "1".
 void Form65::tensionFactorFromForm27() {}
 
-// BFP wizard, not built yet: Text4 (Nr) := "1" when its bolt step flag Text15 reads 1 (the web
-// step), else "2"; the write runs Text4's change.
-void Form65::rowsFromForm32() {}
+// BFP wizard: one row of bolts on the web's shear tab, two across a flange.
+void Form65::rowsFromForm32() { Text4.setText(app().form32().Text15.number() == 1 ? "1" : "2"); }
 
 }  // namespace drenmak

@@ -146,12 +146,13 @@ void Form49::handBack() {
   }
 }
 
-// Not built yet (Form32): its Text2 "H=" read leniently. Until then there is no depth, and
-// without a depth there is no plate-height warning.
-std::optional<double> Form49::bfpWizardDepth() { return std::nullopt; }
+std::optional<double> Form49::bfpWizardDepth() { return app().form32().Text2.number(); }
 
-// Not built yet (Form32): Text10 "N=" := N when set; Text9 "M=" := diameter when set. Neither
-// runs a handler.
-void Form49::toForm32(const std::optional<std::string>&, const std::optional<std::string>&) {}
+void Form49::toForm32(const std::optional<std::string>& N,
+                      const std::optional<std::string>& diameter) {
+  Form32& w = app().form32();
+  if (N) w.Text10.setText(*N);
+  if (diameter) w.Text9.setText(*diameter);
+}
 
 }  // namespace drenmak

@@ -96,7 +96,7 @@ class Form49 final : public Form {
   std::optional<double> beamDepth();
   void handBack();
 
-  // The BFP wizard is not built yet (Form32): its beam depth, and what closing hands it.
+  // The BFP wizard: its beam depth, and what closing hands it.
   std::optional<double> bfpWizardDepth();
   void toForm32(const std::optional<std::string>& N, const std::optional<std::string>& diameter);
 };

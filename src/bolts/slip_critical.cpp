@@ -3,6 +3,7 @@
 #include "app/sketch.h"
 #include "beam_connections/bfp_wizard.h"
 #include "beam_connections/wufw_wizard.h"
+#include "bolts/bearing_calc.h"
 #include "bolts/slip_critical_calc.h"
 #include "bracing/brace_connection.h"
 #include "bracing/corner_brace.h"
@@ -229,9 +230,24 @@ void Form17::closing() {
 // Text11 := Combo2 text only.
 void Form17::toForm27() {}
 
-// BFP wizard, not built yet: waits for Form32. With its Text15 (lenient) not 1: Text13 := N by
-// the even-count rule of toForm27, Text12 := Combo1 text, Text14 := Combo2 text, Command7
-// "Cover Plate" enabled. Flag 1: Text9 := Combo1 text, Text11 := Combo2 text.
-void Form17::toForm32() {}
+// BFP wizard, by its bolt step flag: the flange step takes the count (made even), diameter and
+// grade and may go on to the cover plate; the web step takes the diameter and grade, its count
+// coming from the shear tab.
+void Form17::toForm32() {
+  Form32& w = app().form32();
+  if (w.Text15.number() != 1) {
+    const double N = Text8.number();
+    if (evenCount(N) == N)
+      w.Text13.setText(Text8.text());
+    else
+      w.Text13.setNumber(evenCount(N));
+    w.Text12.setText(Combo1.text());
+    w.Text14.setText(Combo2.text());
+    w.Command7.setEnabled(true);
+  } else {
+    w.Text9.setText(Combo1.text());
+    w.Text11.setText(Combo2.text());
+  }
+}
 
 }  // namespace drenmak

@@ -644,7 +644,7 @@ void Form15::toForm2(const ISection& s) {
 // WUF-W and BFP wizards: Text20 = Cv.Qv (called only when Cv is not 0; the product may be 0
 // when Qv is).
 void Form15::toForm27(double) {}
-void Form15::toForm32(double) {}
+void Form15::toForm32(double cvQv) { app().form32().Text20.setNumber(cvQv); }
 
 // Base plate: the column of its chosen kind, from the frame of that kind, and nothing when that
 // frame holds no section (its Zx reads 0). Its Option1 (H column) chosen: Text49 = round(Ry 1.1

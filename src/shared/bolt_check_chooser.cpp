@@ -141,7 +141,7 @@ SourceFields Form18::read(Source source) {
 // do not apply yet.
 
 // BFP wizard: Text8 (Tu, the flange force).
-SourceFields Form18::readForm32() { return {}; }
+SourceFields Form18::readForm32() { return {.Text8 = app().form32().Text8.text()}; }
 
 SourceFields Form18::readForm49() {
   Form49& tab = app().form49();
@@ -254,6 +254,7 @@ void Form18::toForm17(const Writes& writes) {
 // wait for them.
 bool Form18::readable(Source source) {
   switch (source) {
+    case Source::BfpWizard:
     case Source::ForcesSheet:
     case Source::ShearTab:
     case Source::SpliceBolts:

@@ -344,15 +344,19 @@ bool Form3::toForm27(const Beam&, const CapacityResults& r) {
   return true;
 }
 
-// BFP wizard, in this order:
-//  1. Text2 "H=" := hb as read; Text18 := bf as read.
-//  2. Text1 "Vu=" := VuVw / 1000, r2.
-//  3. Text4 "Fy,Fu=" := Fy as read; Text5 := S as read.
-//  4. Text6 "Mu=" := Mf / 100000, r2 (its change writes a flange force from the rounded value).
-//  5. Text17 := tf as read.
-//  6. Text8 "Tu=" := 100 * (Mf / 100000) / hb, r2: from the unrounded moment, in place of the
-//     value the change wrote.
-void Form3::toForm32(const Beam&, const CapacityResults&) {}
+// BFP wizard. Its Mu change writes a flange force from the rounded moment; the force from the
+// unrounded moment then takes its place.
+void Form3::toForm32(const Beam& b, const CapacityResults& r) {
+  Form32& f = app().form32();
+  f.Text2.setNumber(b.in.hb);
+  f.Text18.setNumber(b.bf);
+  f.Text1.setRounded(r.VuVw / 1000, 2);
+  f.Text4.setNumber(b.in.Fy);
+  f.Text5.setNumber(b.in.S);
+  f.Text6.setRounded(r.Mf / 100000, 2);
+  f.Text17.setNumber(b.in.tf);
+  f.Text8.setRounded(model::checkedDiv(100 * (r.Mf / 100000), b.in.hb), 2);
+}
 
 // Extended end plate.
 void Form3::toForm19(const CapacityResults& r) {
