@@ -23,7 +23,7 @@ void planOf(Sketch& s, double y, bool box) {
   if (box) {
     s.fill(L + 45, T + 45, R - 45, Bm - 45, kSteel);
     s.fill(L + 53, T + 53, R - 53, Bm - 53, kPlateColour);
-    s.text(R - 41, cy - 8, "b", 9);
+    s.text(R - 72, cy - 8, "b", 9);
   } else {
     s.fill(L + 45, T + 55, L + 53, Bm - 55, kSteel);  // flanges, d apart
     s.fill(R - 53, T + 55, R - 45, Bm - 55, kSteel);
@@ -101,7 +101,7 @@ Form36::Form36(Program& program)
     : Form(program, "Form36",
            {.caption = "BasePlate (LRFD)",
             .width = kPlanLeft + kPlanWidth + kMargin,
-            .height = kMargin + frameHeight(9) + 120 + 780 + kMargin}) {
+            .height = kMargin + frameHeight(9) + 120 + kChoiceHeight + kMargin}) {
   registerPicture(kPlan, plan());
 
   onLoad = [this] {

@@ -83,7 +83,7 @@ class Form36 final : public Form {
   // ---- column type and "Calculate"
   model::Frame Frame3{*this, "Frame3",
                       model::Props{.caption = "Cal"}.at(kMargin, kMargin + frameHeight(9) + 120,
-                                                        kInputsWidth, 780)};
+                                                        kInputsWidth, kChoiceHeight)};
   model::OptionButton Option1{*this, "Option1",
                               model::Props{.caption = " H ستون", .rightToLeft = true}
                                   .at(120, 330, 1320, 285)
@@ -139,9 +139,10 @@ class Form36 final : public Form {
       model::Props{.caption = "Bolt"}.at(kOutUnitLeft + 600, row(8) - 30, 780, 345).inside(Frame2)};
 
   // ---- uplift choice and the stiffened plate
-  model::Frame Frame4{*this, "Frame4",
-                      model::Props{.caption = "Comments"}.at(
-                          kOutputsLeft, kMargin + frameHeight(9) + 120, kOutputsWidth, 780)};
+  model::Frame Frame4{
+      *this, "Frame4",
+      model::Props{.caption = "Comments"}.at(kOutputsLeft, kMargin + frameHeight(9) + 120,
+                                             kOutputsWidth, kChoiceHeight)};
   model::OptionButton Option6{*this, "Option6",
                               model::Props{.caption = "با بلند شدگي", .rightToLeft = true}
                                   .at(120, 300, 1560, 285)
@@ -160,9 +161,10 @@ class Form36 final : public Form {
                                     .disabled()};
 
   // ---- the plan of the plate
-  model::PictureBox Picture1{*this, "Picture1",
-                             model::Props{.back = model::kWhite, .picture = kPlan}.at(
-                                 kPlanLeft, kMargin + 90, kPlanWidth, frameHeight(9) + 810)};
+  model::PictureBox Picture1{
+      *this, "Picture1",
+      model::Props{.back = model::kWhite, .picture = kPlan}.at(
+          kPlanLeft, kMargin + 90, kPlanWidth, frameHeight(9) + kChoiceHeight + 30)};
 
  private:
   static constexpr int kMargin = 120, kPitch = 360;
@@ -170,6 +172,7 @@ class Form36 final : public Form {
   static constexpr int kFieldLeft = 1020, kFieldWidth = 960;
   static constexpr int kUnitLeft = 2040, kNoteLeft = 2880;
   static constexpr int kOutputsLeft = kMargin + kInputsWidth + 120, kOutputsWidth = 4080;
+  static constexpr int kChoiceHeight = 1020;
   static constexpr int kOutCaption = 600, kOutFieldLeft = 780, kOutUnitLeft = 1980;
   static constexpr int kPlanLeft = kOutputsLeft + kOutputsWidth + 120, kPlanWidth = 3600;
   static constexpr int row(int r) { return 300 + r * kPitch; }
