@@ -141,8 +141,8 @@ BasePlateInputs Form36::inputs() {
           .uplift = !Option5.value()};
 }
 
-// The results of the axial design and of the recheck; B, D, t, m, n and the moments as the
-// dialog holds them at each write, since the writes of B and D may run the moment design.
+// The plate as the dialog holds it at each write (the writes of B and D may run the moment
+// design), with the pressure and the strength of the plate.
 void Form36::writePlate(double fp, double Fp) {
   Text10.setRounded(B_, 2);
   Text11.setRounded(D_, 2);
@@ -244,16 +244,9 @@ void Form36::calmu() {
     const PlateBending p = plateBending(in, B_, D_, shown);
     m_ = p.m, n_ = p.n, Mm_ = p.Mm, Mn_ = p.Mn, t_ = p.t;
   }
-  Text10.setRounded(B_, 2);
-  Text11.setRounded(D_, 2);
-  Text24.setRounded(shown, 2);
-  Text12.setRounded(t_, 2);
-  Text51.setRounded(Mm_, 0);
-  Text52.setRounded(Mn_, 0);
-  Text5.setRounded(m_, 2);
-  Text6.setRounded(n_, 2);
+  // The sides are final here: the runs that the writes of B and D start change nothing.
   const double Fp = bearingStrength(in, B_ * D_);
-  Text63.setRounded(Fp, 2);
+  writePlate(shown, Fp);
   Text1.setRounded(eY_ != 0 ? eY_ : eX_, 2);
   Text24.setBackColor(shown > Fp ? model::kLightYellow : model::kGrey);
 }
@@ -263,14 +256,8 @@ void Form36::calmu2(const BasePlateInputs& in, double e, bool alongB) {
   B_ = u.B, D_ = u.D;
   m_ = u.m, n_ = u.n, Mm_ = u.Mm, Mn_ = u.Mn, t_ = u.t;
   upliftPressure_ = u.fp;
-  Text10.setRounded(u.B, 2);
-  Text11.setRounded(u.D, 2);
-  Text24.setRounded(u.fp, 2);
-  Text63.setRounded(u.Fp, 2);
-  Text12.setRounded(u.t, 2);
+  writePlate(u.fp, u.Fp);
   Text3.setRounded(u.T, 2);
-  Text5.setRounded(u.m, 2);
-  Text6.setRounded(u.n, 2);
 }
 
 // ---- hand-overs

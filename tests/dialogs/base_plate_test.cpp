@@ -234,11 +234,12 @@ class BasePlate : public ::testing::Test {
   struct Shown {
     std::string B, D, fp, Fp, t, Mm, Mn, m, n, e, T;
   };
-  Shown shown() {
-    return {f.Text10.text(), f.Text11.text(), f.Text24.text(), f.Text63.text(),
-            f.Text12.text(), f.Text51.text(), f.Text52.text(), f.Text5.text(),
-            f.Text6.text(),  f.Text1.text(),  f.Text3.text()};
+  static Shown shownBy(Form36& g) {
+    return {g.Text10.text(), g.Text11.text(), g.Text24.text(), g.Text63.text(),
+            g.Text12.text(), g.Text51.text(), g.Text52.text(), g.Text5.text(),
+            g.Text6.text(),  g.Text1.text(),  g.Text3.text()};
   }
+  Shown shown() { return shownBy(f); }
 };
 
 TEST_F(BasePlate, OpensFromTheMenuWithItsDesignAndReturnsToIt) {
@@ -449,9 +450,7 @@ TEST_F(BasePlate, MomentCases) {
       click(g.Option6);
     else
       click(g.Command1);
-    const Shown s{g.Text10.text(), g.Text11.text(), g.Text24.text(), g.Text63.text(),
-                  g.Text12.text(), g.Text51.text(), g.Text52.text(), g.Text5.text(),
-                  g.Text6.text(),  g.Text1.text(),  g.Text3.text()};
+    const Shown s = shownBy(g);
     EXPECT_EQ(s.B, c.want.B);
     EXPECT_EQ(s.D, c.want.D);
     EXPECT_EQ(s.fp, c.want.fp);
