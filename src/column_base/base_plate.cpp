@@ -170,6 +170,9 @@ void Form36::calculate() {
   B_ = a.B, D_ = a.D;
   m_ = p.m, n_ = p.n, Mm_ = p.Mm, Mn_ = p.Mn, t_ = p.t;
   writePlate(a.fp, a.Fp);
+  // The axial plate always carries its load; a warning left by a recheck of the same plate
+  // under other input would otherwise stay on it.
+  Text24.setBackColor(model::kGrey);
   calmu();
   Command3.setEnabled(true);
 }

@@ -40,9 +40,25 @@ class Form36 final : public Form {
   model::TextBox Text8{*this, "Text8", field(Frame1, 0, "")};
   model::TextBox Text9{*this, "Text9", field(Frame1, 1, "")};
   model::TextBox Text49{*this, "Text49", field(Frame1, 2, "")};
+  model::CommandButton Command4{*this, "Command4",
+                                model::Props{.caption = "Cal"}
+                                    .at(kNoteLeft, row(2) - 30, 780, 345)
+                                    .inside(Frame1)
+                                    .disabled()};
+  model::OptionButton Option3{
+      *this, "Option3",
+      model::Props{.caption = "X"}.at(kNoteLeft + 960, row(2), 600, 285).inside(Frame1).disabled()};
+  model::OptionButton Option4{*this, "Option4",
+                              model::Props{.caption = "Y", .value = 1}
+                                  .at(kNoteLeft + 1680, row(2), 600, 285)
+                                  .inside(Frame1)
+                                  .disabled()};
   model::TextBox Text2{*this, "Text2", field(Frame1, 3, "5").disabled()};
   model::TextBox Text43{*this, "Text43", field(Frame1, 4, "10")};
   model::TextBox Text4{*this, "Text4", field(Frame1, 5, "1")};
+  model::CheckBox Check1{
+      *this, "Check1",
+      model::Props{.caption = "     A2/A1=1"}.at(kNoteLeft, row(5), 1800, 285).inside(Frame1)};
   model::TextBox Text7{*this, "Text7", field(Frame1, 6, "")};
   model::ComboBox Combo1{*this, "Combo1", combo(7, {"2400", "3600"})};
   model::ComboBox Combo2{*this, "Combo2",
@@ -63,22 +79,6 @@ class Form36 final : public Form {
                                            {{3, note(3, "فاصله مرکز پيچ تا لبه ")},
                                             {4, note(4, "فاصله حداقل ستون تا لبه ")},
                                             {6, note(6, "فشار ستون (مثبت)")}}};
-  model::CommandButton Command4{*this, "Command4",
-                                model::Props{.caption = "Cal"}
-                                    .at(kNoteLeft, row(2) - 30, 780, 345)
-                                    .inside(Frame1)
-                                    .disabled()};
-  model::OptionButton Option3{
-      *this, "Option3",
-      model::Props{.caption = "X"}.at(kNoteLeft + 960, row(2), 600, 285).inside(Frame1).disabled()};
-  model::OptionButton Option4{*this, "Option4",
-                              model::Props{.caption = "Y", .value = 1}
-                                  .at(kNoteLeft + 1680, row(2), 600, 285)
-                                  .inside(Frame1)
-                                  .disabled()};
-  model::CheckBox Check1{
-      *this, "Check1",
-      model::Props{.caption = "     A2/A1=1"}.at(kNoteLeft, row(5), 1800, 285).inside(Frame1)};
 
   // ---- column type and "Calculate"
   model::Frame Frame3{*this, "Frame3",

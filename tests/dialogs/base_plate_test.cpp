@@ -300,6 +300,19 @@ TEST_F(BasePlate, AxialDesignOfAnHColumnAndASmallTypedPlate) {
   EXPECT_EQ(f.Text24.text(), "357.14");
   type(f.Text10, "60");
   EXPECT_EQ(f.Text24.backColor(), model::kGrey);
+
+  // The 50 x 50 plate under 800 ton is in warning; recalculated under 100 ton the same plate
+  // comes back, and so does the normal colour.
+  type(f.Text10, "50");
+  type(f.Text11, "50");
+  type(f.Text7, "800");
+  type(f.Text10, "50.0");
+  EXPECT_EQ(f.Text24.text(), "320");
+  EXPECT_EQ(f.Text24.backColor(), model::kLightYellow);
+  type(f.Text7, "100");
+  click(f.Command1);
+  EXPECT_EQ(f.Text24.text(), "40");
+  EXPECT_EQ(f.Text24.backColor(), model::kGrey);
   EXPECT_TRUE(messages().empty());
 }
 
