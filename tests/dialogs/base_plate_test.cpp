@@ -19,6 +19,7 @@
 #include "model/errors.h"
 #include "model/numbers.h"
 #include "shared/bolt_check_chooser.h"
+#include "support/messages.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -208,11 +209,8 @@ class BasePlate : public ::testing::Test {
   drenmak::Program program{platform, databaseDir()};
   Form36& f = program.form36();
 
-  std::vector<std::string> messages() const {
-    std::vector<std::string> out;
-    for (const auto& m : platform.messages) out.push_back(m.text);
-    return out;
-  }
+  // The messages since the last look.
+  std::vector<std::string> messages() { return test_support::takeMessages(platform); }
   void fromMenu() {
     program.start();
     click(program.form4().Command14);
@@ -326,7 +324,6 @@ TEST_F(BasePlate, BadInputIsRefusedAndATypedPlateWaitsForItsOtherSide) {
   type(f.Text11, "40");
   EXPECT_EQ(messages(), std::vector<std::string>{Form36::kInputErrorText});
   EXPECT_EQ(f.Text24.text(), "");
-  platform.messages.clear();
 
   typeHColumn();
   for (const char* fc : {"-250", "0"}) {
@@ -358,7 +355,6 @@ TEST_F(BasePlate, SmallerS2ThanS1IsRefusedOnlyWithAMoment) {
   click(f.Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{Form36::kS1ErrorText});
   EXPECT_EQ(f.Text10.text(), "38");
-  platform.messages.clear();
   type(f.Text43, "5");  // S2 = S1 passes
   click(f.Command1);
   EXPECT_TRUE(messages().empty());
