@@ -646,12 +646,23 @@ void Form15::toForm2(const ISection& s) {
 void Form15::toForm27(double) {}
 void Form15::toForm32(double cvQv) { app().form32().Text20.setNumber(cvQv); }
 
-// Base plate: the column of its chosen kind, from the frame of that kind, and nothing when that
-// frame holds no section (its Zx reads 0). Its Option1 (H column) chosen: Text49 = round(Ry 1.1
-// Fy Zx / 100000, 2) from the I shape (fires its change handler), then Text8 = bf, Text9 = d.
-// Its Option2 (box column) chosen: Text49 = round(Ry 1.1 Fy Zx / 100000, 2) from the box
-// (Text15, Text10, Text24); then Text8 = h, Text9 = h + 2 tf (box Text11, Text12).
-void Form15::toForm36(const ISection&, const BoxSection&) {}
+// Base plate: the column moment 1.1 Ry Fy Zx (ton.m) and the column of its chosen kind, from the
+// frame of that kind, and nothing when that frame holds no section (its Zx reads 0). The box
+// goes back as it is, b wide and h + 2 tf deep, not its web height as the width.
+void Form15::toForm36(const ISection& s, const BoxSection& b) {
+  Form36& f = app().form36();
+  if (f.Option1.value()) {
+    if (s.Zx == 0) return;
+    f.Text49.setRounded(1.1 * s.Ry * s.Fy * s.Zx / 100000, 2);
+    f.Text8.setNumber(s.bf);
+    f.Text9.setNumber(s.d);
+    return;
+  }
+  if (b.Zx == 0) return;
+  f.Text49.setRounded(1.1 * b.Ry * b.Fy * b.Zx / 100000, 2);
+  f.Text8.setNumber(b.b);
+  f.Text9.setNumber(b.h + 2 * b.tf);
+}
 
 // Column splice, with the axes crossed: its x axis is the box's y axis, so its x plates lie on
 // the webs and its y plates on the flanges. The inertias and the plate shares come from the
