@@ -171,6 +171,11 @@ TEST(EndPlateConnection, InputsWithoutAFiniteResultStop) {
   EndPlateInput many = example();
   many.n = 5000;
   EXPECT_THROW(drenmak::endPlateConnection(many), model::SearchBound);
+  // Rows stepping down below the bottom edge: no row left in tension and the axis still above
+  // the last one.
+  EndPlateInput falling = example();
+  falling.n = 2, falling.h = 0.1, falling.p = -1, falling.d = 100;
+  EXPECT_THROW(drenmak::endPlateConnection(falling), model::SearchBound);
 }
 
 // ---- the plate thickness
