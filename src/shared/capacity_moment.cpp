@@ -361,7 +361,7 @@ void Form3::toForm32(const Beam& b, const CapacityResults& r) {
 // Extended end plate.
 void Form3::toForm19(const CapacityResults& r) {
   warnMinSpliceShear(r);
-  //  2. Text21 "Vu=" := VuG / 1000, r2.
+  app().form19().Text21.setRounded(r.VuG / 1000, 2);
 }
 
 }  // namespace drenmak

@@ -820,8 +820,9 @@ TEST_F(Calculate, WufwWithoutCprWritesNothingUnlessThe1401FrameFixesTheFactor) {
   EXPECT_FALSE(f().isShown());
 }
 
-// The set-up stays until the dialog is unloaded: opened again by a caller that makes none, it is
-// still there, on the screen for the user to see.
+// The set-up stays until the dialog is unloaded: opened again by a caller that makes none while
+// the end plate is still open (closing the end plate unloads it), it is still there, on the
+// screen for the user to see.
 TEST_F(Calculate, NothingUndoesTheEndPlateSetUpButAnUnload) {
   code([&] {
     program.form19().show();
@@ -832,7 +833,6 @@ TEST_F(Calculate, NothingUndoesTheEndPlateSetUpButAnUnload) {
   calculate();
   ASSERT_FALSE(f().isShown());
   code([&] {
-    program.form19().unload();
     program.form1().show();
     f().show();
     f().Check1.setValue(1);

@@ -489,7 +489,7 @@ const ReturnCase kReturns[] = {
     {"Form64", {"Form34"}, {"Form34"}, {}},
     {"Form27", {"Form3"}, {"Form28"}, {"Form3"}},
     {"Form32", {"Form3"}, {"Form28"}, {"Form3"}},
-    {"Form19", {"Form3"}, {"Form28", "Form3"}, {}},
+    {"Form19", {"Form3"}, {"Form28"}, {"Form3"}},
     {"Form10", {"Form27"}, {"Form27"}, {}},
 };
 
