@@ -152,7 +152,7 @@ SourceFields Form18::readForm49() {
 }
 
 // WUF-W wizard: Text8 (Tu, the flange force).
-SourceFields Form18::readForm27() { return {}; }
+SourceFields Form18::readForm27() { return {.Text8 = app().form27().Text8.text()}; }
 
 SourceFields Form18::readForm44() {
   Form44& splice = app().form44();
@@ -239,7 +239,7 @@ void Form18::toForm17(const Writes& writes) {
 // wait for them.
 bool Form18::readable(Source source) {
   return source == Source::ForcesSheet || source == Source::ShearTab ||
-         source == Source::SpliceBolts;
+         source == Source::SpliceBolts || source == Source::WufwWizard;
 }
 
 // Into the bearing check, in the order given; every write runs the field's handler.
@@ -294,7 +294,11 @@ void Form18::toForm24(const Writes& writes) {
   }
 }
 
-// WUF-W wizard, not built yet: waits for Form27. Command7 "Cover Plate".setEnabled(true).
-void Form18::enableForm27CoverPlate() {}
+// The WUF-W wizard's "Cover Plate" is for the flange bolts: the web step, which has no flange
+// bolt diameter yet, leaves it as it is.
+void Form18::enableForm27CoverPlate() {
+  Form27& wizard = app().form27();
+  if (wizard.flangeBoltStep()) wizard.Command7.setEnabled(true);
+}
 
 }  // namespace drenmak
