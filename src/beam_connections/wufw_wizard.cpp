@@ -20,32 +20,32 @@ namespace {
 constexpr model::Color kSteel = model::kLightGrey;
 
 // The column, the stub welded to it and the spliced beam, with the flange splice plates and the
-// web plate over the joint.
+// web plate over the joint. The sketch keeps the proportions of the picture box; the drawing
+// takes its upper part, above the two results.
 Sketch connection() {
-  Sketch s(300, 220);
-  s.fill(20, 10, 28, 150, kSteel);  // column flanges
-  s.fill(56, 10, 64, 150, kSteel);
-  s.box(28, 10, 56, 150);
-  s.fill(64, 50, 290, 56, kSteel);  // beam flanges
-  s.fill(64, 104, 290, 110, kSteel);
-  s.line(64, 56, 290, 56);
-  s.line(64, 104, 290, 104);
-  s.line(170, 50, 170, 110, model::kRed);  // the splice joint
-  s.box(130, 44, 210, 50);                 // flange splice plates
-  s.box(130, 110, 210, 116);
-  s.box(150, 62, 190, 98);  // web plate
+  Sketch s(300, 590);
+  auto y = [](double v) { return 20 + 1.6 * v; };
+  s.fill(20, y(0), 28, y(200), kSteel);  // column flanges
+  s.fill(56, y(0), 64, y(200), kSteel);
+  s.box(28, y(0), 56, y(200));
+  s.fill(64, y(50), 290, y(56), kSteel);  // beam flanges
+  s.fill(64, y(104), 290, y(110), kSteel);
+  s.line(170, y(50), 170, y(110), model::kRed);  // the splice joint
+  s.box(130, y(44), 210, y(50));                 // flange splice plates
+  s.box(130, y(110), 210, y(116));
+  s.box(150, y(62), 190, y(98));  // web plate
   for (double x : {140.0, 155.0, 185.0, 200.0}) {
-    s.circle(x, 47, 1.5);
-    s.circle(x, 113, 1.5);
+    s.circle(x, y(47), 1.5);
+    s.circle(x, y(113), 1.5);
   }
-  s.line(64, 30, 170, 30);  // the distance of the joint from the column face
-  s.line(64, 26, 64, 34);
-  s.line(170, 26, 170, 34);
-  s.line(130, 128, 210, 128);  // the splice plate length
-  s.line(130, 124, 130, 132);
-  s.line(210, 124, 210, 132);
-  s.text(90, 16, "e", 9);
-  s.text(165, 132, "L", 9);
+  s.line(64, y(30), 170, y(30));  // the distance of the joint from the column face
+  s.line(64, y(26), 64, y(34));
+  s.line(170, y(26), 170, y(34));
+  s.line(130, y(130), 210, y(130));  // the splice plate length
+  s.line(130, y(126), 130, y(134));
+  s.line(210, y(126), 210, y(134));
+  s.text(110, y(18), "e", 9);
+  s.text(165, y(134), "L", 9);
   return s;
 }
 
