@@ -134,22 +134,16 @@ model::Props Form27::inPicture(int top, int width, const char* text) {
 
 bool Form27::flangeBoltStep() { return wufw::flangeStep(Text15.number()); }
 
-void Form27::webRowCaptions() {
-  Label13[0].setCaption("M=");
-  Label1[4].setCaption("شماره پيچ اتصال جان");
-  Label14[0].setCaption("N=");
-  Label1[2].setCaption("تعداد پيچ هر طرف اتصال جان");
-  Label15[0].setCaption("Bolt=");
-  Label1[3].setCaption("نوع پيچ اتصال جان");
-}
-
-void Form27::flangeRowCaptions() {
-  Label13[1].setCaption("M=");
-  Label1[5].setCaption("شماره پيچ اتصال بال");
-  Label14[1].setCaption("N=");
-  Label1[6].setCaption("تعداد پيچ هر طرف اتصال بال");
-  Label15[1].setCaption("Bolt=");
-  Label1[7].setCaption("نوع پيچ اتصال بال");
+// The design texts of a bolt row: its captions M=, N=, Bolt= and the notes beside them.
+void Form27::boltRowCaptions(BoltRow row) {
+  const bool web = row == BoltRow::Web;
+  const int i = web ? 0 : 1;
+  Label13[i].setCaption("M=");
+  Label1[web ? 4 : 5].setCaption(web ? "شماره پيچ اتصال جان" : "شماره پيچ اتصال بال");
+  Label14[i].setCaption("N=");
+  Label1[web ? 2 : 6].setCaption(web ? "تعداد پيچ هر طرف اتصال جان" : "تعداد پيچ هر طرف اتصال بال");
+  Label15[i].setCaption("Bolt=");
+  Label1[web ? 3 : 7].setCaption(web ? "نوع پيچ اتصال جان" : "نوع پيچ اتصال بال");
 }
 
 // The labels are never hidden again while the wizard stays open.

@@ -23,8 +23,8 @@ class Form27 final : public Form {
   // What the bolt dialogs write with their bolts: the captions of the web or flange bolt row back
   // to their design texts, and the splice joint's distance from the column and the splice plate
   // length, each label shown once its value is not 0.
-  void webRowCaptions();
-  void flangeRowCaptions();
+  enum class BoltRow { Web, Flange };
+  void boltRowCaptions(BoltRow row);
   void placeSplice(double distance, double plateLength);
 
   // ---- geometry (twips): the frame of fields on the left, the drawing on the right

@@ -337,7 +337,7 @@ void Form24::toForm27() {
   w.Text13.setNumber(evenCount(Text8.number()));
   w.Text12.setText(handedDiameter(Combo1.text()));
   w.Text21.setText(Text19.text());
-  w.flangeRowCaptions();
+  w.boltRowCaptions(Form27::BoltRow::Flange);
   const SplicePosition s =
       splicePosition(Text8.number(), Text11.number(), Text12.number(), w.Text2.number());
   w.placeSplice(s.joint, s.plate);

@@ -237,7 +237,7 @@ void Form17::toForm27() {
   w.Text12.setText(Combo1.text());
   w.Text14.setText(Combo2.text());
   w.Text21.setText(Text5.text());
-  w.flangeRowCaptions();
+  w.boltRowCaptions(Form27::BoltRow::Flange);
   if (calculated()) w.placeSplice(s.distance, s.plateLength);
 }
 

@@ -156,7 +156,7 @@ void Form44::toForm27(const std::string& N, const std::string& diameter) {
   Form27& w = app().form27();
   w.Text10.setText(N);
   w.Text9.setText(diameter);
-  w.webRowCaptions();
+  w.boltRowCaptions(Form27::BoltRow::Web);
 }
 
 }  // namespace drenmak
