@@ -441,20 +441,26 @@ void Form10::calculateBoxColumn() {
   Text28.setRounded(r->t, 2);
 }
 
-// Not built yet: the WUF-W wizard Form27. Its beam yield stress, the number of its Text4.
-std::optional<double> Form10::fyFromForm27() { return std::nullopt; }
+// The WUF-W wizard's beam yield stress.
+std::optional<double> Form10::fyFromForm27() { return app().form27().Text4.number(); }
 
 // The BFP wizard's beam yield stress.
 std::optional<double> Form10::fyFromForm32() { return app().form32().Text4.number(); }
 
-// Not built yet: the WUF-W wizard Form27. Text29 = the text of its Text18 (bf).
-void Form10::flangeWidthFromForm27() {}
+// The WUF-W wizard's beam flange width, once its moment dialog has written one: before that its
+// hidden field holds its own name, which is no width.
+void Form10::flangeWidthFromForm27() {
+  const std::string bf = app().form27().Text18.text();
+  Text29.setText(model::strictNumber(bf) ? bf : "");
+}
 
 void Form10::flangeWidthFromForm32() { Text29.setText(app().form32().Text18.text()); }
 
-// Not built yet: the WUF-W wizard Form27. Its Text19 = Round(thickness, 2) when there is one
-// (0 included: no plate needed); nothing otherwise.
-void Form10::toForm27(std::optional<double>) {}
+// The WUF-W wizard's Text19 = Round(thickness, 2) when there is one (0 included: no plate
+// needed); nothing otherwise.
+void Form10::toForm27(std::optional<double> thickness) {
+  if (thickness) app().form27().Text19.setRounded(*thickness, 2);
+}
 
 // The BFP wizard's Text19, when there is a thickness (0 included: no plate needed).
 void Form10::toForm32(std::optional<double> thickness) {

@@ -1,16 +1,292 @@
 #include "beam_connections/wufw_wizard.h"
 
+#include <initializer_list>
+#include <optional>
+
 #include "app/connection_menu.h"
+#include "app/sketch.h"
+#include "beam_connections/continuity_plate.h"
+#include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/splice_weld.h"
+#include "beam_connections/wufw_calc.h"
+#include "bolts/web_splice.h"
+#include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
 
 namespace drenmak {
 
+namespace {
+
+constexpr model::Color kSteel = model::kLightGrey;
+
+// The column, the stub welded to it and the spliced beam, with the flange splice plates and the
+// web plate over the joint. The sketch keeps the proportions of the picture box; the drawing
+// takes its upper part, above the two results.
+Sketch connection() {
+  Sketch s(300, 590);
+  auto y = [](double v) { return 20 + 1.6 * v; };
+  s.fill(20, y(0), 28, y(200), kSteel);  // column flanges
+  s.fill(56, y(0), 64, y(200), kSteel);
+  s.box(28, y(0), 56, y(200));
+  s.fill(64, y(50), 290, y(56), kSteel);  // beam flanges
+  s.fill(64, y(104), 290, y(110), kSteel);
+  s.line(170, y(50), 170, y(110), model::kRed);  // the splice joint
+  s.box(130, y(44), 210, y(50));                 // flange splice plates
+  s.box(130, y(110), 210, y(116));
+  s.box(150, y(62), 190, y(98));  // web plate
+  for (double x : {140.0, 155.0, 185.0, 200.0}) {
+    s.circle(x, y(47), 1.5);
+    s.circle(x, y(113), 1.5);
+  }
+  s.line(64, y(30), 170, y(30));  // the distance of the joint from the column face
+  s.line(64, y(26), 64, y(34));
+  s.line(170, y(26), 170, y(34));
+  s.line(130, y(130), 210, y(130));  // the splice plate length
+  s.line(130, y(126), 130, y(134));
+  s.line(210, y(126), 210, y(134));
+  s.text(110, y(18), "e", 9);
+  s.text(165, y(134), "L", 9);
+  return s;
+}
+
+// Holds the text of a hidden field as a number only once a dialog has written one there: the
+// design texts name the field.
+std::optional<double> held(model::TextBox& t) { return model::strictNumber(t.text()); }
+
+}  // namespace
+
 Form27::Form27(Program& program)
-    : Form(program, "Form27", {.caption = "Rigid Connection (WUF-W)"}) {
+    : Form(program, "Form27",
+           {.caption = "Rigid Connection (WUF-W)",
+            .width = kPictureLeft + kPictureWidth + 120,
+            .height = 60 + kFrameHeight + 120}) {
+  registerPicture(kPicture, connection());
+
+  onLoad = [this] { Check1.setValue(1); };
   onUnload = [this] {
     app().form28().show();
     app().form3().unload();  // the next connection starts the moment dialog afresh
   };
+
+  Check1.onClick = [this] { Text7.setText(Check1.checked() ? "1" : "0.9"); };
+  Check2.onClick = [this] { muEqualsMpClick(); };
+  Check3.onClick = [this] { spliceClick(); };
+  Command1.onClick = [this] {
+    Check3.setValue(0);
+    Form3& moment = app().form3();
+    moment.show();
+    moment.applyGravityShearSetUp(Form3::SetUp::Wufw);
+  };
+  Command2.onClick = [this] { calTw(); };
+  Command3.onClick = [this] { calTu(); };
+  Text8.onChange = [this] { tuChanged(); };
+  Command4.onClick = [this] { webBolts(); };
+  Command5.onClick = [this] { flangeBolts(); };
+  Command9.onClick = [this] { webWeld(); };
+  Command10.onClick = [this] { flangeWeld(); };
+  Command7.onClick = [this] { coverPlate(); };
+  Command6.onClick = [this] { contPlate(); };
 }
+
+model::Props Form27::stepAt(int row, const char* text) {
+  return model::Props{.caption = text, .rightToLeft = true, .bold = true}
+      .at(120, rowLabelTop(row), kFrameWidth - 240, 255)
+      .inside(Frame1);
+}
+
+model::Props Form27::captionAt(int row, const char* text) {
+  return model::Props{.caption = text, .alignment = 1}
+      .at(kCaptionLeft, rowLabelTop(row), kCaptionWidth, 255)
+      .inside(Frame1);
+}
+
+model::Props Form27::fieldAt(int row, const char* text) {
+  return model::Props{.text = text}.at(kFieldLeft, rowTop(row), kFieldWidth, 315).inside(Frame1);
+}
+
+model::Props Form27::resultAt(int row) { return fieldAt(row, "").withBack(model::kGrey); }
+
+model::Props Form27::unitAt(int row, const char* text) {
+  return model::Props{.caption = text}
+      .at(kUnitLeft, rowLabelTop(row), kUnitWidth, 255)
+      .inside(Frame1);
+}
+
+model::Props Form27::noteAt(int row, const char* text) {
+  return model::Props{.caption = text, .rightToLeft = true}
+      .at(kNoteLeft, rowLabelTop(row), kNoteWidth, 255)
+      .inside(Frame1);
+}
+
+model::Props Form27::buttonAt(int row, const char* text) {
+  return model::Props{.caption = text}
+      .at(kButtonLeft, rowTop(row) - 30, kButtonWidth, 375)
+      .inside(Frame1);
+}
+
+model::Props Form27::hiddenField(const char* text) {
+  return model::Props{.text = text}.hidden().at(0, 0, 600, 315);
+}
+
+model::Props Form27::inPicture(int top, int width, const char* text) {
+  return model::Props{.text = text}.at(120, top, width, 315).inside(Picture1);
+}
+
+bool Form27::flangeBoltStep() { return wufw::flangeStep(Text15.number()); }
+
+// The design texts of a bolt row: its captions M=, N=, Bolt= and the notes beside them.
+void Form27::boltRowCaptions(BoltRow row) {
+  const bool web = row == BoltRow::Web;
+  const int i = web ? 0 : 1;
+  Label13[i].setCaption("M=");
+  Label1[web ? 4 : 5].setCaption(web ? "شماره پيچ اتصال جان" : "شماره پيچ اتصال بال");
+  Label14[i].setCaption("N=");
+  Label1[web ? 2 : 6].setCaption(web ? "تعداد پيچ هر طرف اتصال جان" : "تعداد پيچ هر طرف اتصال بال");
+  Label15[i].setCaption("Bolt=");
+  Label1[web ? 3 : 7].setCaption(web ? "نوع پيچ اتصال جان" : "نوع پيچ اتصال بال");
+}
+
+// The labels are never hidden again while the wizard stays open.
+void Form27::placeSplice(double distance, double plateLength) {
+  Text24.setNumber(distance);
+  Text25.setNumber(plateLength);
+  if (Text24.number() != 0) Label16.setVisible(true);
+  if (Text25.number() != 0) Label17.setVisible(true);
+}
+
+// The splice takes the minimum splice shear, the column face the capacity-design shear. Before
+// the moment dialog has written them there is no shear to take, and Vu stays as it is.
+void Form27::spliceClick() {
+  const bool splice = Check3.checked();
+  Command2.setEnabled(!splice);
+  if (const std::optional<double> Vu = held(splice ? Text32 : Text27)) Text1.setNumber(*Vu);
+  Command4.setEnabled(splice);
+  Command9.setEnabled(splice);
+  Text16.setEnabled(!splice);
+}
+
+// Mp or Mpr, once the moment dialog has written them; the flange force no longer matches.
+void Form27::muEqualsMpClick() {
+  if (const std::optional<double> Mu = held(Check2.checked() ? Text30 : Text31))
+    Text6.setNumber(*Mu);
+  Text8.setText("");
+}
+
+void Form27::calTw() {
+  const std::optional<double> tw = wufw::requiredWebThickness(
+      Text1.number(), Text16.number(), Text2.number(), Text4.number(), Text20.number());
+  if (!tw) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  Text26.setRounded(*tw, 2);
+  Text3.setRounded(*tw, 2);
+}
+
+void Form27::calTu() {
+  const std::optional<wufw::FlangeForce> f = wufw::flangeForce(
+      Text6.number(), Text5.number(), Text4.number(), Text2.number(), Text7.number());
+  if (!f) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  Command6.setEnabled(true);
+  Text8.setRounded(f->Tu, 2);
+  Text6.setRounded(f->M, 2);
+  Command5.setEnabled(true);
+  Command10.setEnabled(true);
+}
+
+void Form27::tuChanged() {
+  if (Text8.number() <= 0) return;
+  Command5.setEnabled(true);
+  Command10.setEnabled(true);
+}
+
+// The web splice bolt group hands its bolts back when it closes.
+void Form27::webBolts() {
+  Text15.setText("1");
+  Form44& group = app().form44();
+  group.show();
+  group.Text7.setNumber(Text1.number());
+  group.Text1.setNumber(Text28.number());
+  group.Text8.setText("2");
+}
+
+// The chosen bolt check hands the flange bolts back when it closes.
+void Form27::flangeBolts() {
+  Text15.setText("2");
+  Form18& chooser = app().form18();
+  chooser.show();
+  chooser.Option2.setEnabled(false);
+}
+
+void Form27::webWeld() {
+  app().form74().show();
+  webWeldToForm74();
+}
+
+// A welded flange splice has no bolted cover plate.
+void Form27::flangeWeld() {
+  app().form74().show();
+  flangeWeldToForm74();
+  Command7.setEnabled(false);
+}
+
+// With no shear plane there is no force per plate, and the dialog is not opened.
+void Form27::coverPlate() {
+  const std::optional<double> perPlate = wufw::coverPlateForce(Text8.number(), Text21.number());
+  if (!perPlate) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  app().form33().show();
+  toForm33(model::roundHalfEven(*perPlate, 2));
+}
+
+// The forces go in before the dialog is shown, so it loads hidden with its own defaults first
+// and reads this wizard's Fy and bf. A depth of 0 gives no flange force and opens nothing.
+void Form27::contPlate() {
+  const double H = Text2.number();
+  const std::optional<wufw::PlateForces> c =
+      wufw::continuityForces(Text16.number(), Text31.number(), H);
+  if (!c) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  Form10& plate = app().form10();
+  // Loaded hidden earlier (the moment dialog's load looks at it), it read this wizard before
+  // step 1: it starts afresh, so that its load reads Fy and bf as they are now.
+  if (plate.isLoaded() && !plate.isShown()) plate.unload();
+  plate.Text9.setRounded(c->M, 2);
+  plate.Text10.setRounded(c->T, 2);
+  plate.Text12.setNumber(Text17.number());
+  plate.show();
+  plate.Check2.setValue(1);
+  plate.Check2.setEnabled(false);
+  plate.Text21.setNumber(H);
+  for (model::Control* row : std::initializer_list<model::Control*>{
+           &plate.Text23, &plate.Text24, &plate.Text26, &plate.Label36, &plate.Label37,
+           &plate.Label38, &plate.Label39, &plate.Label41, &plate.Label13[14], &plate.Label13[16],
+           &plate.Label13[17], &plate.Label13[18]})
+    row->setVisible(false);
+}
+
+// Splice weld, not built yet: waits for Form74. Its Text7 (Pu) := Vu (Text1); Text14 (Mw) :=
+// Text28; Picture2 hidden; Text9 := "0.6"; Text10 := "1" (web mode); when H (Text2) is not 0,
+// Text8 (plate height) := H - 5; all numbers as plain number text.
+void Form27::webWeldToForm74() {}
+
+// Splice weld, not built yet: waits for Form74. Its flange mode: Label12 "Mw=", Label13 "ton.m"
+// and Text14 hidden; Label10 "Ip=", Label2(8), Label2(10) to Label2(13), Label3(5), Text11,
+// Text15 and Text16 disabled; Label4 recaptioned "نصف طول ورق وصله". Then Text7 (Pu) := Tu
+// (Text8); Text10 := "2"; when bf (Text18) is greater than 0, Text8 := bf - 2.
+void Form27::flangeWeldToForm74() {}
+
+// Flange cover plate, not built yet: waits for Form33. Its Text7 := perPlate (Tu per plate,
+// already rounded to two decimals); Text1 (plate width) := bf (Text18); Text3 (bolt diameter) :=
+// the flange bolt diameter Text12 (its change handler runs). When it closes it writes the plate
+// thickness into Text22.
+void Form27::toForm33(double) {}
 
 }  // namespace drenmak

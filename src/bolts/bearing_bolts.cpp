@@ -322,17 +322,26 @@ void Form24::handBack() {
   }
 }
 
-// WUF-W wizard, not built yet. By its bolt step flag Text15 (read leniently):
-//  - not 2 (web step): its Text10 "N=" := Text8.text(); Text9 "M=" :=
-//    handedDiameter(Combo1.text()); Text11 "Bolt=" := "".
-//  - 2 (flange step): its Text14 "Bolt=" := ""; Text13 "N=" := str(evenCount(Text8.number()));
-//    Text12 "M=" := handedDiameter(Combo1.text()); Text21 := Text19.text(); captions
-//    Label13(1) "M=", Label1(5) "شماره پيچ اتصال بال", Label14(1) "N=",
-//    Label1(6) "تعداد پيچ هر طرف اتصال بال", Label15(1) "Bolt=", Label1(7) "نوع پيچ اتصال بال";
-//    then with s = splicePosition(Text8.number(), Text11.number(), Text12.number(), its
-//    Text2.number()): its Text24 := str(s.joint), Text25 := str(s.plate), Label16 shown when
-//    Text24 reads non-zero, Label17 when Text25 reads non-zero.
-void Form24::toForm27() {}
+// WUF-W wizard, by its bolt step flag: the web step takes the count and diameter, the flange
+// step the bolt row with the count made even, the shear planes and the place of the splice.
+// Bearing bolts have no grade to hand.
+void Form24::toForm27() {
+  Form27& w = app().form27();
+  if (!w.flangeBoltStep()) {
+    w.Text10.setText(Text8.text());
+    w.Text9.setText(handedDiameter(Combo1.text()));
+    w.Text11.setText("");
+    return;
+  }
+  w.Text14.setText("");
+  w.Text13.setNumber(evenCount(Text8.number()));
+  w.Text12.setText(handedDiameter(Combo1.text()));
+  w.Text21.setText(Text19.text());
+  w.boltRowCaptions(Form27::BoltRow::Flange);
+  const SplicePosition s =
+      splicePosition(Text8.number(), Text11.number(), Text12.number(), w.Text2.number());
+  w.placeSplice(s.joint, s.plate);
+}
 
 // BFP wizard (the warning on a diameter above 27 mm is given above), by its bolt step flag: the
 // flange step takes the count (made even) and diameter, the web step only the diameter; either

@@ -186,9 +186,10 @@ void Form65::calculate() {
   Text18.setRounded(r.Rn2 / 1000, 1);
 }
 
-// WUF-W wizard, not built yet: Text9 (U) := "0.5" when its bolt step flag Text15 reads 1 (the
-// web step), else "1".
-void Form65::tensionFactorFromForm27() {}
+// WUF-W wizard: the web step's tension factor is 0.5, the flange step's 1.
+void Form65::tensionFactorFromForm27() {
+  Text9.setText(app().form27().flangeBoltStep() ? "1" : "0.5");
+}
 
 // BFP wizard: one row of bolts on the web's shear tab, two across a flange.
 void Form65::rowsFromForm32() { Text4.setText(app().form32().Text15.number() == 1 ? "1" : "2"); }

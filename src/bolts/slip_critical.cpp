@@ -218,17 +218,29 @@ void Form17::closing() {
   }
 }
 
-// WUF-W wizard, not built yet: waits for Form27. With its bolt step flag Text15 (lenient) not 1,
-// the flange step: Text13 := the text of Text8 when
-// N is even, else s.count (setNumber); Text12 :=
-// Combo1 text; Text14 := Combo2 text; Text21 := the text of Text5; captions Label13(1) "M=",
-// Label1(5) "شماره پيچ اتصال بال", Label14(1) "N=", Label1(6) "تعداد پيچ هر طرف اتصال بال",
-// Label15(1) "Bolt=", Label1(7) "نوع پيچ اتصال بال"; then, with s = flangeSplice(N, Text11,
-// Text12, its Text2) read leniently: Text24 := s.distance and Text25 := s.plateLength
-// (setNumber), Label16
-// shown when Text24 reads other than 0 and Label17 when Text25 does. Flag 1, the web step:
-// Text11 := Combo2 text only.
-void Form17::toForm27() {}
+// WUF-W wizard, by its bolt step flag. The web step takes the grade only (the web splice bolt
+// group gives the count and diameter). The flange step takes the bolt row, the count made even,
+// and places the splice from the spacings of the last "Cal": before any there are none, and
+// the splice is left as it is.
+void Form17::toForm27() {
+  Form27& w = app().form27();
+  if (!w.flangeBoltStep()) {
+    w.Text11.setText(Combo2.text());
+    return;
+  }
+  const double N = Text8.number();
+  const FlangeSplice s = flangeSplice(N, Text11.number(), Text12.number(), w.Text2.number());
+  if (s.count == N) {
+    w.Text13.setText(Text8.text());
+  } else {
+    w.Text13.setNumber(s.count);
+  }
+  w.Text12.setText(Combo1.text());
+  w.Text14.setText(Combo2.text());
+  w.Text21.setText(Text5.text());
+  w.boltRowCaptions(Form27::BoltRow::Flange);
+  if (calculated()) w.placeSplice(s.distance, s.plateLength);
+}
 
 // BFP wizard, by its bolt step flag: the flange step takes the count (made even), diameter and
 // grade and may go on to the cover plate; the web step takes the diameter and grade, its count

@@ -1,6 +1,7 @@
 #include "bolts/web_splice.h"
 
 #include "app/sketch.h"
+#include "beam_connections/wufw_wizard.h"
 #include "bolts/web_splice_calc.h"
 
 namespace drenmak {
@@ -142,15 +143,20 @@ void Form44::handBack() {
   toForm27(N, Combo1.text());
 }
 
-// Not built yet (Form27): its Text2 "H=" read leniently, without testing whether the wizard is
-// visible (the read loads it hidden). Until then there is no depth, and without a depth there
-// is no plate-height warning.
-std::optional<double> Form44::wizardDepth() { return std::nullopt; }
+// The WUF-W wizard's "H=", read without testing whether the wizard is visible (the read loads it
+// hidden). An empty or 0 depth is no depth: a plate is not compared with it.
+std::optional<double> Form44::wizardDepth() {
+  const double hb = app().form27().Text2.number();
+  return hb != 0 ? std::optional<double>(hb) : std::nullopt;
+}
 
-// Not built yet (Form27), always, touching a closed wizard (it loads hidden): Text10 "N=" := N;
-// Text9 "M=" := diameter; then the captions of its web bolt row back to their design texts:
-// Label13(0) "M=", Label1(4) "شماره پيچ اتصال جان", Label14(0) "N=", Label1(2) "تعداد پيچ هر
-// طرف اتصال جان", Label15(0) "Bolt=", Label1(3) "نوع پيچ اتصال جان". None of these runs a handler.
-void Form44::toForm27(const std::string&, const std::string&) {}
+// Always, touching a closed wizard (it loads hidden): the bolts per side and the diameter, and
+// the captions of its web bolt row back to their design texts. None of these runs a handler.
+void Form44::toForm27(const std::string& N, const std::string& diameter) {
+  Form27& w = app().form27();
+  w.Text10.setText(N);
+  w.Text9.setText(diameter);
+  w.boltRowCaptions(Form27::BoltRow::Web);
+}
 
 }  // namespace drenmak

@@ -100,7 +100,7 @@ class Form44 final : public Form {
   void calculate();
   void handBack();
 
-  // The WUF-W wizard is not built yet (Form27): its beam depth, and what closing hands it.
+  // The WUF-W wizard (Form27): its beam depth, and what closing hands it.
   std::optional<double> wizardDepth();
   void toForm27(const std::string& N, const std::string& diameter);
 };

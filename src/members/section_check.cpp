@@ -643,7 +643,7 @@ void Form15::toForm2(const ISection& s) {
 
 // WUF-W and BFP wizards: Text20 = Cv.Qv (called only when Cv is not 0; the product may be 0
 // when Qv is).
-void Form15::toForm27(double) {}
+void Form15::toForm27(double cvQv) { app().form27().Text20.setNumber(cvQv); }
 void Form15::toForm32(double cvQv) { app().form32().Text20.setNumber(cvQv); }
 
 // Base plate: the column moment 1.1 Ry Fy Zx (ton.m) and the column of its chosen kind, from the

@@ -152,7 +152,7 @@ SourceFields Form18::readForm49() {
 }
 
 // WUF-W wizard: Text8 (Tu, the flange force).
-SourceFields Form18::readForm27() { return {}; }
+SourceFields Form18::readForm27() { return {.Text8 = app().form27().Text8.text()}; }
 
 SourceFields Form18::readForm44() {
   Form44& splice = app().form44();
@@ -255,6 +255,7 @@ void Form18::toForm17(const Writes& writes) {
 bool Form18::readable(Source source) {
   switch (source) {
     case Source::BfpWizard:
+    case Source::WufwWizard:
     case Source::ForcesSheet:
     case Source::ShearTab:
     case Source::SpliceBolts:
@@ -319,7 +320,11 @@ void Form18::toForm24(const Writes& writes) {
   }
 }
 
-// WUF-W wizard, not built yet: waits for Form27. Command7 "Cover Plate".setEnabled(true).
-void Form18::enableForm27CoverPlate() {}
+// The WUF-W wizard's "Cover Plate" is for the flange bolts: the web step, which has no flange
+// bolt diameter yet, leaves it as it is.
+void Form18::enableForm27CoverPlate() {
+  Form27& wizard = app().form27();
+  if (wizard.flangeBoltStep()) wizard.Command7.setEnabled(true);
+}
 
 }  // namespace drenmak

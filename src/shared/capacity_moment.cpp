@@ -325,22 +325,28 @@ void Form3::toForm24(const CapacityResults& r) { app().form24().Text6.setRounded
 
 // WUF-W wizard. Its factor on Vu and Mu is 1.4 / Cpr unless the 1401 box is ticked; without a
 // Cpr there is none, and nothing is handed over.
-bool Form3::toForm27(const Beam&, const CapacityResults& r) {
+bool Form3::toForm27(const Beam& b, const CapacityResults& r) {
   if (!r.wufwFactor) {
     app().msgBox(kInputErrorText);
     return false;
   }
-  //  1. Text2 "H=" := hb as read; Text18 := bf as read; Text23 := hw as read.
+  Form27& w = app().form27();
+  w.Text2.setNumber(b.in.hb);
+  w.Text18.setNumber(b.bf);
+  w.Text23.setNumber(b.hw);
   warnMinSpliceShear(r);
-  //  3. Text1 "Vu=" := VuG / 1000, r2; Text27 := the same.
-  //  4. Text32 := Vmin / 1000, r2 (the minimum splice shear).
-  //  5. Text28 := Mweb / 100000, r2 (the web moment share).
-  //  6. Text30 := Mp / 100000, r2.
-  //  7. Text4 "Fy,Fu=" := Fy as read; Text5 := S as read.
-  //  8. Text6 "Mu=" := Mpr / 100000, r2; Text31 := the same.
-  //  9. Text17 := tf as read.
-  // 10. Text16 := "1" when Check3 is ticked, else the factor 1.4 / Cpr, r2 (*r.wufwFactor).
-  // 11. Text8 "Tu=" := "" (its change leaves the flange steps as they are).
+  w.Text1.setRounded(r.VuG / 1000, 2);
+  w.Text27.setRounded(r.VuG / 1000, 2);
+  w.Text32.setRounded(r.Vmin / 1000, 2);
+  w.Text28.setRounded(r.Mweb / 100000, 2);
+  w.Text30.setRounded(r.Mp / 100000, 2);
+  w.Text4.setNumber(b.in.Fy);
+  w.Text5.setNumber(b.in.S);
+  w.Text6.setRounded(r.Mpr / 100000, 2);
+  w.Text31.setRounded(r.Mpr / 100000, 2);
+  w.Text17.setNumber(b.in.tf);
+  w.Text16.setRounded(*r.wufwFactor, 2);
+  w.Text8.setText("");  // its change leaves the flange steps as they are
   return true;
 }
 

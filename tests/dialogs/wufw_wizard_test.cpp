@@ -1,0 +1,454 @@
+// The WUF-W wizard: its own arithmetic, its steps and their enable states, and its hand-overs
+// with the moment dialog, the web splice bolt group, the bolt-check chooser and both bolt checks,
+// block shear, the section check and the continuity plate dialog.
+
+#include "beam_connections/wufw_wizard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/connection_menu.h"
+#include "beam_connections/continuity_plate.h"
+#include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/splice_weld.h"
+#include "beam_connections/wufw_calc.h"
+#include "bolts/bearing_bolts.h"
+#include "bolts/block_shear.h"
+#include "bolts/slip_critical.h"
+#include "bolts/web_splice.h"
+#include "model/application.h"
+#include "model/numbers.h"
+#include "shared/bolt_check_chooser.h"
+#include "shared/capacity_moment.h"
+#include "support/messages.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::close;
+using test_support::type;
+
+namespace {
+
+using drenmak::Form27;
+using model::roundHalfEven;
+using model::str;
+using Strings = std::vector<std::string>;
+namespace wufw = drenmak::wufw;
+
+std::string r2(std::optional<double> x) { return x ? str(roundHalfEven(*x, 2)) : "none"; }
+
+// ---- the arithmetic
+
+TEST(WufwCalc, RequiredWebThickness) {
+  struct Case {
+    double Vu, k, H, Fy, cvQv;
+    const char* tw;
+  };
+  const Case cases[] = {
+      // 1000 x 20 / (0.6 x 2400 x 40) = 0.3472
+      {20, 1, 40, 2400, 1, "0.35"},
+      // k and Cv.Qv: 1000 x 18.82 x 1.17 / (0.6 x 2400 x 40 x 0.9) = 0.4248
+      {18.82, 1.17, 40, 2400, 0.9, "0.42"},
+      {0, 1, 40, 2400, 1, "none"},
+      {20, 1, 0, 2400, 1, "none"},
+      {20, 1, 40, 0, 1, "none"},
+      {20, 1, 40, 2400, 0, "none"},
+      // A negative shear or factor is no thickness.
+      {-20, 1, 40, 2400, 1, "none"},
+      {20, -1, 40, 2400, 1, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Vu << " " << c.k << " " << c.H << " " << c.Fy);
+    EXPECT_EQ(r2(wufw::requiredWebThickness(c.Vu, c.k, c.H, c.Fy, c.cvQv)), c.tw);
+  }
+}
+
+TEST(WufwCalc, FlangeForceTakesTheStrengthFactorOnce) {
+  struct Case {
+    double Mu, Z, Fy, H, Q;
+    const char* M;
+    const char* Tu;
+  };
+  const Case cases[] = {
+      // Mu = 30 ton.m over H = 40 cm with Q = 1: 75 ton.
+      {30, 0, 2400, 40, 1, "30", "75"},
+      {30, 1000, 2400, 40, 0.9, "30", "67.5"},
+      // No Mu: the plastic moment 2400 x 1000 / 100000 = 24 ton.m, Tu = 0.9 x 24 / 0.4 = 54
+      // (not 0.9 x 0.9 x 24 / 0.4 = 48.6).
+      {0, 1000, 2400, 40, 0.9, "24", "54"},
+      {30, 0, 0, 40, 1, "none", "none"},
+      {30, 0, 2400, 0, 1, "none", "none"},
+      {30, 0, 2400, 40, 0, "none", "none"},
+      {0, 0, 2400, 40, 1, "none", "none"},  // no moment at all
+      {-30, 0, 2400, 40, 1, "none", "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Mu << " " << c.Z << " " << c.Fy << " " << c.H);
+    const auto f = wufw::flangeForce(c.Mu, c.Z, c.Fy, c.H, c.Q);
+    EXPECT_EQ(r2(f ? std::optional(f->M) : std::nullopt), c.M);
+    EXPECT_EQ(r2(f ? std::optional(f->Tu) : std::nullopt), c.Tu);
+  }
+}
+
+TEST(WufwCalc, PlateForcesAndTheBoltStepFlag) {
+  // 1.17 x 34.56 x 100000 = 4043520 kgf.cm, over 40 cm: 101088 kgf.
+  const auto c = wufw::continuityForces(1.17, 34.56, 40);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(r2(c->M), "4043520");
+  EXPECT_EQ(r2(c->T), "101088");
+  EXPECT_FALSE(wufw::continuityForces(1, 34.56, 0));
+  EXPECT_EQ(r2(wufw::coverPlateForce(86.4, 2)), "43.2");
+  EXPECT_EQ(r2(wufw::coverPlateForce(86.4, 0)), "none");
+  for (double flag : {0.0, 1.0, 3.0, 1.5}) EXPECT_FALSE(wufw::flangeStep(flag)) << flag;
+  EXPECT_TRUE(wufw::flangeStep(2));
+}
+
+// ---- the dialog
+
+class WufwWizard : public ::testing::Test {
+ public:
+  void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
+  Strings messages() { return test_support::takeMessages(platform); }
+
+  // Step 1 through the moment dialog: Z = 1000 cm3, Fy = 2400, Ry = Cpr = 1.2, Ln = 500, a
+  // gravity shear of 5000 kg and a beam 40 cm deep (tw 0.8, tf 1.2, bf 15). Mpr = 1.2 x 1.2 x
+  // 2400 x 1000 = 3456000 kgf.cm, Vu = 5000 + 2 x 3456000 / 500 = 18824 kgf, Vmin = 0.45 x 2400
+  // x 40 x 0.8 = 34560 kgf (more than Vu: the warning), the factor 1.4 / 1.2.
+  void stepOne() {
+    click(f.Command1);
+    drenmak::Form3& m = program.form3();
+    ASSERT_TRUE(m.isShown());
+    type(m.Text1, "1000");
+    type(m.Text3, "1.2");
+    type(m.Text5, "1.2");
+    type(m.Text12, "40");
+    code([&] {
+      m.Text11.setText("0.8");
+      m.Text13.setText("1.2");
+      m.Text14.setText("15");
+    });
+    type(m.Text6, "5000");
+    click(m.Command1);
+    EXPECT_EQ(messages(), Strings{" 34.56 ton <--  برش تير از ضابطه جديد مبحث دهم کمتر شده است"});
+    EXPECT_FALSE(m.isShown());
+  }
+
+  model::HeadlessPlatform platform;
+  drenmak::Program program{platform, "."};
+  Form27& f = program.form27();
+};
+
+TEST_F(WufwWizard, OpensWithQOneAndItsStartingStates) {
+  code([&] { f.show(); });
+  EXPECT_EQ(f.caption(), "Rigid Connection (WUF-W)");
+  EXPECT_EQ(f.Frame1.caption(), "Calculate");
+  EXPECT_TRUE(f.Check1.checked());
+  EXPECT_EQ(f.Text7.text(), "1");
+  click(f.Check1);
+  EXPECT_EQ(f.Text7.text(), "0.9");
+  struct Enabled {
+    model::Control* c;
+    bool enabled;
+  };
+  for (const Enabled& e : {Enabled{&f.Command1, true},
+                           {&f.Command2, true},
+                           {&f.Command3, true},
+                           {&f.Text16, true},
+                           {&f.Command4, false},
+                           {&f.Command9, false},
+                           {&f.Command5, false},
+                           {&f.Command10, false},
+                           {&f.Command6, false},
+                           {&f.Command7, false}})
+    EXPECT_EQ(e.c->enabled(), e.enabled) << e.c->displayName();
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &f.Text27, &f.Text32, &f.Text26, &f.Text15, &f.Text28, &f.Text18, &f.Text17, &f.Text5,
+           &f.Text23, &f.Text30, &f.Text31, &f.Text21, &f.Label16, &f.Label17})
+    EXPECT_FALSE(c->visible()) << c->displayName();
+  EXPECT_EQ(f.Text15.text(), "1");
+  EXPECT_EQ(f.Text21.text(), "1");
+  // Before step 1 the hidden shears hold no number: the splice box leaves Vu alone.
+  type(f.Text1, "12");
+  click(f.Check3);
+  EXPECT_EQ(f.Text1.text(), "12");
+  EXPECT_FALSE(f.Command2.enabled());
+  EXPECT_TRUE(f.Command4.enabled());
+  EXPECT_TRUE(f.Command9.enabled());
+  EXPECT_FALSE(f.Text16.enabled());
+  click(f.Check3);
+  EXPECT_EQ(f.Text1.text(), "12");
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_FALSE(f.Command4.enabled());
+}
+
+TEST_F(WufwWizard, StepsOneToThreeThroughTheMomentDialog) {
+  code([&] { f.show(); });
+  click(f.Check3);
+  stepOne();
+  // "Cal  Vu" set the moment dialog up for the gravity shear and cleared the splice box.
+  drenmak::Form3& m = program.form3();
+  EXPECT_TRUE(m.Check1.checked());
+  EXPECT_FALSE(m.Check1.enabled());
+  EXPECT_EQ(m.Label8.caption(), "V Gravity (Wu.Ln/2) =");
+  EXPECT_EQ(m.Text9.text(), "0");
+  EXPECT_FALSE(f.Check3.checked());
+  EXPECT_FALSE(f.Command4.enabled());
+
+  const Strings written = {f.Text1.text(),  f.Text27.text(), f.Text32.text(), f.Text2.text(),
+                           f.Text4.text(),  f.Text5.text(),  f.Text6.text(),  f.Text31.text(),
+                           f.Text30.text(), f.Text16.text(), f.Text17.text(), f.Text18.text(),
+                           f.Text28.text(), f.Text8.text()};
+  EXPECT_EQ(written, (Strings{"18.82", "18.82", "34.56", "40", "2400", "1000", "34.56", "34.56",
+                              "24", "1.17", "1.2", "15", "0", ""}));
+
+  // The splice takes the minimum splice shear; the column face the capacity-design shear.
+  click(f.Check3);
+  EXPECT_EQ(f.Text1.text(), "34.56");
+  click(f.Check3);
+  EXPECT_EQ(f.Text1.text(), "18.82");
+
+  // 1000 x 18.82 x 1.17 / (0.6 x 2400 x 40) = 0.3823
+  click(f.Command2);
+  EXPECT_EQ(f.Text3.text(), "0.38");
+  EXPECT_EQ(f.Text26.text(), "0.38");
+
+  // 34.56 / 0.4 = 86.4 ton.
+  click(f.Command3);
+  EXPECT_EQ(f.Text8.text(), "86.4");
+  EXPECT_EQ(f.Text6.text(), "34.56");
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&f.Command5, &f.Command10, &f.Command6})
+    EXPECT_TRUE(c->enabled()) << c->displayName();
+
+  // Mu = Mp and back; Tu is cleared, the flange steps stay.
+  click(f.Check2);
+  EXPECT_EQ(f.Text6.text(), "24");
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_TRUE(f.Command5.enabled());
+  click(f.Check2);
+  EXPECT_EQ(f.Text6.text(), "34.56");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(WufwWizard, RefusedInputsWriteNothingAndOpenNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> data;
+    model::CommandButton Form27::*button;
+    model::TextBox Form27::*result;
+  };
+  const Case cases[] = {
+      {"Tw without a depth", [&] { type(f.Text2, ""); }, &Form27::Command2, &Form27::Text3},
+      {"Tw with a negative shear", [&] { type(f.Text1, "-20"); }, &Form27::Command2,
+       &Form27::Text3},
+      {"Tu with no moment at all",
+       [&] {
+         type(f.Text6, "");
+         code([&] { f.Text5.setText("0"); });
+       },
+       &Form27::Command3, &Form27::Text8},
+      {"Tu with a negative moment", [&] { type(f.Text6, "-30"); }, &Form27::Command3,
+       &Form27::Text8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { f.unload(); });
+    code([&] { f.show(); });
+    type(f.Text1, "20");
+    type(f.Text2, "40");
+    type(f.Text6, "30");
+    c.data();
+    click(f.*c.button);
+    EXPECT_EQ(messages(), Strings{Form27::kInputErrorText});
+    EXPECT_EQ((f.*c.result).text(), "");
+    EXPECT_FALSE(f.Command5.enabled());
+    EXPECT_FALSE(f.Command6.enabled());
+  }
+
+  // A depth cleared after "Cal  Tu", and no shear plane: neither plate dialog opens.
+  code([&] { f.unload(); });
+  code([&] { f.show(); });
+  type(f.Text2, "40");
+  type(f.Text6, "30");
+  click(f.Command3);
+  type(f.Text2, "0");
+  click(f.Command6);
+  EXPECT_EQ(messages(), Strings{Form27::kInputErrorText});
+  EXPECT_FALSE(program.form10().isLoaded());
+  code([&] {
+    f.Command7.setEnabled(true);
+    f.Text21.setText("0");
+  });
+  click(f.Command7);
+  EXPECT_EQ(messages(), Strings{Form27::kInputErrorText});
+  EXPECT_FALSE(program.form33().isLoaded());
+}
+
+TEST_F(WufwWizard, WebSpliceRoundTrip) {
+  code([&] { f.show(); });
+  stepOne();
+  code([&] { f.Text28.setText("1.5"); });
+  click(f.Check3);
+  click(f.Command4);
+  EXPECT_EQ(f.Text15.text(), "1");
+  drenmak::Form44& group = program.form44();
+  ASSERT_TRUE(group.isShown());
+  EXPECT_EQ(group.Text7.text(), "34.56");
+  EXPECT_EQ(group.Text1.text(), "1.5");
+  EXPECT_EQ(group.Text8.text(), "2");
+  // Three rows 6 cm apart give an 18 cm plate, within 0.75 x 40 = 30 cm of the beam.
+  click(group.Command1);
+  EXPECT_TRUE(messages().empty());
+  // The default 6 mm bolts, rows 1.8 cm apart: a 5.4 cm plate is too tall for a 6 cm beam.
+  type(f.Text2, "6");
+  click(group.Command1);
+  EXPECT_EQ(messages(), Strings{"5.4cm " + std::string(drenmak::Form44::kTallPlate)});
+  code([&] {
+    f.Label13[0].setCaption("x");
+    f.Label1[2].setCaption("x");
+  });
+  close(group);
+  EXPECT_EQ(f.Text10.text(), "6");
+  EXPECT_EQ(f.Text9.text(), "6");
+  EXPECT_EQ(f.Label13[0].caption(), "M=");
+  EXPECT_EQ(f.Label1[2].caption(), "تعداد پيچ هر طرف اتصال جان");
+  // Block shear from the web step takes half the tension.
+  code([&] { program.form65().show(); });
+  EXPECT_EQ(program.form65().Text9.text(), "0.5");
+}
+
+TEST_F(WufwWizard, FlangeBoltsThroughTheBearingCheck) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  click(f.Command5);
+  EXPECT_EQ(f.Text15.text(), "2");
+  drenmak::Form18& chooser = program.form18();
+  ASSERT_TRUE(chooser.isShown());
+  EXPECT_FALSE(chooser.Option2.enabled());
+  click(chooser.Command1);  // bearing bolts, the chooser's first choice
+  drenmak::Form24& bearing = program.form24();
+  ASSERT_TRUE(bearing.isShown());
+  EXPECT_EQ(bearing.Text6.text(), "86.4");
+  EXPECT_EQ(bearing.Text19.text(), "2");
+  EXPECT_EQ(bearing.Text5.text(), "0.9");
+  EXPECT_TRUE(f.Command7.enabled());
+  code([&] { program.form65().show(); });
+  EXPECT_EQ(program.form65().Text9.text(), "1");
+  code([&] { program.form65().unload(); });
+
+  // Five 20 mm bolts 60 mm apart, 40 mm from the edge, beam 30 cm deep: the count goes to six,
+  // the joint at (2 x 60 + 2 x 40 + 300) / 10 = 50 cm, the plate (500 - 150) x 2 / 10 = 70 cm.
+  type(f.Text2, "30");
+  code([&] {
+    bearing.Combo1.setText("20");
+    bearing.Text8.setText("5");
+    bearing.Text11.setText("60");
+    bearing.Text12.setText("40");
+  });
+  close(bearing);
+  const Strings row = {f.Text12.text(), f.Text13.text(), f.Text14.text(),
+                       f.Text21.text(), f.Text24.text(), f.Text25.text()};
+  EXPECT_EQ(row, (Strings{"20", "6", "", "2", "50", "70"}));
+  EXPECT_TRUE(f.Label16.visible());
+  EXPECT_TRUE(f.Label17.visible());
+  EXPECT_FALSE(chooser.isShown());
+}
+
+TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
+  code([&] { f.show(); });
+  stepOne();
+  // The web step takes the grade only.
+  code([&] { program.form17().show(); });
+  close(program.form17());
+  EXPECT_EQ(f.Text11.text(), "A490 (10.9)");
+  EXPECT_EQ(f.Text13.text(), "");
+
+  // The flange step closed before any "Cal": the bolt row, but no splice without spacings.
+  click(f.Command3);
+  click(f.Command5);
+  click(program.form18().Option1);
+  click(program.form18().Command1);
+  drenmak::Form17& slip = program.form17();
+  ASSERT_TRUE(slip.isShown());
+  EXPECT_EQ(slip.Text6.text(), "86.4");
+  EXPECT_TRUE(f.Command7.enabled());
+  close(slip);
+  EXPECT_EQ(f.Text14.text(), "A490 (10.9)");
+  EXPECT_EQ(f.Text21.text(), "2");
+  EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_FALSE(f.Label16.visible());
+  EXPECT_FALSE(program.form18().isShown());
+}
+
+TEST_F(WufwWizard, ContinuityPlateRoundTrip) {
+  code([&] { f.show(); });
+  stepOne();
+  type(f.Text4, "2500");
+  click(f.Command3);
+  click(f.Command6);
+  drenmak::Form10& plate = program.form10();
+  ASSERT_TRUE(plate.isShown());
+  // 1.17 x 34.56 x 100000 = 4043520 kgf.cm over 40 cm.
+  EXPECT_EQ(plate.Text9.text(), "4043520");
+  EXPECT_EQ(plate.Text10.text(), "101088");
+  EXPECT_EQ(plate.Text12.text(), "1.2");
+  EXPECT_EQ(plate.Text21.text(), "40");
+  EXPECT_EQ(plate.Text15.text(), "2500");
+  EXPECT_EQ(plate.Text29.text(), "15");
+  EXPECT_TRUE(plate.Check2.checked());
+  EXPECT_FALSE(plate.Check2.enabled());
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &plate.Text23, &plate.Text24, &plate.Text26, &plate.Label36, &plate.Label41,
+           &plate.Label13[14], &plate.Label13[18]})
+    EXPECT_FALSE(c->visible()) << c->displayName();
+  // Closed without a calculation it hands nothing back.
+  close(plate);
+  EXPECT_EQ(f.Text19.text(), "");
+}
+
+TEST_F(WufwWizard, WeldAndCoverPlateButtons) {
+  code([&] { f.show(); });
+  type(f.Text2, "40");
+  type(f.Text6, "30");
+  click(f.Command3);
+  code([&] { f.Command7.setEnabled(true); });
+  click(f.Command10);
+  EXPECT_TRUE(program.form74().isShown());
+  EXPECT_FALSE(f.Command7.enabled());
+  code([&] { f.Command7.setEnabled(true); });
+  click(f.Command7);
+  EXPECT_TRUE(program.form33().isShown());
+}
+
+// The web step of the chooser (reached from the web splice bolts) leaves "Cover Plate" alone.
+TEST_F(WufwWizard, ChooserEnablesCoverPlateOnTheFlangeStepOnly) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Check3);
+  click(f.Command4);
+  click(program.form44().Command2);
+  click(program.form18().Command1);
+  EXPECT_TRUE(program.form24().isShown());
+  EXPECT_FALSE(f.Command7.enabled());
+}
+
+TEST_F(WufwWizard, ClosingShowsTheMenuAndUnloadsTheMomentDialog) {
+  code([&] { program.form28().show(); });
+  click(program.form28().Option2);
+  click(program.form28().Command1);
+  ASSERT_TRUE(f.isShown());
+  click(f.Command1);
+  EXPECT_TRUE(program.form3().isShown());
+  close(f);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_FALSE(program.form3().isLoaded());
+  EXPECT_TRUE(program.form28().isShown());
+}
+
+}  // namespace
