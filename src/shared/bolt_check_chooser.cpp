@@ -21,6 +21,7 @@ using bolt_dispatch::Op;
 using bolt_dispatch::Source;
 using bolt_dispatch::SourceFields;
 using bolt_dispatch::Target;
+using bolt_dispatch::Write;
 using bolt_dispatch::Writes;
 
 model::Props Form18::option(int top, const char* caption) {
@@ -199,36 +200,61 @@ SourceFields Form18::readForm35() {
           .Text38 = splice.Text38.text()};
 }
 
+namespace {
+
+// The fields both bolt checks take alike: the slip-critical check's ns is its Text5, the
+// bearing check's its Text19.
+struct CheckFields {
+  model::Dialog& check;
+  model::TextBox& shear;
+  model::TextBox& tension;
+  model::TextBox& planes;
+  model::ComboBox& diameter;
+  model::CommandButton& estimate;
+};
+
+// Applies a write both checks take; false for a write of one check only.
+bool writeBoth(const CheckFields& f, const Write& w) {
+  switch (w.op) {
+    case Op::Show:
+      f.check.show();
+      return true;
+    case Op::Shear:
+      f.shear.setText(w.text);
+      return true;
+    case Op::Tension:
+      f.tension.setText(w.text);
+      return true;
+    case Op::Planes:
+      f.planes.setText(w.text);
+      return true;
+    case Op::LockPlanes:
+      f.planes.setEnabled(false);
+      return true;
+    case Op::Diameter:
+      f.diameter.setText(w.text);
+      return true;
+    case Op::HideEstimate:
+      f.estimate.setVisible(false);
+      return true;
+    case Op::DisableEstimate:
+      f.estimate.setEnabled(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 // Into the slip-critical check, in the order given; every write runs the field's handler (a
 // diameter runs the pretension of the new diameter, class A writes its slip coefficient).
 void Form18::toForm17(const Writes& writes) {
   Form17& f = app().form17();
+  const CheckFields both{f, f.Text6, f.Text10, f.Text5, f.Combo1, f.Command2};
   for (const auto& w : writes) {
+    if (writeBoth(both, w)) continue;
     switch (w.op) {
-      case Op::Show:
-        f.show();
-        break;
-      case Op::Shear:
-        f.Text6.setText(w.text);
-        break;
-      case Op::Tension:
-        f.Text10.setText(w.text);
-        break;
-      case Op::Planes:
-        f.Text5.setText(w.text);
-        break;
-      case Op::LockPlanes:
-        f.Text5.setEnabled(false);
-        break;
-      case Op::Diameter:
-        f.Combo1.setText(w.text);
-        break;
-      case Op::HideEstimate:
-        f.Command2.setVisible(false);
-        break;
-      case Op::DisableEstimate:
-        f.Command2.setEnabled(false);
-        break;
       case Op::LockTension:
         f.Text10.setEnabled(false);
         break;
@@ -241,10 +267,7 @@ void Form18::toForm17(const Writes& writes) {
       case Op::CoverPlate:
         enableForm27CoverPlate();
         break;
-      case Op::Resistance:
-      case Op::ClearDistance:
-      case Op::PlateThickness:
-      case Op::EnableEstimate:
+      default:
         break;  // the bearing check's alone
     }
   }
@@ -271,26 +294,10 @@ bool Form18::readable(Source source) {
 // Into the bearing check, in the order given; every write runs the field's handler.
 void Form18::toForm24(const Writes& writes) {
   Form24& f = app().form24();
+  const CheckFields both{f, f.Text6, f.Text10, f.Text19, f.Combo1, f.Command2};
   for (const auto& w : writes) {
+    if (writeBoth(both, w)) continue;
     switch (w.op) {
-      case Op::Show:
-        f.show();
-        break;
-      case Op::Shear:
-        f.Text6.setText(w.text);
-        break;
-      case Op::Tension:
-        f.Text10.setText(w.text);
-        break;
-      case Op::Planes:
-        f.Text19.setText(w.text);
-        break;
-      case Op::LockPlanes:
-        f.Text19.setEnabled(false);
-        break;
-      case Op::Diameter:
-        f.Combo1.setText(w.text);
-        break;
       case Op::Resistance:
         f.Text5.setText(w.text);
         break;
@@ -300,21 +307,13 @@ void Form18::toForm24(const Writes& writes) {
       case Op::PlateThickness:
         f.Text13.setText(w.text);
         break;
-      case Op::HideEstimate:
-        f.Command2.setVisible(false);
-        break;
-      case Op::DisableEstimate:
-        f.Command2.setEnabled(false);
-        break;
       case Op::EnableEstimate:
         f.Command2.setEnabled(true);
         break;
       case Op::CoverPlate:
         enableForm27CoverPlate();
         break;
-      case Op::LockTension:
-      case Op::ShearCaption:
-      case Op::ClassA:
+      default:
         break;  // slip-critical check only
     }
   }
