@@ -463,9 +463,16 @@ TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndKeepsBeamFcAvailable)
   EXPECT_FALSE(f().Text9.visible());
   // Inside the window the next calculation draws the square plate.
   EXPECT_FALSE(f().Frame4.visible());
-  // The flag outlives the dialog.
+  // The flag outlives the dialog, but a fresh opening has no lever radius yet: the button waits
+  // for a calculation of this opening.
   close(f());
   code([&] { f().show(); });
+  click(f().Check1);
+  click(f().Check1);
+  EXPECT_TRUE(f().beamForcesAvailable());
+  EXPECT_FALSE(f().Command5.enabled());
+  fill("45");
+  click(f().Command1);
   click(f().Check1);
   click(f().Check1);
   EXPECT_TRUE(f().Command5.enabled());
