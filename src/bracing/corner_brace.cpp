@@ -1,9 +1,12 @@
 #include "bracing/corner_brace.h"
 
+#include <cmath>
+
 #include "app/main_menu.h"
 #include "app/sketch.h"
 #include "bolts/bearing_bolts.h"
 #include "bracing/brace_angle.h"
+#include "bracing/corner_beam_forces.h"
 #include "bracing/corner_gusset_calc.h"
 #include "members/compressive_stress.h"
 #include "shared/bolt_check_chooser.h"
@@ -333,19 +336,99 @@ Form6::Form6(Program& program)
   Check1.onClick = [this] { columnBase(); };
   Text60.onChange = [this] { kEdited_ = true; };
   Command1.onClick = [this] { calculate(); };
-  // The hand-overs of these buttons come with the brace angle dialog; for now each opens its
-  // dialog.
-  Command2.onClick = [this] { app().form13().show(); };
-  Command3.onClick = [this] { app().form11().show(); };
-  Command4.onClick = [this] { app().form14().show(); };
-  Command5.onClick = [this] { app().form31().show(); };
-  for (model::CommandButton* b : {&Command6, &Command9, &Command10})
-    b->onClick = [this] { app().form18().show(); };
-  for (model::CommandButton* b : {&Command7, &Command8})
-    b->onClick = [this] { app().form24().show(); };
+  Command2.onClick = [this] { requestProfile(app(), "navdani", ProfilePicture::Channel, 12, 10); };
+  Command3.onClick = [this] { pCal(); };
+  Command4.onClick = [this] { app().form14().openFor(Form14::Caller::Corner); };
+  Command5.onClick = [this] { beamForces(); };
+  Command6.onClick = [this] {
+    Check2.setValue(1);
+    bolts("1");
+  };
+  Command9.onClick = [this] { bolts("2"); };
+  Command10.onClick = [this] { bolts("3"); };
+  Command7.onClick = [this] { squareBolts(Text38, Text37); };
+  Command8.onClick = [this] { squareBolts(Text39, Text40); };
+}
+
+// The brace length between the beam's underside and the floor below, along the brace.
+void Form6::pCal() {
+  Form11& f = app().form11();
+  f.showFor(Form11::Caller::CornerGusset);
+  const double H = Text30.number(), alpha = Text10.number(), Hb = Text25.number();
+  double L = 0;
+  if (H != 0 && alpha != 0) L = (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
+  if (Text36.number() == 0) {
+    f.Text5.setText("0.8");
+    f.Text6.setText("0.8");
+  }
+  f.Text7.setRounded(L, 0);
+}
+
+void Form6::beamForces() {
+  CornerBeamForcesInput in{
+      .Pc = Text17.number(), .r = Text33.number(), .Hb = Text25.number(), .Hc = Text24.number()};
+  const bool general = Frame4.visible();
+  in.Vb = (general ? Text57 : Text40).number();
+  in.Hcol = (general ? Text54 : Text37).number();
+  in.corner = Check3.checked()   ? BraceCorner::Tension
+              : Check4.checked() ? BraceCorner::Compression
+                                 : BraceCorner::Plain;
+  // The button waits for a calculation of this opening, which gives the radius; a hidden field
+  // can still hold nothing.
+  if (in.r == 0) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  const CornerBeamForces b = cornerBeamForces(in);
+  Form31& sheet = app().form31();
+  sheet.show();
+  sheet.Frame2.setCaption("Case I - Buckling Case");
+  sheet.Frame3.setCaption("Case II - Post Buckling Case");
+  sheet.Picture2.setVisible(false);
+  sheet.Text1.setRounded(b.Vbc, 2);
+  sheet.Text2.setRounded(b.Vbt, 2);
+  sheet.Text3.setRounded(b.Hbc, 2);
+  sheet.Text4.setRounded(b.Hbt, 2);
+  sheet.Text6.setRounded(b.V1, 2);
+  sheet.Text9.setRounded(b.H1, 2);
+  sheet.Text5.setRounded(b.H2, 2);
+  sheet.Text8.setRounded(b.V2, 2);
+  sheet.Text7.setNumber((general ? Text48 : Text26).number());
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],
+           &sheet.Text8, &sheet.Text9})
+    c->setVisible(true);
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&sheet.Text12, &sheet.Label10, &sheet.Label5[9]})
+    c->setVisible(false);
+  if (in.corner != BraceCorner::Plain) {
+    sheet.Label1.setCaption("Vbc =");
+    sheet.Label2.setCaption("Vbt =");
+    sheet.Label3.setCaption("Hbc =");
+    sheet.Label4.setCaption("Hbt =");
+  }
+}
+
+// The chooser reads the code and the forces from this dialog when the user confirms it.
+void Form6::bolts(const char* code) {
+  Text61.setText(code);
+  Form18& chooser = app().form18();
+  chooser.show();
+  chooser.Option2.setEnabled(false);
+}
+
+// Allowable-mode forces would be service loads; the check takes factored ones.
+void Form6::squareBolts(model::TextBox& shear, model::TextBox& tension) {
+  const double factor = Check2.checked() ? 1 : 1.5;
+  Form24& check = app().form24();
+  check.show();
+  check.Text6.setNumber(shear.number() * factor);
+  check.Text10.setNumber(tension.number() * factor);
+  check.Command2.setEnabled(false);
 }
 
 void Form6::load() {
+  calculated_ = false;
   Option2.setValue(true);
   Check2.setValue(1);
   Check2.setEnabled(false);
@@ -385,7 +468,7 @@ void Form6::columnBase() {
       t->setText("");
     return;
   }
-  if (beamForcesFlag_ && !Command5.enabled()) {
+  if (beamForcesFlag_ && calculated_ && !Command5.enabled()) {
     Command5.setEnabled(true);
     if (Text36.number() == 0) {
       Check3.setEnabled(true);
@@ -535,6 +618,7 @@ void Form6::square(CornerGussetInput in) {
 }
 
 void Form6::enableBeamForces() {
+  calculated_ = true;
   Command5.setEnabled(true);
   if (Text36.number() == 0) {
     Check3.setEnabled(true);

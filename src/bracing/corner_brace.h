@@ -208,8 +208,15 @@ class Form6 final : public Form {
   void general(const CornerGussetInput& in);
   void square(CornerGussetInput in);
   void enableBeamForces();
+  void pCal();
+  void beamForces();
+  void bolts(const char* code);
+  void squareBolts(model::TextBox& shear, model::TextBox& tension);
 
   bool beamForcesFlag_ = false;
+  // A calculation has run in this opening: only then does the lever radius hold a number, and
+  // the remembered beam-forces availability may enable "Beam Fc" again.
+  bool calculated_ = false;
   bool kEdited_ = false;
 };
 

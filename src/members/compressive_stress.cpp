@@ -78,6 +78,7 @@ Form11::Form11(Program& program)
     }
   };
   onActivate = [this] { activated(); };
+  onUnload = [this] { caller_ = Caller::Any; };
   Check1.onClick = [this] { modeClicked(); };
   Text15.onChange = [this] { centroidLookup(); };
   Command1.onClick = [this] { calculate(); };
@@ -161,10 +162,17 @@ void Form11::calculate() {
   Command2.setEnabled(r.stress.has_value());
 }
 
+void Form11::showFor(Caller caller) {
+  show();
+  caller_ = caller;
+}
+
 void Form11::handBack() {
   Program& a = app();
   const int mode = Check1.value();
-  if (a.form9().visible()) {
+  if (caller_ == Caller::CornerGusset && a.form6().visible()) {
+    toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);
+  } else if (a.form9().visible()) {
     toForm9(a.form9(), Text14.number(), mode);
   } else if (a.form6().visible()) {
     toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);

@@ -19,6 +19,11 @@ class Form11 final : public Form {
 
   std::string inputErrorText() const override { return kInputErrorText; }
 
+  // The gusset calculator that asked for this opening gets the "Ok", even when another one is
+  // on the screen too; Any leaves the choice to what is visible.
+  enum class Caller { Any, CornerGusset };
+  void showFor(Caller caller);
+
   // Input column, top to bottom.
   model::Label Label1{*this, "Label1", captionAt(0, "A(cm2)=")};
   model::TextBox Text1{*this, "Text1", fieldAt(0, "")};
@@ -117,6 +122,7 @@ class Form11 final : public Form {
   // and the last stress computed, unrounded.
   double lastArea_ = 0;
   double lastStress_ = 0;
+  Caller caller_ = Caller::Any;
 };
 
 }  // namespace drenmak

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "bracing/brace_angle.h"
+#include "bracing/corner_beam_forces.h"
 #include "bracing/corner_gusset_calc.h"
+#include "bracing/v_brace.h"
 #include "members/beam_check.h"
 #include "members/compressive_stress.h"
 #include "model/application.h"
@@ -261,6 +264,7 @@ TEST(CornerGusset, StripStressBranches) {
 class CornerBrace : public ::testing::Test {
  public:
   Form6& f() { return program.form6(); }
+  drenmak::Form14& angle() { return program.form14(); }
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
   void open() { click(program.form4().Command3); }
   // The general example above, at 30 degrees with Pc 110.
@@ -463,9 +467,16 @@ TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndKeepsBeamFcAvailable)
   EXPECT_FALSE(f().Text9.visible());
   // Inside the window the next calculation draws the square plate.
   EXPECT_FALSE(f().Frame4.visible());
-  // The flag outlives the dialog.
+  // The flag outlives the dialog, but a fresh opening has no lever radius yet: the button waits
+  // for a calculation of this opening.
   close(f());
   code([&] { f().show(); });
+  click(f().Check1);
+  click(f().Check1);
+  EXPECT_TRUE(f().beamForcesAvailable());
+  EXPECT_FALSE(f().Command5.enabled());
+  fill("45");
+  click(f().Command1);
   click(f().Check1);
   click(f().Check1);
   EXPECT_TRUE(f().Command5.enabled());
@@ -511,6 +522,107 @@ TEST_F(CornerBrace, BeamCheckOnTheCornerRoadIsUltimate) {
   drenmak::Form29& gravity = program.form29();
   EXPECT_EQ(gravity.Check1.value(), 1);
   EXPECT_FALSE(gravity.Check1.enabled());
+}
+
+// ---- the hand-overs of its own buttons
+
+// Pc 50, r 40, beam 40, column 30, Vb 30, Hc 20, worked by hand: Vbc = 50 x 40 / 80 = 25,
+// Hbc = 0.3 x 50 x 30 / 80 = 5.625.
+TEST(CornerBeamForces, CornersWorkedByHand) {
+  struct Case {
+    drenmak::BraceCorner corner;
+    double Vbb, Hb, V1, H1, V2, H2;  // Vbc, Vbt, Hbc, Hbt and the two cases
+    double Vbc, Hbc;
+  };
+  const std::vector<Case> cases{
+      {drenmak::BraceCorner::Plain, 30, -20, 55, -1.25, 37.5, -14.375, 25, 5.625},
+      {drenmak::BraceCorner::Tension, -30, -20, -30, -20, -30, -20, 0, 0},
+      {drenmak::BraceCorner::Compression, 0, 0, 25, 18.75, 25, 18.75, 25, 18.75},
+  };
+  for (const Case& c : cases) {
+    const drenmak::CornerBeamForces f = drenmak::cornerBeamForces(
+        {.Pc = 50, .r = 40, .Hb = 40, .Hc = 30, .Vb = 30, .Hcol = 20, .corner = c.corner});
+    SCOPED_TRACE(static_cast<int>(c.corner));
+    EXPECT_NEAR(f.Vbc, c.Vbc, 1e-9);
+    EXPECT_NEAR(f.Vbt, c.Vbb, 1e-9);
+    EXPECT_NEAR(f.Hbc, c.Hbc, 1e-9);
+    EXPECT_NEAR(f.Hbt, c.Hb, 1e-9);
+    EXPECT_NEAR(f.V1, c.V1, 1e-9);
+    EXPECT_NEAR(f.H1, c.H1, 1e-9);
+    EXPECT_NEAR(f.V2, c.V2, 1e-9);
+    EXPECT_NEAR(f.H2, c.H2, 1e-9);
+  }
+}
+
+// A beam force smaller than the brace's share caps it.
+TEST(CornerBeamForces, BeamForceCapsTheBraceShare) {
+  const drenmak::CornerBeamForces f =
+      drenmak::cornerBeamForces({.Pc = 50, .r = 40, .Hb = 40, .Hc = 30, .Vb = 10, .Hcol = 20});
+  EXPECT_DOUBLE_EQ(f.Vbc, 10);
+  EXPECT_DOUBLE_EQ(f.V1, 20);
+}
+
+TEST_F(CornerBrace, BraceAngleInWholeDegrees) {
+  struct Case {
+    const char *H, *L;
+    bool x;
+    const char* alpha;
+  };
+  // atan(3.2 / 6) = 28.07; atan(3.2 / 3) = 46.85; atan(3 / 3) with pi as 3.1416 is 44.9999.
+  for (const Case& c : std::vector<Case>{
+           {"3.2", "6", true, "28"}, {"3.2", "6", false, "47"}, {"3", "6", false, "45"}}) {
+    code([&] { angle().openFor(drenmak::Form14::Caller::Corner); });
+    ASSERT_EQ(angle().Check1.value(), 1);
+    if (!c.x) click(angle().Check1);
+    type(angle().Text1, c.H);
+    type(angle().Text2, c.L);
+    click(angle().Command1);
+    EXPECT_EQ(angle().Text3.text(), c.alpha) << c.H << " " << c.L;
+    EXPECT_FALSE(angle().Check1.enabled());
+    close(angle());
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(CornerBrace, BraceAngleOpenedHereLocksTheCornerBoxes) {
+  code([&] {
+    f().show();
+    f().Check4.setEnabled(true);
+    f().Check4.setValue(1);
+  });
+  code([&] { angle().openFor(drenmak::Form14::Caller::Corner); });
+  EXPECT_EQ(angle().Check1.value(), 1);
+  EXPECT_FALSE(angle().Label8.visible());
+  EXPECT_EQ(f().Check4.value(), 0);
+  EXPECT_FALSE(f().Check3.enabled());
+  EXPECT_FALSE(f().Check4.enabled());
+  click(angle().Check1);
+  EXPECT_EQ(f().Check3.value(), 1);
+  EXPECT_FALSE(f().Check3.enabled());
+  EXPECT_TRUE(angle().Label8.visible());
+}
+
+// The angle goes to the dialog that asked, though the V brace dialog is on the screen as well.
+TEST_F(CornerBrace, BraceAngleOkHandsBackToTheCallerOnlyAfterCal) {
+  code([&] {
+    f().show();
+    program.form9().show();
+    f().Text10.setText("40");
+  });
+  messages();
+  code([&] { angle().openFor(drenmak::Form14::Caller::Corner); });
+  type(angle().Text1, "3.2");
+  type(angle().Text2, "6");
+  click(angle().Command2);
+  EXPECT_EQ(messages(), std::vector<std::string>{drenmak::Form14::kInputErrorText});
+  EXPECT_TRUE(angle().isShown());
+  EXPECT_EQ(f().Text10.text(), "40");
+  click(angle().Command1);
+  click(angle().Command2);
+  EXPECT_FALSE(angle().isLoaded());
+  EXPECT_EQ(f().Text10.text(), "28");
+  EXPECT_EQ(f().Text30.text(), "3.2");
+  EXPECT_EQ(f().Text36.text(), "1");
 }
 
 }  // namespace
