@@ -50,10 +50,10 @@ class Form46 final : public Form {
 #define DRENMAK_PROFILE_FIELD(T, L, frame, cap, row, column)            \
   model::Label L{*this, #L,                                             \
                  model::Props{.caption = cap, .alignment = 1}           \
-                     .at(60 + (column)*2000, 285 + (row)*375, 600, 255) \
+                     .at(60 + (column)*2000, 285 + (row)*375, 840, 255) \
                      .inside(frame)};                                   \
   model::TextBox T{                                                     \
-      *this, #T, model::Props{}.at(720 + (column)*2000, 240 + (row)*375, 1200, 315).inside(frame)}
+      *this, #T, model::Props{}.at(960 + (column)*2000, 240 + (row)*375, 1000, 315).inside(frame)}
   DRENMAK_PROFILE_FIELD(Text5, Label105, Frame8, "I or U", 0, 0);
   DRENMAK_PROFILE_FIELD(Text6, Label106, Frame8, "h", 1, 0);
   DRENMAK_PROFILE_FIELD(Text7, Label107, Frame8, "b", 2, 0);
