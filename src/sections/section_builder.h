@@ -159,7 +159,7 @@ class Form46 final : public Form {
       model::Props{.back = model::kWhite}.at(120, 240, 1860, 2160).inside(Frame13)};
   model::PictureBox Picture9{
       *this, "Picture9",
-      model::Props{.back = model::kWhite}.at(0, 0, 1860, 2160).inside(Picture20)};
+      model::Props{.back = model::kWhite}.at(0, 0, 1800, 2100).inside(Picture20)};
   model::VScrollBar VScroll1{*this, "VScroll1",
                              model::Props{}.at(1980, 240, 255, 2160).inside(Frame13)};
   model::HScrollBar HScroll1{*this, "HScroll1",
