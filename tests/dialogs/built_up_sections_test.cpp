@@ -15,6 +15,7 @@
 #include "sections/profile_family_picker.h"
 #include "sections/section_builder.h"
 #include "sections/section_type_menu.h"
+#include "support/table_records.h"
 
 namespace {
 
@@ -22,19 +23,9 @@ using drenmak::Form45;
 using drenmak::Form46;
 using drenmak::Form47;
 using model::Dialog;
-using Record = db::MemoryTable::Record;
-
-Record texts(const std::vector<std::string>& cells) {
-  Record r;
-  for (const auto& c : cells) r.emplace_back(std::in_place, std::in_place_type<std::string>, c);
-  return r;
-}
-
-Record profile(const std::string& designation, const std::vector<double>& numbers) {
-  Record r = texts({designation});
-  for (double x : numbers) r.emplace_back(std::in_place, std::in_place_type<double>, x);
-  return r;
-}
+using table_records::profile;
+using table_records::Record;
+using table_records::texts;
 
 // Every column differs from the others, so a cell copied into the wrong field shows.
 const Record kIpe200 =
