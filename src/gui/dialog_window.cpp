@@ -8,11 +8,14 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,7 @@
 #include <optional>
 
 #include "gui/busy.h"
+#include "gui/painting.h"
 #include "gui/qt_frontend.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
@@ -178,6 +182,17 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
     case Kind::CommandButton: {
       auto* b = new PushButton(parent);
       b->setAutoDefault(false);
+      // A graphical button shows its design picture, drawn once at the button's size.
+      if (const std::string& picture = c.design().picture; !picture.empty()) {
+        const int side = std::max(1, std::min(toPixels(d.width), toPixels(d.height)) - 8);
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintLibraryPicture(painter, picture, QRectF(0, 0, side, side), b->font());
+        painter.end();
+        b->setIcon(QIcon(pixmap));
+        b->setIconSize(QSize(side, side));
+      }
       w = b;
       break;
     }

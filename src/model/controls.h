@@ -156,14 +156,15 @@ class ListBox : public ListControl {
 
 class Grid : public Control {
  public:
-  Grid(Dialog& d, std::string_view name, Props p = {}, int index = -1)
-      : Control(d, name, Kind::Grid, std::move(p), index) {}
+  // `fixed`: the header rows and columns that a click does not select (0 or 1).
+  Grid(Dialog& d, std::string_view name, Props p = {}, int index = -1, int fixed = 1)
+      : Control(d, name, Kind::Grid, std::move(p), index), fixed_(fixed) {}
   int rows();
   int cols();
   void setRows(int n);
   void setCols(int n);
-  int fixedRows() const { return 1; }
-  int fixedCols() const { return 1; }
+  int fixedRows() const { return fixed_; }
+  int fixedCols() const { return fixed_; }
   int colWidth(int c);  // twips; -1: the grid's usual width
   void setColWidth(int c, int twips);
   int row();
@@ -182,6 +183,7 @@ class Grid : public Control {
   std::vector<std::vector<std::string>> cells_;
   std::vector<int> colWidths_;
   int row_ = 0, col_ = 0;
+  int fixed_ = 1;
 };
 
 // A value read from a record: text, number or empty.

@@ -1,7 +1,163 @@
 #include "sections/section_builder.h"
 
+#include "sections/export_target.h"
+#include "sections/profile_family_picker.h"
+#include "sections/section_type_menu.h"
+
 namespace drenmak {
 
-Form46::Form46(Program& program) : Form(program, "Form46", {}) {}
+Form46::Form46(Program& program)
+    : Form(program, "Form46", {.caption = "STAHL PROFILE", .width = 12000, .height = 6540}) {
+  onLoad = [this] {
+    Frame10.setEnabled(false);
+    Frame8.setEnabled(false);
+  };
+  // The box fields are left as picked: emptying them on every activation lost the user's pick
+  // and could switch on user-data mode behind the user's back.
+  onActivate = [this] {
+    Check2.setEnabled(false);
+    Frame10.setEnabled(false);
+    Frame8.setEnabled(false);
+  };
+  onUnload = [this] {
+    Check3.setVisible(false);
+    hide();
+    app().form47().show();
+    Picture9.clear();
+    Picture20.clear();
+  };
+
+  GRID.onClick = [this] { chooseRow(); };
+  for (model::TextBox* box : {&Text13, &Text14, &Text15})
+    box->onChange = [this] { Check7.setValue(1); };
+  Check7.onClick = [this] { setUserData(); };
+  Check1.onClick = [this] { switchProfile(); };
+  Check2.onClick = [this] { joinProfiles(); };
+  Check4.onClick = [this] { Check3.setEnabled(Check4.value() == 0); };
+  Check5.onClick = [this] { Check8.setEnabled(true); };
+  Check6.onClick = [this] { pickTarget(); };
+  command1.onClick = [this] { exitBuilder(); };
+  Command15.onClick = [this] { zoom(); };
+  VScroll1.onChange = [this] { Picture9.setTop(-VScroll1.value()); };
+  HScroll1.onChange = [this] { Picture9.setLeft(-HScroll1.value()); };
+  // "Check", "Calculate" and "Save" (geometry check, properties, export) are not built yet.
+}
+
+void Form46::chooseRow() {
+  Check2.setEnabled(true);
+  const int last = GRID.cols() - 1;
+  auto cell = [this](int c) {
+    GRID.setCol(c);
+    return GRID.text();
+  };
+  if (app().form45().Text1.text() == "7") {
+    model::TextBox* box[] = {&Text13, &Text14, &Text15, &Text16, &Text17, &Text43};
+    for (int c = 0; c <= 5 && c <= last; ++c) box[c]->setText(cell(c));
+  } else if (Check1.value() == 0) {
+    model::TextBox* vertical[] = {&Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text11,
+                                  &Text12, &Text37, &Text38, &Text39, &Text51, &Text53};
+    for (int c = 0; c <= 12 && c <= last; ++c) vertical[c]->setText(cell(c));
+  } else {
+    model::TextBox* horizontal[] = {&Text23, &Text24, &Text25, &Text26, &Text27, &Text28,
+                                    &Text29, &Text30, &Text40, &Text41, &Text42};
+    for (int c = 0; c <= 10 && c <= last; ++c) horizontal[c]->setText(cell(c));
+    // Both halves of the lying profile count; a cell that holds no number is left blank for
+    // the check to report rather than stopping here.
+    model::TextBox* doubled[] = {&Text48, &Text52};
+    for (int c = 11; c <= 12 && c <= last; ++c) {
+      auto x = model::strictNumber(cell(c));
+      doubled[c - 11]->setText(x ? model::str(2 * *x) : "");
+    }
+  }
+  Check7.setValue(0);
+}
+
+void Form46::setUserData() {
+  const bool on = Check7.value() == 1;
+  const model::Color back = on ? model::kYellow : model::kWindowBackground;
+  for (model::TextBox* t : {&Text13, &Text14, &Text15, &Text6, &Text7, &Text8, &Text9})
+    t->setBackColor(back);
+  for (model::TextBox* t : {&Text16, &Text17, &Text43}) t->setEnabled(!on);
+  Frame8.setEnabled(on);
+  Frame10.setEnabled(on);
+  for (model::TextBox* t :
+       {&Text5, &Text10, &Text11, &Text12, &Text37, &Text38, &Text39, &Text51, &Text53})
+    t->setEnabled(!on);
+}
+
+void Form46::switchProfile() {
+  const int code = static_cast<int>(model::val(app().form45().Text1.text()));
+  const bool lying = Check1.value() == 1;
+  Frame10.setVisible(lying);
+  Frame8.setVisible(!lying);
+  if (code == 4 || code == 5) return;
+  Form45& picker = app().form45();
+  picker.Command2.setEnabled(lying);   // INP
+  picker.Command1.setEnabled(lying);   // IPE
+  picker.Command3.setEnabled(lying);   // IPB
+  picker.Command4.setEnabled(!lying);  // UNP
+  picker.Command5.setEnabled(false);   // BOX
+  picker.Command7.setEnabled(false);   // I+U
+  picker.showModal();
+}
+
+void Form46::joinProfiles() {
+  if (Check2.value() == 0) {
+    Text18.setEnabled(true);
+    return;
+  }
+  const int code = static_cast<int>(model::val(app().form45().Text1.text()));
+  const double b = Text7.number();
+  switch (code) {
+    case 2:
+      Text18.setText(Text7.text());
+      break;
+    case 3:
+    case 9:
+      Text18.setNumber(2 * b);
+      break;
+    case 6:
+      Text18.setNumber(Text25.number() + 2 * b);
+      break;
+    case 8:
+      Text18.setText("0");
+      break;
+    default:
+      break;
+  }
+  Text18.setEnabled(false);
+}
+
+void Form46::pickTarget() {
+  Label95.setVisible(false);
+  Text54.setVisible(false);
+  // Clearing the four target boxes of Form48 waits for the export target picker (not built yet).
+  if (Check6.value() == 1)
+    app().form48().show();
+  else
+    Label61.setVisible(false);
+}
+
+void Form46::zoom() {
+  if (Picture9.visible()) {
+    Picture20.clear();
+    const double w = Picture9.width(), h = Picture9.height();
+    Picture20.paintFrom(Picture9, Picture20.width() / 2.0 - w / 3, Picture20.height() / 2.0 - h / 3,
+                        w * 2 / 3, h * 2 / 3);
+    Picture9.setVisible(false);
+  } else {
+    Picture20.clear();
+    Picture9.setVisible(true);
+  }
+}
+
+void Form46::exitBuilder() {
+  Check3.setVisible(false);
+  Frame8.setVisible(true);
+  hide();
+  app().form47().show();
+  Picture9.clear();
+  Picture20.clear();
+}
 
 }  // namespace drenmak

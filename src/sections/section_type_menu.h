@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/form.h"
+#include "sections/section_pictures.h"
 
 namespace drenmak {
 
-// The section type menu: a borderless white dialog, left through its close picture.
+// The section type menu: nine arrangement buttons; the chosen one sets the builder up, tells
+// the family picker its code and the families that fit, and opens the picker.
 class Form47 final : public Form {
  public:
   explicit Form47(Program& program);
-
-  static constexpr const char* kClosePicture = "sections.close";
 
   model::Label Label1{*this,
                       "Label1",
@@ -22,7 +22,30 @@ class Form47 final : public Form {
   model::Image Image2{
       *this,
       "Image2",
-      {.left = 3120, .top = 120, .width = 240, .height = 210, .picture = kClosePicture}};
+      {.left = 3120, .top = 120, .width = 240, .height = 210, .picture = closePicture()}};
+  model::PictureBox Picture1{
+      *this, "Picture1",
+      model::Props{.back = model::kWhite, .border = false}.at(20, 360, 3375, 3375)};
+#define DRENMAK_ARRANGEMENT(C, n)                                                              \
+  model::CommandButton C{*this, #C,                                                            \
+                         model::Props{.back = model::kWhite, .picture = sectionImage(n)}       \
+                             .at(120 + ((n)-1) % 3 * 1080, 120 + ((n)-1) / 3 * 1080, 975, 975) \
+                             .inside(Picture1)}
+  DRENMAK_ARRANGEMENT(Command1, 1);
+  DRENMAK_ARRANGEMENT(Command2, 2);
+  DRENMAK_ARRANGEMENT(Command3, 3);
+  DRENMAK_ARRANGEMENT(Command4, 4);
+  DRENMAK_ARRANGEMENT(Command5, 5);
+  DRENMAK_ARRANGEMENT(Command6, 6);
+  DRENMAK_ARRANGEMENT(Command7, 7);
+  DRENMAK_ARRANGEMENT(Command8, 8);
+  DRENMAK_ARRANGEMENT(Command9, 9);
+#undef DRENMAK_ARRANGEMENT
+
+ private:
+  void choose(int code);
+  void setUpBuilder(int code);
+  void enableFamilies(int code);
 };
 
 }  // namespace drenmak

@@ -31,6 +31,7 @@
 #include "shared/flange_force.h"
 #include "shared/profile_values.h"
 #include "shared/shear_capacity.h"
+#include "support/table_records.h"
 
 namespace {
 
@@ -39,20 +40,9 @@ using drenmak::ProfilePicture;
 using drenmak::requestProfile;
 namespace fs = std::filesystem;
 
-using Record = db::MemoryTable::Record;
-
-Record texts(const std::vector<std::string>& cells) {
-  Record r;
-  for (const auto& c : cells) r.emplace_back(std::in_place, std::in_place_type<std::string>, c);
-  return r;
-}
-
-// A designation followed by numbers.
-Record profile(const std::string& designation, const std::vector<double>& numbers) {
-  Record r = texts({designation});
-  for (double x : numbers) r.emplace_back(std::in_place, std::in_place_type<double>, x);
-  return r;
-}
+using table_records::profile;
+using table_records::Record;
+using table_records::texts;
 
 const Record kTitle =
     texts({"IPE", "h", "b", "s", "t", "r2", "c", "h-2c", "F", "Ix", "Iy", "Sx", "Sy"});

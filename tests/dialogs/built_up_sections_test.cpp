@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "app/section_tables.h"
+#include "db/sectiondb.h"
+#include "model/application.h"
+#include "model/errors.h"
+#include "model/user.h"
+#include "sections/export_target.h"
+#include "sections/profile_family_picker.h"
+#include "sections/section_builder.h"
+#include "sections/section_type_menu.h"
+#include "support/table_records.h"
+
+namespace {
+
+using drenmak::Form45;
+using drenmak::Form46;
+using drenmak::Form47;
+using model::Dialog;
+using table_records::profile;
+using table_records::Record;
+using table_records::texts;
+
+// Every column differs from the others, so a cell copied into the wrong field shows.
+const Record kIpe200 =
+    profile("200", {200, 100, 5.6, 8.5, 12, 20.5, 159, 28.5, 1943, 142.4, 123.4, 56});
+const Record kUnp100 = profile("100", {100, 55, 6, 8.5, 8.5, 16, 68, 13.5, 206, 29.3, 41.2, 8.49});
+const Record kBox = profile("300", {200, 10, 96, 12000, 6500});
+
+class BuiltUpSections : public ::testing::Test {
+ protected:
+  BuiltUpSections() {
+    platform.tables = [this](const std::string& database, const std::string& table) {
+      opened.push_back(database + ":" + table);
+      auto it = tables.find(table);
+      if (it == tables.end()) throw model::HandlerStop("no table " + table);
+      return drenmak::tableRecords(
+          std::make_unique<db::MemoryTable>(it->second.first, it->second.second));
+    };
+    for (const char* t : {"ipe", "inp", "ipb", "ipbi", "CPE", "CPB"}) tables[t] = {13, {kIpe200}};
+    tables["navdani"] = {13, {kUnp100}};
+    tables["box"] = {6, {kBox}};
+    program.start();
+    click(program.form4().Command16);
+  }
+
+  static void click(model::Control& c) { ASSERT_EQ(model::user::click(c), std::nullopt); }
+
+  model::CommandButton& arrangement(int code) {
+    Form47& m = program.form47();
+    model::CommandButton* b[] = {&m.Command1, &m.Command2, &m.Command3, &m.Command4, &m.Command5,
+                                 &m.Command6, &m.Command7, &m.Command8, &m.Command9};
+    return *b[code - 1];
+  }
+  // Buttons of the picker in the order INP, IPE, IPB, IPBi, CPE, CPB, UNP, I+U, BOX.
+  std::vector<model::CommandButton*> families() {
+    Form45& p = program.form45();
+    return {&p.Command2, &p.Command1, &p.Command3, &p.Command6, &p.Command8,
+            &p.Command9, &p.Command4, &p.Command7, &p.Command5};
+  }
+  std::string enabledFamilies() {
+    std::string s;
+    for (auto* b : families()) s += b->enabled() ? 'x' : '.';
+    return s;
+  }
+  void pickRow(int row = 0) { ASSERT_EQ(model::user::cell(builder().GRID, row, 0), std::nullopt); }
+  Form46& builder() { return program.form46(); }
+
+  model::HeadlessPlatform platform;
+  drenmak::Program program{platform, "."};
+  std::map<std::string, std::pair<int, std::vector<Record>>> tables;
+  std::vector<std::string> opened;
+};
+
+TEST_F(BuiltUpSections, EachArrangementSetsUpTheBuilderAndTheFamilies) {
+  struct Case {
+    int code;
+    const char* families;  // INP IPE IPB IPBi CPE CPB UNP I+U BOX
+    bool plates, platesOnTop, spacing, box, check1, check2, check4;
+  };
+  const Case cases[] = {
+      {1, "xxxxx....", true, true, false, false, false, false, true},
+      {2, "xxxxx....", true, true, true, false, false, true, true},
+      {3, "xxxx.....", true, true, true, false, false, true, true},
+      {4, "xxxx.....", true, false, false, false, true, false, true},
+      {5, "xxxx.....", true, true, false, false, true, false, true},
+      {6, ".......x.", true, true, true, false, true, true, false},
+      {7, "........x", false, true, false, true, false, false, false},
+      {8, "......x..", true, true, true, false, false, true, true},
+      {9, "......x..", true, true, true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    builder().Check2.setValue(1);
+    click(arrangement(c.code));
+    Form46& b = builder();
+    EXPECT_EQ(program.form45().Text1.text(), std::to_string(c.code));
+    EXPECT_TRUE(program.form45().isShown());
+    EXPECT_TRUE(program.form45().isModal());
+    EXPECT_FALSE(program.form47().isShown());
+    EXPECT_EQ(enabledFamilies(), c.families);
+    EXPECT_EQ(b.Picture2.picture(), "sections.arrangement." + std::to_string(c.code));
+    EXPECT_EQ(b.Frame7.visible(), c.plates);
+    EXPECT_EQ(b.Frame6.visible(), c.box);
+    EXPECT_EQ(b.Frame8.visible(), !c.box);
+    if (c.code != 7) {
+      EXPECT_EQ(b.Text1.enabled(), c.platesOnTop);
+    }
+    for (model::Control* s :
+         std::initializer_list<model::Control*>{&b.Text18, &b.Label18, &b.Label70})
+      EXPECT_EQ(s->visible(), c.spacing) << s->name();
+    EXPECT_EQ(b.Text18.enabled(), c.spacing);
+    EXPECT_EQ(b.Check1.visible(), c.check1);
+    EXPECT_EQ(b.Check2.visible(), c.check2);
+    if (c.check2) {
+      EXPECT_EQ(b.Check2.value(), 0);
+    }
+    EXPECT_EQ(b.Check4.visible(), c.check4);
+    click(program.form45().Image2);
+    EXPECT_TRUE(program.form47().isShown());
+  }
+}
+
+TEST_F(BuiltUpSections, UserDataAndOnePlateFollowTheLastArrangementThatSetThem) {
+  EXPECT_FALSE(builder().Check7.visible());
+  click(arrangement(2));
+  EXPECT_FALSE(builder().Check7.visible());
+  click(program.form45().Image2);
+  click(arrangement(1));
+  EXPECT_TRUE(builder().Check7.visible());
+  EXPECT_TRUE(builder().Check3.visible());
+  click(program.form45().Image2);
+  click(arrangement(2));
+  EXPECT_TRUE(builder().Check7.visible());
+  click(program.form45().Image2);
+  click(arrangement(3));
+  EXPECT_FALSE(builder().Check7.visible());
+  EXPECT_EQ(builder().Check1.caption(), "Horizental Profile define");
+  click(program.form45().Image2);
+  click(arrangement(6));
+  EXPECT_EQ(builder().Check1.caption(), "U shape profil define else I shape define");
+}
+
+TEST_F(BuiltUpSections, BoxArrangementEmptiesThePlateSizes) {
+  click(arrangement(4));
+  builder().Text1.setText("12");
+  builder().Text4.setText("300");
+  EXPECT_FALSE(builder().Text1.enabled());
+  click(program.form45().Image2);
+  click(arrangement(7));
+  for (auto* t : {&builder().Text1, &builder().Text2, &builder().Text3, &builder().Text4})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
+TEST_F(BuiltUpSections, AFamilyFillsTheGridFromItsTableAndBringsUpTheBuilder) {
+  tables["ipe"] = {13,
+                   {kIpe200, profile("220", {220, 110, 5.9, 9.2, 12, 21.2, 177.6, 33.4, 2772, 204.9,
+                                             252, 37.25})}};
+  click(arrangement(1));
+  click(program.form45().Command1);
+  Form46& b = builder();
+  EXPECT_EQ(opened, std::vector<std::string>{"htil.mdb:ipe"});
+  EXPECT_FALSE(program.form45().isShown());
+  EXPECT_TRUE(b.isShown());
+  EXPECT_EQ(b.GRID.width(), 6200);
+  EXPECT_EQ(b.GRID.cols(), 13);
+  ASSERT_EQ(b.GRID.rows(), 2);
+  for (int c = 0; c < 13; ++c) EXPECT_EQ(b.GRID.colWidth(c), 550);
+  EXPECT_EQ(b.GRID.textMatrix(0, 0), "200");
+  EXPECT_EQ(b.GRID.textMatrix(0, 12), "56");
+  EXPECT_EQ(b.GRID.textMatrix(1, 11), "252");
+  EXPECT_EQ(b.Picture1.picture(), "sections.header.ipe");
+  EXPECT_TRUE(b.Picture1.visible());
+  EXPECT_TRUE(b.Picture4.visible());
+  EXPECT_FALSE(b.Picture3.visible());
+  EXPECT_FALSE(b.command3.enabled());
+  EXPECT_FALSE(b.Frame13.visible());
+  EXPECT_FALSE(b.Frame8.enabled());
+  EXPECT_FALSE(b.Check2.enabled());
+
+  // The first row is a profile like any other.
+  pickRow(0);
+  const std::vector<std::string> expected = {"200", "200",  "100",  "5.6",   "8.5",   "12", "20.5",
+                                             "159", "28.5", "1943", "142.4", "123.4", "56"};
+  model::TextBox* fields[] = {&b.Text5,  &b.Text6,  &b.Text7,  &b.Text8,  &b.Text9,
+                              &b.Text10, &b.Text11, &b.Text12, &b.Text37, &b.Text38,
+                              &b.Text39, &b.Text51, &b.Text53};
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(fields[i]->text(), expected[i]) << fields[i]->name();
+  EXPECT_TRUE(b.Check2.enabled());
+  EXPECT_EQ(b.GRID.col(), 12);
+}
+
+TEST_F(BuiltUpSections, TheBoxFamilyFillsSixColumnsIntoTheBoxFields) {
+  click(arrangement(1));
+  click(program.form45().Image2);
+  EXPECT_TRUE(builder().Check3.visible());
+  click(arrangement(4));
+  builder().Check1.setValue(1);  // the profile switch does not matter for a box
+  click(program.form45().Image2);
+  click(arrangement(7));
+  click(program.form45().Command5);
+  Form46& b = builder();
+  EXPECT_EQ(b.GRID.cols(), 6);
+  EXPECT_EQ(b.GRID.width(), 4000);
+  EXPECT_EQ(b.GRID.colWidth(5), 600);
+  EXPECT_EQ(b.Picture3.picture(), "sections.header.box");
+  EXPECT_TRUE(b.Picture3.visible());
+  EXPECT_FALSE(b.Picture1.visible());
+  EXPECT_FALSE(b.Check3.visible());
+  pickRow();
+  EXPECT_EQ(b.Text13.text(), "300");
+  EXPECT_EQ(b.Text14.text(), "200");
+  EXPECT_EQ(b.Text15.text(), "10");
+  EXPECT_EQ(b.Text16.text(), "96");
+  EXPECT_EQ(b.Text17.text(), "12000");
+  EXPECT_EQ(b.Text43.text(), "6500");
+  // The box writes ticked "User Data"; the pick clears it again.
+  EXPECT_EQ(b.Check7.value(), 0);
+  EXPECT_EQ(b.Text13.backColor(), model::kWindowBackground);
+}
+
+TEST_F(BuiltUpSections, TheLyingProfileTakesTwiceTheSectionModuli) {
+  click(arrangement(4));
+  click(program.form45().Command1);
+  Form46& b = builder();
+  b.Check1.setValue(1);
+  EXPECT_TRUE(b.Frame10.visible());
+  EXPECT_FALSE(b.Frame8.visible());
+  EXPECT_FALSE(program.form45().isShown());  // codes 4 and 5 only swap the frames
+  pickRow();
+  EXPECT_EQ(b.Text23.text(), "200");
+  EXPECT_EQ(b.Text42.text(), "142.4");
+  EXPECT_EQ(b.Text48.text(), "246.8");
+  EXPECT_EQ(b.Text52.text(), "112");
+  EXPECT_EQ(b.Text51.text(), "");
+
+  // A blank or wordy cell is left blank instead of stopping the pick.
+  b.GRID.setTextMatrix(0, 11, "");
+  b.GRID.setTextMatrix(0, 12, "n/a");
+  pickRow();
+  EXPECT_EQ(b.Text48.text(), "");
+  EXPECT_EQ(b.Text52.text(), "");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(BuiltUpSections, JoinRuleWritesTheSpacingAtWhichTheProfilesTouch) {
+  struct Case {
+    int code;
+    const char* b;
+    const char* iB;
+    const char* c;
+  };
+  const Case cases[] = {{2, "120", "", "120"},
+                        {3, "120", "", "240"},
+                        {6, "55", "100", "210"},
+                        {8, "120", "", "0"},
+                        {9, "60", "", "120"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    click(arrangement(c.code));
+    Form46& b = builder();
+    b.Text7.setText(c.b);
+    b.Text25.setText(c.iB);
+    b.Text18.setText("77");
+    b.Check2.setValue(1);
+    EXPECT_EQ(b.Text18.text(), c.c);
+    EXPECT_FALSE(b.Text18.enabled());
+    b.Check2.setValue(0);
+    EXPECT_TRUE(b.Text18.enabled());
+    EXPECT_EQ(b.Text18.text(), c.c);
+    click(program.form45().Image2);
+  }
+}
+
+TEST_F(BuiltUpSections, ProfileSwitchOfTheChannelArrangementReopensThePicker) {
+  click(arrangement(6));
+  click(program.form45().Command7);
+  Form46& b = builder();
+  ASSERT_TRUE(b.isShown());
+  b.Check1.setValue(1);
+  EXPECT_TRUE(program.form45().isShown());
+  EXPECT_EQ(enabledFamilies(), "xxx......");
+  EXPECT_TRUE(b.Frame10.visible());
+  click(program.form45().Command1);
+  EXPECT_TRUE(b.isShown());
+  pickRow();
+  EXPECT_EQ(b.Text25.text(), "100");
+  b.Check1.setValue(0);
+  EXPECT_EQ(enabledFamilies(), "......x..");
+  EXPECT_TRUE(b.Frame8.visible());
+}
+
+TEST_F(BuiltUpSections, UserDataColoursTheGeometryAndLocksTheTableValues) {
+  click(arrangement(1));
+  click(program.form45().Command1);
+  Form46& b = builder();
+  b.Check7.setValue(1);
+  for (auto* t : {&b.Text13, &b.Text14, &b.Text15, &b.Text6, &b.Text7, &b.Text8, &b.Text9}) {
+    EXPECT_EQ(t->backColor(), model::kYellow) << t->name();
+  }
+  for (auto* t : {&b.Text5, &b.Text10, &b.Text11, &b.Text12, &b.Text37, &b.Text38, &b.Text39,
+                  &b.Text51, &b.Text53, &b.Text16, &b.Text17, &b.Text43})
+    EXPECT_FALSE(t->enabled()) << t->name();
+  EXPECT_TRUE(b.Frame8.enabled());
+  EXPECT_TRUE(b.Frame10.enabled());
+  pickRow();
+  EXPECT_EQ(b.Check7.value(), 0);
+  EXPECT_EQ(b.Text6.backColor(), model::kWindowBackground);
+  EXPECT_TRUE(b.Text5.enabled());
+  EXPECT_FALSE(b.Frame8.enabled());
+
+  b.Check4.setValue(1);
+  EXPECT_FALSE(b.Check3.enabled());
+  b.Check4.setValue(0);
+  EXPECT_TRUE(b.Check3.enabled());
+}
+
+TEST_F(BuiltUpSections, ComingBackToTheBuilderKeepsThePickedBox) {
+  click(arrangement(7));
+  click(program.form45().Command5);
+  pickRow();
+  builder().hide();
+  builder().show();
+  EXPECT_EQ(builder().Text13.text(), "300");
+  EXPECT_EQ(builder().Text17.text(), "12000");
+  EXPECT_EQ(builder().Check7.value(), 0);
+}
+
+TEST_F(BuiltUpSections, MissingOrEmptyTablesLeaveNoStaleRows) {
+  click(arrangement(1));
+  click(program.form45().Command1);
+  ASSERT_EQ(builder().GRID.rows(), 1);
+  builder().hide();
+  program.form47().show();
+  click(arrangement(1));
+  tables.erase("inp");
+  EXPECT_EQ(model::user::click(program.form45().Command2), std::nullopt);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(builder().Picture1.picture(), "sections.header.ipe");
+  EXPECT_TRUE(program.form45().isShown());
+  tables["ipb"] = {13, {}};
+  click(program.form45().Command3);
+  EXPECT_EQ(builder().GRID.rows(), 0);
+  EXPECT_EQ(builder().Picture1.picture(), "sections.header.ipb");
+}
+
+TEST_F(BuiltUpSections, ClosingTheBuilderReturnsToTheMenu) {
+  click(arrangement(1));
+  click(program.form45().Command1);
+  ASSERT_EQ(model::user::close(builder()), std::nullopt);
+  EXPECT_FALSE(builder().isLoaded());
+  EXPECT_TRUE(program.form47().isShown());
+  EXPECT_FALSE(program.form45().isShown());
+}
+
+TEST_F(BuiltUpSections, ZoomShowsTheCanvasAtTwoThirdsAndBack) {
+  click(arrangement(1));
+  click(program.form45().Command1);
+  Form46& b = builder();
+  b.Frame13.setVisible(true);
+  click(b.Command15);
+  EXPECT_FALSE(b.Picture9.visible());
+  click(b.Command15);
+  EXPECT_TRUE(b.Picture9.visible());
+  EXPECT_EQ(Form46::max2(3, 3), 3);
+  EXPECT_EQ(Form46::max2(5, 2), 5);
+  EXPECT_EQ(Form46::max2(2, 5), 5);
+}
+
+}  // namespace
