@@ -11,7 +11,12 @@ namespace drenmak {
 
 int spectrumCount(double tend, double xstep) {
   if (xstep == 0) throw model::HandlerStop("Division by zero");
-  return std::max(0, model::roundWhole(model::checkedDiv(tend, xstep)));
+  const int n = std::max(0, model::roundWhole(model::checkedDiv(tend, xstep)));
+  // Every point is a segment of the plot: beyond this the drawing would stall the dialog.
+  if (n > kMaxSpectrumPoints)
+    throw model::HandlerStop("Too many periods to sample: at most " +
+                             std::to_string(kMaxSpectrumPoints) + " steps");
+  return n;
 }
 
 std::vector<double> sampleSpectrumPoints(const SpectrumSampling& s, double A,

@@ -15,8 +15,10 @@ struct SpectrumSampling {
   int count = 0;  // N: entries 1 to N, entry 0 stays 0
 };
 
-// N = tend / xstep, nearest whole number. Throws HandlerStop for a step of 0 and NonFinite for a
-// count beyond an int; a negative count is 0.
+constexpr int kMaxSpectrumPoints = 100000;
+
+// N = tend / xstep, nearest whole number. Throws HandlerStop for a step of 0 or a count above
+// kMaxSpectrumPoints and NonFinite for a count beyond an int; a negative count is 0.
 int spectrumCount(double tend, double xstep);
 
 // Entries 0 to N; entry k holds B.A at tstart + (k - 1) xstep, the period accumulated by repeated

@@ -52,6 +52,8 @@ TEST(SpectrumSampling, NeverWritesPastTheStore) {
       drenmak::spectrumPeak(drenmak::sampleSpectrumPoints(none, 0.35, kSoilIII, Hazard::VeryHigh)),
       0);
   EXPECT_THROW(drenmak::spectrumCount(4, 0), model::HandlerStop);
+  EXPECT_EQ(drenmak::spectrumCount(1000, 0.01), 100000);
+  EXPECT_THROW(drenmak::spectrumCount(1000.01, 0.01), model::HandlerStop);
 }
 
 TEST(SpectrumRulers, LabelIntervalAndPanRange) {
