@@ -156,6 +156,7 @@ void Form26::load() {
   Combo2.setListIndex(4);
   Option9.setValue(true);
   diagramDrawn = false;
+  crossHair.reset();
   Command3.setEnabled(false);
   Command4.setEnabled(false);
   Command5.setEnabled(false);
@@ -392,6 +393,7 @@ void Form26::drawSpectrum() {
   for (int k = 2; k <= sampled.count; ++k)
     picNemodar.line(x0 + k - 2, spectrum[k - 1], x0 + k - 1, spectrum[k], model::kRed);
   drawRulers();
+  if (crossHair) placeCrossHair(crossHair->first, crossHair->second);
 }
 
 void Form26::drawRulers() {
@@ -415,7 +417,8 @@ void Form26::drawRulers() {
       if (std::fmod(s, interval) != 0) continue;
       PicxSxale.line(x + kTwipsPerPixel, 0, x + kTwipsPerPixel, kRulerTick);
       const std::string label = model::str(s);
-      PicxSxale.print(x - label.size() * kRulerDigit / 2.0, 100, label);
+      // The label of 0 starts at the edge rather than lose its left half.
+      PicxSxale.print(std::max(0.0, x - label.size() * kRulerDigit / 2.0), 100, label);
     }
   }
   // B.A ruler: twips upwards from its bottom, ten labels to a unit of B.A up to the headroom.
@@ -448,8 +451,10 @@ void Form26::panChanged() {
   drawRulers();
 }
 
-void Form26::placeCrossHair(double x, double V) {
-  const int xt = static_cast<int>(std::lround(x));
+// Placed by period, so that a redraw at another zoom or scale can place it again.
+void Form26::placeCrossHair(double T, double V) {
+  crossHair = {T, V};
+  const int xt = static_cast<int>(std::lround(periodTwips(T)));
   const int yt = static_cast<int>(std::lround(valueTwips(V)));
   Line2.setEnds(xt, 0, xt, kSurfaceHeight);
   Line3.setEnds(0, yt, picNemodar.width(), yt);
@@ -457,7 +462,7 @@ void Form26::placeCrossHair(double x, double V) {
 
 // Before the first drawing there is no scale to place the lines in: only the read-out follows.
 void Form26::placeDesignPoint(double T, double V) {
-  if (diagramDrawn && !spectrum.empty()) placeCrossHair(periodTwips(T), V);
+  if (diagramDrawn && !spectrum.empty()) placeCrossHair(T, V);
   Label7.setCaption(spectrumReadout(T, V));
 }
 
@@ -473,7 +478,7 @@ void Form26::trackMouse(double x) {
   const double j = std::round(x - sampled.tstart / sampled.xstep) + 1;
   if (std::isfinite(j) && j >= 0 && j <= sampled.count) V = spectrum[static_cast<size_t>(j)];
   const double T = x * sampled.xstep;
-  if (diagramDrawn && !spectrum.empty()) placeCrossHair(periodTwips(T), V);
+  if (diagramDrawn && !spectrum.empty()) placeCrossHair(T, V);
   Label7.setCaption(spectrumReadout(T, V));
 }
 

@@ -6,6 +6,8 @@
 // the peak ground velocity to the first of them that is visible.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/form.h"
 #include "loads/seismic_spectrum.h"
@@ -147,6 +149,8 @@ class Form26 final : public Form {
   // the read-out and the export all read these, never the fields typed since.
   std::vector<double> spectrum;
   SpectrumSampling sampled;
+  // The period and value the cross-hair stands at, once placed after a drawing.
+  std::optional<std::pair<double, double>> crossHair;
 
  private:
   static constexpr model::Color kBrightGreen = 0x00FF00;
@@ -195,7 +199,7 @@ class Form26 final : public Form {
   void drawSpectrum();
   void drawRulers();
   void placeDesignPoint(double T, double V);
-  void placeCrossHair(double x, double V);
+  void placeCrossHair(double T, double V);
   void zoomChanged();
   void panChanged();
   void trackMouse(double x);
