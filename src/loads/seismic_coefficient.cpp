@@ -240,6 +240,8 @@ void Form26::showDiagram() {
     p.msgBox(kInputErrorText);
     return;
   }
+  // A range too long to draw stops here, before any button is switched.
+  spectrumCount(tend.number(), xstep.number());
   Slider1.setEnabled(true);
   Command1.setEnabled(false);
   // Which buttons a caller leaves usable: the component-force dialog takes only A, 1 + S and
