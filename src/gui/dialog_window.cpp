@@ -600,7 +600,9 @@ void DialogWindow::applyGeometry(View& v) {
   if (c.kind() == Kind::Line) {
     // A line lives in a widget around it, as wide as the pen.
     const int pen = std::max(1, d.borderWidth);
-    const QPoint a(toPixels(d.x1), toPixels(d.y1)), b(toPixels(d.x2), toPixels(d.y2));
+    auto& line = static_cast<model::Line&>(c);  // its ends may have moved since the design
+    const QPoint a(toPixels(line.x1()), toPixels(line.y1()));
+    const QPoint b(toPixels(line.x2()), toPixels(line.y2()));
     const QRect box = QRect(a, b).normalized().adjusted(-pen, -pen, pen, pen);
     v.widget->setGeometry(box.translated(o));
     GraphicWidget::Look look;

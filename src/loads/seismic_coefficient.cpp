@@ -1,5 +1,8 @@
 #include "loads/seismic_coefficient.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,9 @@
 #include "loads/floor_acceleration.h"
 #include "loads/nonstructural_force.h"
 #include "loads/tank_forces.h"
+#include "model/numbers.h"
+#include "model/platform.h"
+#include "model/textfile.h"
 
 namespace drenmak {
 
@@ -137,6 +143,10 @@ Form26::Form26(Program& program)
   Command4.onClick = [this] { calculateC(true); };
   Command5.onClick = [this] { calculatePeriod(true); };
   Picture1.onClick = [this] { showBehaviourFactors(); };
+  // The value is read after it has changed, so both bars act on their change.
+  Slider1.onChange = [this] { zoomChanged(); };
+  HScroll1.onChange = [this] { panChanged(); };
+  picNemodar.onMouseMove = [this](double x, double) { trackMouse(x); };
 }
 
 // Choosing the list entries and the first period formula runs their handlers, which show
@@ -146,6 +156,7 @@ void Form26::load() {
   Combo2.setListIndex(4);
   Option9.setValue(true);
   diagramDrawn = false;
+  crossHair.reset();
   Command3.setEnabled(false);
   Command4.setEnabled(false);
   Command5.setEnabled(false);
@@ -229,6 +240,8 @@ void Form26::showDiagram() {
     p.msgBox(kInputErrorText);
     return;
   }
+  // A range too long to draw stops here, before any button is switched.
+  spectrumCount(tend.number(), xstep.number());
   Slider1.setEnabled(true);
   Command1.setEnabled(false);
   // Which buttons a caller leaves usable: the component-force dialog takes only A, 1 + S and
@@ -338,21 +351,162 @@ void Form26::handBack() {
   }
 }
 
-// The spectrum plot, not built yet: rebuilds the spectrum point store from tstart, tend and
-// xstep with B.A at every period (the soil parameters are already selected).
-void Form26::sampleSpectrum(double) {}
+namespace {
 
-// The spectrum plot, not built yet: draws the stored spectrum on picNemodar with its rulers at
-// the zoom of Slider1.
-void Form26::drawSpectrum() {}
+constexpr int kSurfaceWidth = 9090, kSurfaceHeight = 2565, kTwipsPerPixel = 15;
+constexpr int kRulerTick = 100, kRulerDigit = 75;  // twips; a digit of the ruler's font
+constexpr double kHeadroom = 1.2;
 
-// The spectrum plot, not built yet: the cross-hair Line2 / Line3 at period T and value V, and
-// the read-out in Label7.
-void Form26::placeDesignPoint(double, double) {}
+}  // namespace
 
-// The spectrum export, not built yet: "Export B.A" writes the stored spectrum to a text file
-// chosen in a save dialog, then writes A back into Text1.
-void Form26::exportSpectrum() {}
+// Rebuilds the spectrum point store; the soil parameters are those chosen now.
+void Form26::sampleSpectrum(double A) {
+  const double t0 = tstart.number(), t1 = tend.number(), step = xstep.number();
+  const SpectrumSampling s{t0, t1, step, spectrumCount(t1, step)};
+  spectrum = sampleSpectrumPoints(s, A, soilParameters(soilType(), hazardLevel()), hazardLevel());
+  sampled = s;
+}
+
+// A store of zeros (A = 0, or no period in the range) still gets a scale of some height.
+double Form26::plotPeak() {
+  const double m = spectrumPeak(spectrum);
+  return m > 0 ? m : 1;
+}
+
+// Points stand at their own period, whatever the step: x = T / step in user units.
+double Form26::periodTwips(double T) {
+  if (sampled.count == 0 || sampled.xstep == 0) return 0;
+  return T / sampled.xstep / sampled.count * picNemodar.width();
+}
+
+double Form26::valueTwips(double V) { return (1 - V / (kHeadroom * plotPeak())) * kSurfaceHeight; }
+
+void Form26::drawSpectrum() {
+  if (spectrum.empty()) return;
+  const int N = std::max(sampled.count, 1);
+  const double m = plotPeak();
+  const int zoom = Slider1.value();
+  picNemodar.clear();
+  picNemodar.move(0, picNemodar1.height() - kSurfaceHeight, kSurfaceWidth * zoom, kSurfaceHeight);
+  HScroll1.setValue(0);
+  HScroll1.setMax(panMaximum(zoom));
+  picNemodar.setScale(0, kHeadroom * m, N, -kHeadroom * m);
+  const double x0 = sampled.tstart / sampled.xstep;
+  for (int k = 2; k <= sampled.count; ++k)
+    picNemodar.line(x0 + k - 2, spectrum[k - 1], x0 + k - 1, spectrum[k], model::kRed);
+  drawRulers();
+  if (crossHair) placeCrossHair(crossHair->first, crossHair->second);
+}
+
+void Form26::drawRulers() {
+  if (spectrum.empty()) return;
+  // Period ruler: a tick at every whole second, labelled at every interval-th one.
+  PicxSxale.clear();
+  const double span = sampled.xstep * sampled.count;
+  const double width = picNemodar.width();
+  const int offset = 100 * HScroll1.value();
+  if (span > 0) {
+    const int interval = periodLabelInterval(span, width);
+    // Only the seconds in sight; when very many are, only the labelled ones.
+    const double perTwip = span / width;
+    const double first = std::max(0.0, std::ceil((offset - kRulerTick) * perTwip));
+    const double last =
+        std::min(std::floor(span), std::floor((offset + PicxSxale.width() + kRulerTick) * perTwip));
+    const double stride = last - first > 2000 ? interval : 1;
+    for (double s = first - std::fmod(first, stride); s <= last; s += stride) {
+      const double x = std::round(periodTwips(s)) - offset;
+      PicxSxale.line(x, 0, x, kRulerTick);
+      if (std::fmod(s, interval) != 0) continue;
+      PicxSxale.line(x + kTwipsPerPixel, 0, x + kTwipsPerPixel, kRulerTick);
+      const std::string label = model::str(s);
+      // The label of 0 starts at the edge rather than lose its left half.
+      PicxSxale.print(std::max(0.0, x - label.size() * kRulerDigit / 2.0), 100, label);
+    }
+  }
+  // B.A ruler: twips upwards from its bottom, ten labels to a unit of B.A up to the headroom.
+  PicySxale.clear();
+  const double h = PicySxale.height();
+  PicySxale.setScale(0, h, PicySxale.width(), -h);
+  const double top = kHeadroom * plotPeak();
+  const double bottomGap = PicySxale.top() + h - (picNemodar1.top() + picNemodar1.height());
+  // A typed A far above 1 g would crowd the ruler: then the labels go by whole tenths apart.
+  const double tenths = std::max(1.0, std::ceil(top / 0.1 / 40));
+  for (int i = 0; i * 0.1 * tenths <= top + 1e-9; ++i) {
+    const double v = i * 0.1 * tenths;
+    const double lift = v / top * kSurfaceHeight;
+    PicySxale.print(0, 150 + lift, model::format(v, "0.0"));
+    // The tick meets the curve's level; it stays within the label's height.
+    PicySxale.line(200, bottomGap + lift, 300, bottomGap + lift);
+  }
+}
+
+void Form26::zoomChanged() {
+  const int zoom = Slider1.value();
+  Label6.setCaption("X Axis Scale :" + std::to_string(zoom) + "X");
+  HScroll1.setEnabled(zoom != 1);
+  drawSpectrum();
+}
+
+// Only the surface moves; its drawing stays.
+void Form26::panChanged() {
+  picNemodar.setLeft(-100 * HScroll1.value());
+  drawRulers();
+}
+
+// Placed by period, so that a redraw at another zoom or scale can place it again.
+void Form26::placeCrossHair(double T, double V) {
+  crossHair = {T, V};
+  const int xt = static_cast<int>(std::lround(periodTwips(T)));
+  const int yt = static_cast<int>(std::lround(valueTwips(V)));
+  Line2.setEnds(xt, 0, xt, kSurfaceHeight);
+  Line3.setEnds(0, yt, picNemodar.width(), yt);
+}
+
+// Before the first drawing there is no scale to place the lines in: only the read-out follows.
+void Form26::placeDesignPoint(double T, double V) {
+  if (diagramDrawn && !spectrum.empty()) placeCrossHair(T, V);
+  Label7.setCaption(spectrumReadout(T, V));
+}
+
+// The cross-hair stays on the design point while there is one; otherwise it reads the stored
+// point under the mouse. The step field is neither read nor rewritten: the drawing has its own.
+void Form26::trackMouse(double x) {
+  if (Text3.number() != 0 || Text5.number() != 0) {
+    placeDesignPoint(Text5.number(), Text3.number());
+    return;
+  }
+  if (!diagramDrawn || spectrum.empty()) x = 0;
+  double V = 0;
+  const double j = std::round(x - sampled.tstart / sampled.xstep) + 1;
+  if (std::isfinite(j) && j >= 0 && j <= sampled.count) V = spectrum[static_cast<size_t>(j)];
+  const double T = x * sampled.xstep;
+  if (diagramDrawn && !spectrum.empty()) placeCrossHair(T, V);
+  Label7.setCaption(spectrumReadout(T, V));
+}
+
+// "Export B.A" writes what was drawn last, so periods and values always belong together.
+void Form26::exportSpectrum() {
+  Program& p = app();
+  const double A = Text1.number();
+  if (!diagramDrawn || spectrum.empty()) return;
+  model::Platform& platform = p.platform();
+  const std::string directory = platform.currentDirectory();
+  const std::optional<std::string> chosen =
+      platform.saveDialog({.filter = "*.txt", .defaultName = "*.txt"});
+  // The section database is looked for in the working directory, which a save dialog may move;
+  // a cancel restores it too.
+  if (!directory.empty()) platform.setCurrentDirectory(directory);
+  if (chosen && !chosen->empty() && std::filesystem::path(*chosen).filename() != "*.txt") {
+    model::TextFile file(spectrumExportPath(*chosen), model::FileMode::Output);
+    for (const std::string& line : spectrumExportLines(sampled, spectrum)) {
+      Text8.setText(line);
+      file.printLine(Text8.text());
+    }
+    file.close();  // a file that cannot be written stops here with a message naming it
+    p.msgBox("Done", "Information", model::Icon::Information);
+  }
+  Text1.setText(model::str(A));
+}
 
 // Component forces (Form41), not built yet: Text1 "A=" := A (setNumber); Text2 "1+S=" :=
 // onePlusS (setNumber); Text7 "H=" := H (setNumber), only when H is not 0.

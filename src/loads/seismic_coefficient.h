@@ -6,9 +6,12 @@
 // the peak ground velocity to the first of them that is visible.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/form.h"
 #include "loads/seismic_spectrum.h"
+#include "loads/spectrum_plot.h"
 
 namespace drenmak {
 
@@ -125,7 +128,9 @@ class Form26 final : public Form {
   model::Line Line2{*this, "Line2", plotLine(9360, 0, 9360, 2565, kCrossHair)};
   model::Line Line3{*this, "Line3", plotLine(0, 15, 9090, 15, kCrossHair)};
   model::HScrollBar HScroll1{*this, "HScroll1",
-                             model::Props{.max = 0}.at(150, 6480, 10335, 225).disabled()};
+                             model::Props{.max = 0, .smallChange = 1, .largeChange = 10}
+                                 .at(150, 6480, 10335, 225)
+                                 .disabled()};
   model::Label Label6{*this, "Label6",
                       model::Props{.caption = "X Axis Scale : 1X"}.at(165, 6750, 1260, 255)};
   model::Slider Slider1{
@@ -140,6 +145,12 @@ class Form26 final : public Form {
   double S = 0, T0 = 0, Ts = 0;
   // A spectrum has been drawn since the dialog was loaded.
   bool diagramDrawn = false;
+  // The spectrum point store of the last "Show Diagram" of the run, with its sampling: the plot,
+  // the read-out and the export all read these, never the fields typed since.
+  std::vector<double> spectrum;
+  SpectrumSampling sampled;
+  // The period and value the cross-hair stands at, once placed after a drawing.
+  std::optional<std::pair<double, double>> crossHair;
 
  private:
   static constexpr model::Color kBrightGreen = 0x00FF00;
@@ -183,11 +194,20 @@ class Form26 final : public Form {
   void showBehaviourFactors();
   void handBack();
 
-  // The spectrum plot, its cross-hair and the export: not built yet.
+  // The spectrum plot, its cross-hair and the export.
   void sampleSpectrum(double A);
   void drawSpectrum();
+  void drawRulers();
   void placeDesignPoint(double T, double V);
+  void placeCrossHair(double T, double V);
+  void zoomChanged();
+  void panChanged();
+  void trackMouse(double x);
   void exportSpectrum();
+  // Twips on picNemodar of a period and of a value of B.A in the last drawing.
+  double periodTwips(double T);
+  double valueTwips(double V);
+  double plotPeak();
 
   // Callers whose fields are not built yet; each comment lists the writes.
   void toForm41(double A, double onePlusS, double H);

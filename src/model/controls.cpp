@@ -82,6 +82,17 @@ void PictureBox::setScale(double left, double top, double width, double height) 
   drawing_.scale = {left, top, width, height};
   changed(Prop::Drawing);
 }
+int Line::x1() { return state().x1; }
+int Line::y1() { return state().y1; }
+int Line::x2() { return state().x2; }
+int Line::y2() { return state().y2; }
+void Line::setEnds(int x1, int y1, int x2, int y2) {
+  auto& s = state();
+  if (s.x1 == x1 && s.y1 == y1 && s.x2 == x2 && s.y2 == y2) return;
+  s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+  changed(Prop::Geometry);
+}
+
 void PictureBox::clear() {
   dialog().touch();
   drawing_.ops.clear();

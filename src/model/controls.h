@@ -116,6 +116,12 @@ class Line : public Control {
  public:
   Line(Dialog& d, std::string_view name, Props p = {}, int index = -1)
       : Control(d, name, Kind::Line, std::move(p), index) {}
+  // The ends in twips of the container; moving them is a change of geometry.
+  int x1();
+  int y1();
+  int x2();
+  int y2();
+  void setEnds(int x1, int y1, int x2, int y2);
 };
 
 class Shape : public Control {

@@ -347,3 +347,76 @@ TEST_F(SeismicCoefficient, QuestionMarkOpensTheBehaviourFactorTable) {
 }
 
 }  // namespace
+
+// ---- the spectrum plot and export
+
+int redSegments(const model::Drawing& d) {
+  int n = 0;
+  for (const auto& op : d.ops)
+    if (op.type == model::DrawOp::Type::Line && op.color == model::kRed) ++n;
+  return n;
+}
+
+TEST_F(SeismicCoefficient, CurveAndCrossHairStandAtTheirPeriods) {
+  fromMainMenu();
+  click(f().Command1);
+  // 400 points, 399 segments; the first from the point of 0.01 s.
+  const model::Drawing& d = f().picNemodar.drawing();
+  EXPECT_EQ(redSegments(d), 399);
+  EXPECT_EQ(d.scale.width, 400);
+  EXPECT_NEAR(d.scale.top, 1.155, 1e-12);
+  EXPECT_NEAR(d.scale.height, -1.155, 1e-12);
+  EXPECT_DOUBLE_EQ(d.ops.front().x1, 1);
+  EXPECT_NEAR(d.ops.front().y1, 0.4235, 1e-12);
+  // T = 1 s, B.A = 0.72: x = 1 / 0.01 of 400 steps over 9090 twips = 2272.5; y = (1 - 0.72 /
+  // 1.155) 2565 = 966.0.
+  type(f().Text5, "1");
+  EXPECT_EQ(f().Line2.x1(), 2273);
+  EXPECT_EQ(f().Line2.y2(), 2565);
+  EXPECT_EQ(f().Line3.y1(), 966);
+  EXPECT_EQ(f().Line3.x2(), 9090);
+  // Zoom 3 keeps it on the same period across the wider surface.
+  model::user::scroll(f().Slider1, 3);
+  EXPECT_EQ(f().Line2.x1(), 6818);  // 6817.5
+  EXPECT_EQ(f().Line3.x2(), 27270);
+  // A step of 0.02 s from 0.02 s: still at 1 s, now x = 50 of 200 steps.
+  model::user::scroll(f().Slider1, 1);
+  type(f().tstart, "0.02");
+  type(f().xstep, "0.02");
+  click(f().Command1);
+  type(f().Text5, "");
+  type(f().Text5, "1");
+  EXPECT_EQ(f().Line2.x1(), 2273);
+  EXPECT_EQ(redSegments(f().picNemodar.drawing()), 199);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SeismicCoefficient, EmptySpectrumAndHugeRangeKeepTheDialogUsable) {
+  fromMainMenu();
+  // No period in the range: a scale of some height, the curve flat on 0, no message.
+  type(f().tstart, "5");
+  click(f().Command1);
+  EXPECT_EQ(f().picNemodar.drawing().scale.top, 1.2);
+  for (const auto& op : f().picNemodar.drawing().ops) EXPECT_EQ(op.y1 + op.y2, 0);
+  EXPECT_TRUE(platform.messages.empty());
+  type(f().tstart, "0.01");
+  type(f().tend, "100000");
+  click(f().Command1);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"Too many periods to sample: at most 100000 steps"});
+  // The store of the last good drawing stays; a sane range draws again.
+  type(f().tend, "4");
+  click(f().Command1);
+  EXPECT_EQ(redSegments(f().picNemodar.drawing()), 399);
+}
+
+TEST_F(SeismicCoefficient, ExportToAFileThatCannotBeWrittenSaysSo) {
+  fromMainMenu();
+  click(f().Command1);
+  platform.saveAnswers.push_back("/no/such/folder/spectrum.txt");
+  click(f().Command3);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text, "Done");
+  EXPECT_NE(platform.messages[0].text.find("spectrum.txt"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("/no/such/folder/spectrum.txt"));
+}

@@ -1,0 +1,71 @@
+#include "loads/spectrum_plot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "model/errors.h"
+#include "model/numbers.h"
+
+namespace drenmak {
+
+int spectrumCount(double tend, double xstep) {
+  if (xstep == 0) throw model::HandlerStop("Division by zero");
+  const int n = std::max(0, model::roundWhole(model::checkedDiv(tend, xstep)));
+  // Every point is a segment of the plot: beyond this the drawing would stall the dialog.
+  if (n > kMaxSpectrumPoints)
+    throw model::HandlerStop("Too many periods to sample: at most " +
+                             std::to_string(kMaxSpectrumPoints) + " steps");
+  return n;
+}
+
+std::vector<double> sampleSpectrumPoints(const SpectrumSampling& s, double A,
+                                         const SoilParameters& soil, Hazard hazard) {
+  std::vector<double> store(static_cast<size_t>(std::max(0, s.count)) + 1, 0.0);
+  double T = s.tstart;
+  // A period below half a step or a negative step would run on past the store (or for ever).
+  for (size_t k = 1; k < store.size() && T <= s.tend; ++k, T += s.xstep)
+    store[k] = spectralValue(A, T, soil, hazard);
+  return store;
+}
+
+double spectrumPeak(const std::vector<double>& store) {
+  double m = 0;
+  for (double v : store) m = std::max(m, std::fabs(v));
+  return m;
+}
+
+int periodLabelInterval(double spanSeconds, double surfaceWidthTwips) {
+  const double interval = model::checkedDiv(spanSeconds * 800, surfaceWidthTwips);
+  return model::roundWhole(std::max(interval, 1.0));
+}
+
+int panMaximum(int zoom) { return model::roundWhole((zoom - 1) * 9165 / 100.0); }
+
+std::string spectrumReadout(double T, double BA) {
+  return "T(Period): " + model::format(T, "0.00") + ", B.A: " + model::format(BA, "0.00") + "  ";
+}
+
+std::string spectrumExportHeader() { return "T(Sec)               B.A       "; }
+
+std::string spectrumExportLine(double T, double BA) {
+  return model::format(T, "0.00000000") + "    " + model::format(BA, "0.00000000");
+}
+
+std::vector<std::string> spectrumExportLines(const SpectrumSampling& s,
+                                             const std::vector<double>& store) {
+  std::vector<std::string> lines{spectrumExportHeader()};
+  double T = s.tstart;
+  for (size_t k = 1; k < store.size(); ++k, T += s.xstep)
+    lines.push_back(spectrumExportLine(T, store[k]));
+  return lines;
+}
+
+std::string spectrumExportPath(const std::string& chosen) {
+  std::string lower = chosen;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find(".txt") == std::string::npos ? chosen + ".txt" : chosen;
+}
+
+}  // namespace drenmak

@@ -1,0 +1,51 @@
+#pragma once
+// The sampled design spectrum behind the plot and the export of the seismic coefficient
+// calculator: B.A at equal period steps, the rulers' spacing and the texts it shows and writes.
+
+#include <string>
+#include <vector>
+
+#include "loads/seismic_spectrum.h"
+
+namespace drenmak {
+
+// How a spectrum was sampled: the first period, the step and the number of stored points.
+struct SpectrumSampling {
+  double tstart = 0, tend = 0, xstep = 0;
+  int count = 0;  // N: entries 1 to N, entry 0 stays 0
+};
+
+constexpr int kMaxSpectrumPoints = 100000;
+
+// N = tend / xstep, nearest whole number. Throws HandlerStop for a step of 0 or a count above
+// kMaxSpectrumPoints and NonFinite for a count beyond an int; a negative count is 0.
+int spectrumCount(double tend, double xstep);
+
+// Entries 0 to N; entry k holds B.A at tstart + (k - 1) xstep, the period accumulated by repeated
+// addition while it does not pass tend. A loop that would pass entry N stops there.
+std::vector<double> sampleSpectrumPoints(const SpectrumSampling& s, double A,
+                                         const SoilParameters& soil, Hazard hazard);
+
+// The largest absolute entry; a store of zeros gives 0.
+double spectrumPeak(const std::vector<double>& store);
+
+// The whole seconds between two labels of the period ruler: span 800 / width, at least 1,
+// then the nearest whole number.
+int periodLabelInterval(double spanSeconds, double surfaceWidthTwips);
+
+// The pan range of the scroll bar at a zoom factor: (zoom - 1) 9165 / 100, nearest whole number.
+int panMaximum(int zoom);
+
+// "T(Period): 1.00, B.A: 0.72  ".
+std::string spectrumReadout(double T, double BA);
+
+// The export: a header, then the period and entry k for k = 1 up to N.
+std::string spectrumExportHeader();
+std::string spectrumExportLine(double T, double BA);
+std::vector<std::string> spectrumExportLines(const SpectrumSampling& s,
+                                             const std::vector<double>& store);
+
+// A chosen name without ".txt" anywhere in it (any case) gets ".txt" appended.
+std::string spectrumExportPath(const std::string& chosen);
+
+}  // namespace drenmak

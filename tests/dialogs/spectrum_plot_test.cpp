@@ -1,0 +1,99 @@
+#include "loads/spectrum_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/errors.h"
+
+namespace {
+
+using drenmak::Hazard;
+using drenmak::SoilType;
+using drenmak::SpectrumSampling;
+
+const drenmak::SoilParameters kSoilIII = drenmak::soilParameters(SoilType::III, Hazard::VeryHigh);
+
+std::vector<double> defaults(SpectrumSampling& s) {
+  s = {0.01, 4, 0.01, drenmak::spectrumCount(4, 0.01)};
+  return drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh);
+}
+
+TEST(SpectrumSampling, DefaultsByHand) {
+  SpectrumSampling s;
+  const std::vector<double> store = defaults(s);
+  ASSERT_EQ(s.count, 400);
+  ASSERT_EQ(store.size(), 401u);
+  EXPECT_EQ(store[0], 0);
+  // Rising branch at 0.01 s: 0.35 (1.1 + 1.65 x 0.01 / 0.15).
+  EXPECT_NEAR(store[1], 0.4235, 1e-12);
+  // The plateau from 0.15 to 0.70 s: 0.35 x 2.75.
+  for (int k : {15, 40, 70}) EXPECT_NEAR(store[k], 0.9625, 1e-12) << k;
+  // 1 s: 0.35 x 2.75 x 0.7 / 1 x (1 + 0.7 x 0.3 / 3.3).
+  EXPECT_NEAR(store[100], 0.716625, 1e-9);
+  // The last period accumulates to just below 4, so the entry is filled.
+  EXPECT_NEAR(store[400], 0.28634375, 1e-9);
+  EXPECT_NEAR(drenmak::spectrumPeak(store), 0.9625, 1e-12);
+}
+
+TEST(SpectrumSampling, NeverWritesPastTheStore) {
+  // A first period below half a step would fill one entry more than N.
+  SpectrumSampling s{0.001, 4.004, 0.01, drenmak::spectrumCount(4.004, 0.01)};
+  EXPECT_EQ(s.count, 400);
+  EXPECT_EQ(drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh).size(), 401u);
+  // A negative range stores nothing; a negative step does not loop for ever.
+  EXPECT_EQ(drenmak::spectrumCount(-4, 0.01), 0);
+  SpectrumSampling back{0.01, 4, -0.01, drenmak::spectrumCount(4, -0.01)};
+  EXPECT_EQ(drenmak::sampleSpectrumPoints(back, 0.35, kSoilIII, Hazard::VeryHigh).size(), 1u);
+  // No period in the range: all zeros, peak 0.
+  SpectrumSampling none{5, 4, 0.01, 400};
+  EXPECT_EQ(
+      drenmak::spectrumPeak(drenmak::sampleSpectrumPoints(none, 0.35, kSoilIII, Hazard::VeryHigh)),
+      0);
+  EXPECT_THROW(drenmak::spectrumCount(4, 0), model::HandlerStop);
+  EXPECT_EQ(drenmak::spectrumCount(1000, 0.01), 100000);
+  EXPECT_THROW(drenmak::spectrumCount(1000.01, 0.01), model::HandlerStop);
+}
+
+TEST(SpectrumRulers, LabelIntervalAndPanRange) {
+  struct Case {
+    double span, width;
+    int interval;
+  };
+  for (const Case& c : {Case{4, 9090, 1},      // 0.35 raised to 1
+                        Case{20, 9090, 2},     // 1.76
+                        Case{20, 18180, 1},    // zoom 2: 0.88 raised to 1
+                        Case{40, 9090, 4}}) {  // 3.52
+    EXPECT_EQ(drenmak::periodLabelInterval(c.span, c.width), c.interval) << c.span;
+  }
+  EXPECT_EQ(drenmak::panMaximum(1), 0);
+  EXPECT_EQ(drenmak::panMaximum(2), 92);    // 91.65
+  EXPECT_EQ(drenmak::panMaximum(10), 825);  // 824.85
+}
+
+TEST(SpectrumExport, LinesOfTheDefaultSpectrum) {
+  SpectrumSampling s;
+  const std::vector<std::string> lines = drenmak::spectrumExportLines(s, defaults(s));
+  ASSERT_EQ(lines.size(), 401u);
+  EXPECT_EQ(lines[0], "T(Sec)               B.A       ");
+  EXPECT_EQ(lines[0].size(), 31u);
+  EXPECT_EQ(lines[1], "0.01000000    0.42350000");
+  EXPECT_EQ(lines[15], "0.15000000    0.96250000");
+  EXPECT_EQ(lines[100], "1.00000000    0.71662500");
+  EXPECT_EQ(lines[400], "4.00000000    0.28634375");
+}
+
+TEST(SpectrumExport, ReadoutAndFileName) {
+  EXPECT_EQ(drenmak::spectrumReadout(1, 0.716625), "T(Period): 1.00, B.A: 0.72  ");
+  EXPECT_EQ(drenmak::spectrumReadout(0.125, 0), "T(Period): 0.13, B.A: 0.00  ");
+  for (const auto& [typed, path] :
+       std::vector<std::pair<std::string, std::string>>{{"spectrum", "spectrum.txt"},
+                                                        {"data.TXT", "data.TXT"},
+                                                        {"a.txt.old", "a.txt.old"},
+                                                        {"/tmp/x.dat", "/tmp/x.dat.txt"}}) {
+    EXPECT_EQ(drenmak::spectrumExportPath(typed), path);
+  }
+}
+
+}  // namespace
