@@ -66,8 +66,18 @@ Form33::Wizard Form33::fromForm32() {
           .bf = w.Text18.number()};
 }
 
-// Not built yet (Form27): no values until its fields exist.
-std::optional<Form33::Wizard> Form33::fromForm27() { return std::nullopt; }
+Form33::Wizard Form33::fromForm27() {
+  Form27& w = app().form27();
+  return {.caller = PlateCaller::Wufw,
+          .H = w.Text2.number(),
+          .Fy = w.Text4.number(),
+          .Fu = w.Text29.number(),
+          .Tu = w.Text8.number(),
+          .N = w.Text13.number(),
+          .db = w.Text12.number(),
+          .tf = w.Text17.number(),
+          .bf = w.Text18.number()};
+}
 
 // A single BFP plate carries the whole flange force.
 void Form33::load() {
@@ -191,9 +201,12 @@ void Form33::handBack() {
   if (p.form32().visible()) p.form32().Text21.setNumber(t);
 }
 
-// Not built yet (Form27): its Text22 := thickness.
-void Form33::toForm27(double) {}
-// Not built yet (Form27): Text7 := its Tu (Text8) / 2 when halved, else its whole Tu.
-void Form33::tuFromForm27(bool) {}
+void Form33::toForm27(double thickness) { app().form27().Text22.setNumber(thickness); }
+
+// Two plates share the wizard's flange force.
+void Form33::tuFromForm27(bool halved) {
+  const double Tu = app().form27().Text8.number();
+  Text7.setNumber(halved ? Tu / 2 : Tu);
+}
 
 }  // namespace drenmak

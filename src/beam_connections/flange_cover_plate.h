@@ -113,9 +113,7 @@ class Form33 final : public Form {
   };
   std::optional<Wizard> wizard();
   Wizard fromForm32();
-  // The WUF-W wizard is not built yet (Form27): its H Text2, Fy Text4, Fu Text29, Tu Text8,
-  // N Text13, flange bolt diameter Text12, tf Text17 and bf Text18, each read leniently.
-  std::optional<Wizard> fromForm27();
+  Wizard fromForm27();
 
   void load();
   void diameterChanged();
@@ -123,9 +121,8 @@ class Form33 final : public Form {
   void doublePlates();
   void calculate();
   void handBack();
-  // Not built yet (Form27): its Text22 := thickness (plain number text).
   void toForm27(double thickness);
-  // Not built yet (Form27): Text7 := its Tu / 2 when `halved`, else its whole Tu (plain number).
+  // The plate force from the WUF-W wizard's Tu: half of it when `halved`.
   void tuFromForm27(bool halved);
 };
 

@@ -272,21 +272,42 @@ void Form27::contPlate() {
     row->setVisible(false);
 }
 
-// Splice weld, not built yet: waits for Form74. Its Text7 (Pu) := Vu (Text1); Text14 (Mw) :=
-// Text28; Picture2 hidden; Text9 := "0.6"; Text10 := "1" (web mode); when H (Text2) is not 0,
-// Text8 (plate height) := H - 5; all numbers as plain number text.
-void Form27::webWeldToForm74() {}
+// Web mode: the shear and the web moment share; a depth of 0 leaves the plate height as it was.
+void Form27::webWeldToForm74() {
+  Form74& weld = app().form74();
+  weld.Text7.setNumber(Text1.number());
+  weld.Text14.setNumber(Text28.number());
+  weld.Picture2.setVisible(false);
+  weld.Text9.setText("0.6");
+  weld.Text10.setText("1");
+  const double H = Text2.number();
+  if (H != 0) weld.Text8.setNumber(H - 5);
+}
 
-// Splice weld, not built yet: waits for Form74. Its flange mode: Label12 "Mw=", Label13 "ton.m"
-// and Text14 hidden; Label10 "Ip=", Label2(8), Label2(10) to Label2(13), Label3(5), Text11,
-// Text15 and Text16 disabled; Label4 recaptioned "نصف طول ورق وصله". Then Text7 (Pu) := Tu
-// (Text8); Text10 := "2"; when bf (Text18) is greater than 0, Text8 := bf - 2.
-void Form27::flangeWeldToForm74() {}
+// Flange mode: the plate carries the flange force directly, so the moment and the polar moment
+// rows have nothing to say.
+void Form27::flangeWeldToForm74() {
+  Form74& weld = app().form74();
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&weld.Label12, &weld.Label13, &weld.Text14})
+    c->setVisible(false);
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &weld.Label10, &weld.Label2[8], &weld.Label2[10], &weld.Label2[11], &weld.Label2[12],
+           &weld.Label2[13], &weld.Label3[5], &weld.Text11, &weld.Text15, &weld.Text16})
+    c->setEnabled(false);
+  weld.Label4.setCaption("نصف طول ورق وصله");
+  weld.Text7.setNumber(Text8.number());
+  weld.Text10.setText("2");
+  const double bf = Text18.number();
+  if (bf > 0) weld.Text8.setNumber(bf - 2);
+}
 
-// Flange cover plate, not built yet: waits for Form33. Its Text7 := perPlate (Tu per plate,
-// already rounded to two decimals); Text1 (plate width) := bf (Text18); Text3 (bolt diameter) :=
-// the flange bolt diameter Text12 (its change handler runs). When it closes it writes the plate
-// thickness into Text22.
-void Form27::toForm33(double) {}
+// The plate's bolt diameter goes in last: its change handler lays out the holes from it.
+void Form27::toForm33(double perPlate) {
+  Form33& plate = app().form33();
+  plate.Text7.setNumber(perPlate);
+  plate.Text1.setNumber(Text18.number());
+  plate.Text3.setNumber(Text12.number());
+}
 
 }  // namespace drenmak

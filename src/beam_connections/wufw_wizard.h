@@ -205,7 +205,7 @@ class Form27 final : public Form {
   void coverPlate();
   void contPlate();
 
-  // Waits for the dialogs being built now: what the wizard hands them once they have fields.
+  // What the wizard hands the splice weld and the cover plate after showing them.
   void webWeldToForm74();
   void flangeWeldToForm74();
   void toForm33(double perPlate);

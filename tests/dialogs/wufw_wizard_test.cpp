@@ -412,18 +412,154 @@ TEST_F(WufwWizard, ContinuityPlateRoundTrip) {
   EXPECT_EQ(f.Text19.text(), "");
 }
 
-TEST_F(WufwWizard, WeldAndCoverPlateButtons) {
+// Web weld, Vu = 20 ton, H = 35 cm (d = 30), b = 5 cm, aw = 6 mm, Mw = 0, E60: x = 0.625 cm,
+// T = 20 x (5 - 0.625) = 87.5 ton.cm, A = 0.0707 x 6 x (15 + 25.5) = 17.1801 cm2, D/C 1.07,
+// t = 1000 x 20 / (2400 x 0.6 x 30) = 0.46 cm, thinner than the weld.
+TEST_F(WufwWizard, WebWeldFillsTheSpliceWeldInWebMode) {
+  code([&] { f.show(); });
+  click(f.Check3);
+  type(f.Text1, "20");
+  type(f.Text2, "35");
+  code([&] { f.Text28.setText("0"); });
+  click(f.Command9);
+  drenmak::Form74& w = program.form74();
+  ASSERT_TRUE(w.isShown());
+  EXPECT_EQ(w.Text7.text(), "20");
+  EXPECT_EQ(w.Text14.text(), "0");
+  EXPECT_EQ(w.Text9.text(), "0.6");
+  EXPECT_EQ(w.Text10.text(), "1");
+  EXPECT_EQ(w.Text8.text(), "30");
+  EXPECT_FALSE(w.Picture2.visible());
+  EXPECT_TRUE(w.Text14.visible());
+  EXPECT_TRUE(w.Text11.enabled());
+  EXPECT_EQ(w.Label4.caption(), "نصف عرض ورق وصله");
+  type(w.Text1, "5");
+  click(w.Command1);
+  EXPECT_EQ(w.Text12.text(), "1.07");
+  EXPECT_EQ(w.Text16.text(), "0.88");
+  EXPECT_EQ(w.Text5.text(), "0.46");
+  EXPECT_EQ(messages(), Strings{drenmak::Form74::kThinPlateText});
+  // Nothing comes back into the wizard.
+  close(w);
+  EXPECT_EQ(f.Text1.text(), "20");
+  EXPECT_EQ(f.Text22.text(), "");
+}
+
+// Flange weld, Tu = 24 / 0.4 = 60 ton, bf = 18 cm (d = 16), b = 10 cm, aw = 8 mm, E70: R2 =
+// 0.75 x 4900 x 0.48 x 0.707 x 0.75 x 41 = 38350 kgf governs, D/C = 1.56, t = 60000 / (2400 x 0.9
+// x 16) = 1.74 cm.
+TEST_F(WufwWizard, FlangeWeldRelabelsTheSpliceWeld) {
   code([&] { f.show(); });
   type(f.Text2, "40");
-  type(f.Text6, "30");
+  type(f.Text6, "24");
+  code([&] { f.Text18.setText("18"); });
   click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "60");
   code([&] { f.Command7.setEnabled(true); });
   click(f.Command10);
-  EXPECT_TRUE(program.form74().isShown());
+  drenmak::Form74& w = program.form74();
+  ASSERT_TRUE(w.isShown());
   EXPECT_FALSE(f.Command7.enabled());
+  EXPECT_EQ(w.Text7.text(), "60");
+  EXPECT_EQ(w.Text10.text(), "2");
+  EXPECT_EQ(w.Text8.text(), "16");
+  EXPECT_EQ(w.Text9.text(), "0.9");
+  EXPECT_EQ(w.Label4.caption(), "نصف طول ورق وصله");
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&w.Label12, &w.Label13, &w.Text14})
+    EXPECT_FALSE(c->visible()) << c->displayName();
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &w.Label10, &w.Label2[8], &w.Label2[10], &w.Label2[11], &w.Label2[12], &w.Label2[13],
+           &w.Label3[5], &w.Text11, &w.Text15, &w.Text16})
+    EXPECT_FALSE(c->enabled()) << c->displayName();
+  // The rows that stay in use.
+  for (model::Control* c : std::initializer_list<model::Control*>{&w.Text1, &w.Text8, &w.Text12})
+    EXPECT_TRUE(c->visible() && c->enabled()) << c->displayName();
+  test_support::select(w.Combo2, 1);
+  ASSERT_EQ(w.Text3[1].text(), "4900");
+  type(w.Text1, "10");
+  type(w.Text4, "8");
+  click(w.Command1);
+  EXPECT_EQ(w.Text12.text(), "1.56");
+  EXPECT_EQ(w.Text5.text(), "1.74");
+  EXPECT_EQ(messages(), Strings{});
+}
+
+// Without a depth or a flange width the plate height is left as the user had it.
+TEST_F(WufwWizard, WeldStepsKeepThePlateHeightWithoutADimension) {
+  code([&] { f.show(); });
+  click(f.Check3);
+  type(f.Text1, "20");
+  code([&] { program.form74().show(); });
+  type(program.form74().Text8, "25");
+  click(f.Command9);
+  EXPECT_EQ(program.form74().Text8.text(), "25");
+  code([&] {
+    f.Text8.setText("60");
+    f.Text18.setText("0");
+  });
+  click(f.Command10);
+  EXPECT_EQ(program.form74().Text8.text(), "25");
+  EXPECT_EQ(program.form74().Text7.text(), "60");
+}
+
+// Tu = 60 ton on two shear planes, b = bf = 20 cm, db = 20 mm (dd 2, s 6, g 3), tf 1.2, N = 8.
+// Two plates: 30 ton each, m = min(0.9 x 2400 x 20, 0.75 x 3600 x 15.6) = 42120 kgf/cm, one
+// pass: 0.71 cm. One plate: 60 ton, 1.42 then 1.38 cm over H = 40. The beam holes carry the
+// wizard's whole Tu: block shear 64, bearing 124.4, tear-out 59.1 (edge short).
+TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
+  code([&] { f.show(); });
+  type(f.Text2, "40");
+  type(f.Text6, "24");
+  code([&] {
+    f.Text18.setText("20");
+    f.Text17.setText("1.2");
+    f.Text12.setText("20");
+    f.Text13.setText("8");
+    f.Text21.setText("2");
+  });
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "60");
   code([&] { f.Command7.setEnabled(true); });
   click(f.Command7);
-  EXPECT_TRUE(program.form33().isShown());
+  drenmak::Form33& plate = program.form33();
+  ASSERT_TRUE(plate.isShown());
+  EXPECT_EQ(plate.Text7.text(), "30");
+  EXPECT_EQ(plate.Text1.text(), "20");
+  EXPECT_EQ(plate.Text3.text(), "20");
+  EXPECT_EQ(plate.Text8.text(), "2");
+  EXPECT_EQ(plate.Text9.text(), "1.2");
+  EXPECT_EQ(plate.Text10.text(), "6");
+  EXPECT_EQ(plate.Text11.text(), "3");
+  EXPECT_TRUE(plate.Check1.checked() && plate.Check1.enabled());
+  click(plate.Command1);
+  EXPECT_EQ(plate.Text6.text(), "0.71");
+  EXPECT_EQ(plate.Text18.text(), "20");
+  EXPECT_EQ(plate.Text12.text(), "64");
+  EXPECT_EQ(plate.Text13.text(), "124.4");
+  EXPECT_EQ(plate.Text14.text(), "59.1");
+  EXPECT_EQ(plate.Text17.text(), "60");
+  EXPECT_EQ(plate.Text14.foreColor(), model::kRed);
+  EXPECT_EQ(plate.Text12.foreColor(), model::kGreen);
+  // Afn = 1.2 x (20 - 4.4) = 18.72 cm2: 3600 x 18.72 = 67.39 ton against 1.2 x 2400 x 24 = 69.12.
+  EXPECT_EQ(messages(), (Strings{drenmak::Form33::kEdgeText,
+                                 "67.39 <69.12 ton " + std::string(drenmak::Form33::kFlexureText) +
+                                     " 10-2-5-13"}));
+  close(plate);
+  EXPECT_EQ(f.Text22.text(), "0.71");
+
+  // One plate takes the whole flange force.
+  click(f.Command7);
+  ASSERT_TRUE(plate.isShown());
+  click(plate.Check1);
+  EXPECT_EQ(plate.Text7.text(), "60");
+  click(plate.Command1);
+  EXPECT_EQ(plate.Text6.text(), "1.38");
+  messages();
+  click(plate.Check1);
+  EXPECT_EQ(plate.Text7.text(), "30");
+  close(plate);
+  EXPECT_EQ(f.Text22.text(), "1.38");
 }
 
 // The web step of the chooser (reached from the web splice bolts) leaves "Cover Plate" alone.
