@@ -42,8 +42,6 @@ Sketch plan() {
   s.line(L, fb, fl, Bm, model::kDarkGrey);
   s.line(L + 20, Bm - 16, L + 28, Bm - 26, model::kBlack);
   s.text(L + 8, Bm - 30, "e", 9);
-  s.text(L + 4, 8, "c", 9);
-  s.line(L, 22, fl, 22, model::kDarkGrey);
   return s;
 }
 
