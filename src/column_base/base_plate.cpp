@@ -293,11 +293,17 @@ void Form36::toStiffenedPlate() {
   const double b = Text8.number(), d = Text9.number();
   m_ = (B_ - d) / 2;
   n_ = (D_ - b) / 2;
-  app().form38().show();
-  // Not built yet: the stiffened-plate dialog Form38. Its Text1 = d, Text2 = b for a box column
-  // and bf / 2 for an H column, Text3 = m, Text8 = n (both with all their digits), Text9 = b,
-  // Text12 = d, and the hidden Text10 = the number in Text24 (fp) and Text11 = the number in
-  // Combo1 (Fy).
+  Form38& f = app().form38();
+  f.show();
+  const bool box = !Option1.value();
+  f.Text1.setText(model::str(d));
+  f.Text2.setText(model::str(box ? b : b / 2));
+  f.Text3.setText(model::str(m_));
+  f.Text8.setText(model::str(n_));
+  f.Text9.setText(model::str(b));
+  f.Text12.setText(model::str(d));
+  f.Text10.setText(model::str(Text24.number()));
+  f.Text11.setText(model::str(Combo1.number()));
 }
 
 }  // namespace drenmak

@@ -1,0 +1,285 @@
+// The stiffened base plate: the panel moments and the stiffener section as plain functions, then
+// the road from the base plate dialog through the stiffened plate to the stiffener design.
+
+#include "column_base/stiffened_base_plate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "column_base/base_plate.h"
+#include "column_base/base_plate_calc.h"
+#include "column_base/base_plate_stiffener.h"
+#include "column_base/stiffened_base_plate_calc.h"
+#include "model/errors.h"
+#include "model/numbers.h"
+#include "support/messages.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::close;
+using test_support::type;
+
+namespace {
+
+using drenmak::PanelInputs;
+using drenmak::StiffenerInputs;
+using drenmak::StiffenerState;
+using model::roundHalfEven;
+using model::str;
+
+std::string r2(double x) { return str(roundHalfEven(x, 2)); }
+std::string r0(double x) { return str(roundHalfEven(x, 0)); }
+
+PanelInputs panel(double c, double f) {
+  return {.a = 30, .b = 15, .c = c, .f = f, .d1 = 30, .d2 = 30, .q = 40, .Fy = 2400};
+}
+
+// ---- panels
+
+TEST(StiffenedPlatePanels, WorkedExamples) {
+  struct Case {
+    const char* name;
+    PanelInputs in;
+    const char *M1, *M2, *M3, *t;
+  };
+  PanelInputs wide = panel(20, 25);
+  PanelInputs x = wide;
+  x.moment = x.uplift = x.axisX = true;
+  PanelInputs y = x;
+  y.axisX = false;
+  const Case cases[] = {
+      {"short sides work as cantilevers", panel(10, 10), "899", "2000", "340", "1.92"},
+      {"the f side governs", wide, "899", "3618", "1578", "2.59"},
+      {"moment about x with uplift", x, "500", "3003", "1310", "2.36"},
+      {"moment about y: the c side", y, "500", "2491", "1310", "2.15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const drenmak::PanelMoments r = drenmak::panelMoments(c.in);
+    EXPECT_EQ(r0(r.M1), c.M1);
+    EXPECT_EQ(r0(r.M2), c.M2);
+    EXPECT_EQ(r0(r.M3), c.M3);
+    EXPECT_EQ(r2(r.t), c.t);
+  }
+}
+
+TEST(StiffenedPlatePanels, Coefficients) {
+  struct Case {
+    double r;
+    const char *four, *three;
+  };
+  const Case cases[] = {{1, "0.0479", "0.1123"}, {2, "0.0999", "0.1319"}, {2.5, "0.1", "0.133"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    EXPECT_EQ(str(roundHalfEven(drenmak::panelCoefficient(c.r), 4)), c.four);
+    EXPECT_EQ(str(roundHalfEven(drenmak::threeEdgeCoefficient(c.r), 4)), c.three);
+  }
+}
+
+// With a moment and no "Box Plate" only the side across the axis enters M2; a corner whose
+// centroid lies beyond the diagonal carries nothing; bad input is refused.
+TEST(StiffenedPlatePanels, AxisSideCornerAndRefusedInput) {
+  PanelInputs in = panel(10, 25);  // c / d1 < 0.5: cantilever 0.5 q c^2 = 2000
+  in.moment = true;
+  in.axisX = true;
+  const double fSide = drenmak::panelMoments(in).M2;
+  in.axisX = false;
+  EXPECT_EQ(r0(drenmak::panelMoments(in).M2), "2000");
+  EXPECT_NE(r0(fSide), "2000");
+
+  PanelInputs narrow = panel(5, 40);  // e = (200 - 0.33 (25 + 1600)) / s < 0
+  EXPECT_EQ(drenmak::panelMoments(narrow).M3, 0);
+
+  EXPECT_TRUE(drenmak::panelInputsValid(panel(10, 10)));
+  for (double PanelInputs::*field : {&PanelInputs::c, &PanelInputs::d2, &PanelInputs::Fy}) {
+    PanelInputs bad = panel(10, 10);
+    bad.*field = 0;
+    EXPECT_FALSE(drenmak::panelInputsValid(bad));
+    bad.*field = -1;
+    EXPECT_FALSE(drenmak::panelInputsValid(bad));
+  }
+}
+
+// ---- stiffeners
+
+TEST(StiffenerSection, WorkedExamples) {
+  const StiffenerInputs inPlate{.B = 40, .tp = 2, .N = 2, .h = 25, .t = 1};
+  const drenmak::StiffenerSection a = drenmak::stiffenerSection(inPlate);
+  EXPECT_EQ(r2(a.y), "6.19");
+  EXPECT_EQ(r2(a.I), "8238.53");
+  EXPECT_EQ(r2(a.yp), "1.63");
+  EXPECT_EQ(r2(a.Z), "699.38");
+  EXPECT_EQ(r0(drenmak::stiffenerWeld(inPlate, a, 20000, 4900, 0.75)), "2");
+
+  const StiffenerInputs inStiffeners{.B = 20, .tp = 1, .N = 2, .h = 30, .t = 1.5};
+  const drenmak::StiffenerSection b = drenmak::stiffenerSection(inStiffeners);
+  EXPECT_EQ(r2(b.yp), "12.67");
+  EXPECT_EQ(r2(b.Z), "951.67");
+}
+
+TEST(StiffenerSection, StatesAndBadInput) {
+  // Limit 1.03 sqrt(2040000 / 2400) = 30.03: h / t = 30 is sound, 31 slender.
+  const double limit = 1.03 * std::sqrt(2040000.0 / 2400);
+  StiffenerInputs in{.B = 40, .tp = 2, .N = 2, .h = 30, .t = 1};
+  EXPECT_EQ(drenmak::stiffenerState(in, 2400, 0), StiffenerState::Sound);
+  in.h = limit;
+  EXPECT_EQ(drenmak::stiffenerState(in, 2400, 0), StiffenerState::Sound);
+  in.h = 31;
+  EXPECT_EQ(drenmak::stiffenerState(in, 2400, 0), StiffenerState::Slender);
+  // 0.6 Fy N t h = 89280 < V: shear wins over slenderness.
+  EXPECT_EQ(drenmak::stiffenerState(in, 2400, 89281), StiffenerState::Shear);
+  EXPECT_EQ(drenmak::stiffenerState(in, 2400, 89280), StiffenerState::Slender);
+
+  EXPECT_FALSE(drenmak::stiffenerInputsValid({.B = -40, .tp = 2, .N = -2, .h = 25, .t = 1}));
+  EXPECT_FALSE(drenmak::stiffenerInputsValid({.B = 40, .tp = 2, .N = 2, .h = 25, .t = 0}));
+}
+
+// ---- the dialogs
+
+std::string databaseDir() {
+  return std::filesystem::path(DRENMAK_SECTION_DB).parent_path().string();
+}
+
+class StiffenedPlate : public ::testing::Test {
+ protected:
+  model::HeadlessPlatform platform;
+  drenmak::Program program{platform, databaseDir()};
+  drenmak::Form36& base = program.form36();
+  drenmak::Form38& f = program.form38();
+  drenmak::Form42& s = program.form42();
+
+  std::vector<std::string> messages() { return test_support::takeMessages(platform); }
+  // The H column 30 x 30 of the base plate's worked example: B = D = 50, fp = 40, Mm = 2311,
+  // its cantilevers m = 10.75 and n = 13.
+  void hColumnPlate() {
+    program.start();
+    click(program.form4().Command14);
+    click(base.Option1);
+    type(base.Text8, "30");
+    type(base.Text9, "30");
+    type(base.Text7, "100");
+    click(base.Command1);
+    click(base.Command3);
+    ASSERT_TRUE(f.isShown());
+  }
+};
+
+TEST_F(StiffenedPlate, WithStiffenersFillsThePanelsOfAnHColumn) {
+  hColumnPlate();
+  EXPECT_EQ(f.Text1.text(), "30");
+  EXPECT_EQ(f.Text2.text(), "15");
+  EXPECT_EQ(f.Text3.text(), "10");
+  EXPECT_EQ(f.Text8.text(), "10");
+  EXPECT_EQ(f.Text9.text(), "30");
+  EXPECT_EQ(f.Text12.text(), "30");
+  EXPECT_EQ(f.Text10.text(), "40");
+  EXPECT_EQ(f.Text11.text(), "2400");
+  EXPECT_FALSE(f.Command2.enabled());
+  click(f.Command1);
+  EXPECT_EQ(f.Text4.text(), "899");
+  EXPECT_EQ(f.Text5.text(), "2000");
+  EXPECT_EQ(f.Text6.text(), "340");
+  EXPECT_EQ(f.Text7.text(), "1.92");
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(StiffenedPlate, TheBasePlateMomentAxisAndUpliftChooseTheCase) {
+  hColumnPlate();
+  type(f.Text3, "20");
+  type(f.Text8, "25");
+  click(f.Command1);
+  EXPECT_EQ(f.Text5.text(), "3618");
+  type(base.Text49, "10");
+  click(base.Option6);
+  click(base.Option3);
+  click(f.Command1);
+  EXPECT_EQ(f.Text4.text(), "500");
+  EXPECT_EQ(f.Text5.text(), "3003");
+  EXPECT_EQ(f.Text7.text(), "2.36");
+  click(base.Option4);
+  click(f.Command1);
+  EXPECT_EQ(f.Text5.text(), "2491");
+  EXPECT_EQ(f.Text7.text(), "2.15");
+}
+
+// A later input error takes "Stiff Design" away, so that no stale thickness is handed on.
+TEST_F(StiffenedPlate, AnInputErrorStopsAndDisablesStiffDesign) {
+  hColumnPlate();
+  click(f.Command1);
+  type(f.Text9, "0");
+  click(f.Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  EXPECT_EQ(f.Text4.text(), "899");
+  EXPECT_FALSE(f.Command2.enabled());
+  type(f.Text9, "30");
+  f.Text11.setText("0");  // hidden: handed by the base plate dialog
+  click(f.Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  EXPECT_FALSE(f.Command2.enabled());
+}
+
+// The strip along D for the Y axis: W = 50, mu = Mm W = 2311 x 50, V = m W fp = 10.75 x 50 x 40.
+TEST_F(StiffenedPlate, StiffDesignHandsTheStripToTheStiffeners) {
+  hColumnPlate();
+  click(f.Command1);
+  click(f.Command2);
+  ASSERT_TRUE(s.isShown());
+  EXPECT_EQ(s.Combo2.listIndex(), 1);
+  EXPECT_EQ(s.Text3[1].text(), "4900");
+  EXPECT_EQ(s.Text5.text(), "1.92");
+  EXPECT_EQ(s.Text6.text(), "50");
+  EXPECT_EQ(s.Text12.text(), "115550");
+  EXPECT_EQ(s.Text4.text(), "2");
+  EXPECT_EQ(s.Text14.text(), "21500");
+  click(f.Check1);
+  click(f.Command2);
+  EXPECT_EQ(s.Text4.text(), "4");
+  EXPECT_TRUE(f.isShown());
+}
+
+TEST_F(StiffenedPlate, StiffenerDesignColoursItsResults) {
+  hColumnPlate();
+  click(f.Command1);
+  click(f.Command2);
+  type(s.Text1, "25");
+  type(s.Text2, "1");
+  type(s.Text5, "2");
+  type(s.Text6, "40");
+  s.Text14.setText("20000");  // hidden: handed by the stiffened plate
+  type(s.Text12, "1000000");
+  click(s.Command1);
+  EXPECT_EQ(s.Text7.text(), "6.19");
+  EXPECT_EQ(s.Text8.text(), "8238.53");
+  EXPECT_EQ(s.Text9.text(), "1.63");
+  EXPECT_EQ(s.Text10.text(), "699.38");
+  // 1000000 / (0.9 x 2400 x 699.38) = 0.66
+  EXPECT_EQ(s.Text11.text(), "0.66");
+  EXPECT_EQ(s.Text11.backColor(), model::kLightGreen);
+  EXPECT_EQ(s.Text13.text(), "2");
+  EXPECT_EQ(s.Text13.backColor(), model::kGrey);
+  EXPECT_EQ(s.Text2.backColor(), model::kWindowBackground);
+  s.Text14.setText("100000");  // over 0.6 x 2400 x 2 x 1 x 25 = 60000; weld 11 mm
+  type(s.Text12, "4000000");
+  click(s.Command1);
+  EXPECT_EQ(s.Text2.backColor(), model::kMagenta);
+  EXPECT_EQ(s.Text11.backColor(), model::kRed);
+  EXPECT_EQ(s.Text13.backColor(), model::kYellow);
+  click(s.Check1);
+  EXPECT_EQ(s.Text15.text(), "1.0");
+  test_support::select(s.Combo2, 0);
+  EXPECT_EQ(s.Text3[1].text(), "4200");
+  type(s.Text2, "0");
+  click(s.Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  EXPECT_EQ(s.Text7.text(), "6.19");
+  close(s);
+  EXPECT_TRUE(f.isShown());
+}
+
+}  // namespace
