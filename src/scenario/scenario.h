@@ -20,8 +20,8 @@ struct Options {
   std::vector<std::string> files;
 };
 
-using AppFactory = std::function<std::unique_ptr<model::Application>(
-    model::HeadlessPlatform&, const Options&)>;
+using AppFactory =
+    std::function<std::unique_ptr<model::Application>(model::HeadlessPlatform&, const Options&)>;
 using GuiFactory = std::function<std::unique_ptr<model::FrontEnd>(model::Application&)>;
 
 // Parses the command line; false with `error` set on bad usage.
