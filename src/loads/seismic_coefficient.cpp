@@ -508,9 +508,13 @@ void Form26::exportSpectrum() {
   Text1.setText(model::str(A));
 }
 
-// Component forces (Form41), not built yet: Text1 "A=" := A (setNumber); Text2 "1+S=" :=
-// onePlusS (setNumber); Text7 "H=" := H (setNumber), only when H is not 0.
-void Form26::toForm41(double, double, double) {}
+// Writing H runs its change handler, which places the component in the top storey.
+void Form26::toForm41(double A, double onePlusS, double H) {
+  Form41& f = app().form41();
+  f.Text1.setNumber(A);
+  f.Text2.setNumber(onePlusS);
+  if (H != 0) f.Text7.setNumber(H);
+}
 
 // Floor accelerations (Form52), not built yet: the same writes as for Form41.
 void Form26::toForm52(double, double, double) {}
