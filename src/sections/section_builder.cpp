@@ -1,13 +1,20 @@
 #include "sections/section_builder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "model/errors.h"
 #include "sections/export_target.h"
 #include "sections/profile_family_picker.h"
+#include "sections/section_properties.h"
 #include "sections/section_type_menu.h"
 
 namespace drenmak {
 
 Form46::Form46(Program& program)
-    : Form(program, "Form46", {.caption = "STAHL PROFILE", .width = 12000, .height = 6540}) {
+    : Form(program, "Form46", {.caption = "STAHL PROFILE", .width = 12000, .height = 7680}) {
   onLoad = [this] {
     Frame10.setEnabled(false);
     Frame8.setEnabled(false);
@@ -40,7 +47,122 @@ Form46::Form46(Program& program)
   Command15.onClick = [this] { zoom(); };
   VScroll1.onChange = [this] { Picture9.setTop(-VScroll1.value()); };
   HScroll1.onChange = [this] { Picture9.setLeft(-HScroll1.value()); };
-  // "Check", "Calculate" and "Save" (geometry check, properties, export) are not built yet.
+  command2.onClick = [this] { check(); };
+  command3.onClick = [this] { calculate(); };
+  // "Save" (the section export) is not built yet.
+
+  // A passing check holds for the values it saw: any later edit needs a new check.
+  auto needsCheck = [this](model::Control& c, model::Handler model::Control::*event) {
+    c.*event = [this, before = c.*event] {
+      command3.setEnabled(false);
+      if (before) before();
+    };
+  };
+  for (model::TextBox* box :
+       {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10,
+        &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text23, &Text24,
+        &Text25, &Text26, &Text27, &Text28, &Text29, &Text30, &Text37, &Text38, &Text39, &Text40,
+        &Text41, &Text42, &Text43, &Text48, &Text51, &Text52, &Text53})
+    needsCheck(*box, &model::Control::onChange);
+  for (model::CheckBox* box : {&Check2, &Check3, &Check4, &Check7})
+    needsCheck(*box, &model::Control::onClick);
+}
+
+namespace {
+
+int sectionCode(Form46& f) { return static_cast<int>(model::val(f.app().form45().Text1.text())); }
+
+bool allPresent(std::initializer_list<model::TextBox*> boxes) {
+  for (model::TextBox* b : boxes)
+    if (b->number() == 0) return false;
+  return true;
+}
+
+// A scroll range is 16 bits wide; a canvas beyond it scrolls as far as the bar reaches.
+int scrollRange(double twips) { return model::roundWhole(std::clamp(twips, -32768.0, 32767.0)); }
+
+}  // namespace
+
+void Form46::check() {
+  sections::GeometryInput in;
+  in.code = sectionCode(*this);
+  if (in.code == 7)
+    in.present = allPresent({&Text13, &Text14, &Text15, &Text16, &Text17});
+  else if (Check1.visible())
+    in.present =
+        allPresent({&Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text23,
+                    &Text24, &Text25, &Text26, &Text27, &Text28, &Text29, &Text30});
+  else
+    in.present = allPresent({&Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12});
+  in.h = Text6.number(), in.b = Text7.number(), in.s = Text8.number(), in.t = Text9.number();
+  in.hw = Text12.number();
+  in.hH = Text24.number(), in.bH = Text25.number(), in.sH = Text26.number();
+  in.tph = Text1.number(), in.bph = Text2.number();
+  in.tpv = Text3.number(), in.bpv = Text4.number();
+  in.c = Text18.number();
+  in.boxPlate = Check4.value() == 1;
+  in.join = Check2.value() == 1;
+  const sections::GeometryVerdict v = sections::checkGeometry(in);
+  if (!v.message.empty()) app().msgBox(v.message, v.title);
+  command3.setEnabled(v.pass);
+}
+
+void Form46::calculate() {
+  Frame13.setVisible(true);
+  const int code = sectionCode(*this);
+  Picture9.clear();
+  if (code != 7) Picture9.setVisible(true);
+  sizeCanvas();
+  // Drawing the arrangement on the canvas (pic1, pic4, box7, navd, navb) is not built yet.
+  computeProperties();
+}
+
+void Form46::sizeCanvas() {
+  const float width = (static_cast<float>(Text10.number()) / 10 + 4) * 566;
+  const float height = (static_cast<float>(Text11.number()) / 10 + 4) * 566;
+  Picture9.setWidth(model::roundWhole(width));
+  Picture9.setHeight(model::roundWhole(height));
+  VScroll1.setMax(scrollRange(double(Picture9.height()) - Picture20.height()));
+  VScroll1.setValue(model::roundWhole(VScroll1.max() / 2.0));
+  const int spare = Picture20.width() - Picture9.width();
+  if (spare < 0) {
+    HScroll1.setEnabled(true);
+    HScroll1.setMax(scrollRange(-double(spare)));
+    HScroll1.setValue(model::roundWhole(HScroll1.max() / 2.0));
+    Picture9.setLeft(-HScroll1.value());
+  } else {
+    HScroll1.setEnabled(false);
+    Picture9.setLeft(model::roundWhole(spare / 2.0));
+  }
+}
+
+void Form46::computeProperties() {
+  model::TextBox* results[] = {&Text19, &Text22, &Text20, &Text21, &Text33, &Text31,
+                               &Text32, &Text36, &Text34, &Text35, &Text45, &Text46,
+                               &Text49, &Text50, &Text55, &Text56};
+  const std::optional<double> code = model::strictNumber(app().form45().Text1.text());
+  if (!code || *code < 1 || *code > 3) {
+    // The properties of arrangements 4 to 9 are not built yet; no code at all writes nothing
+    // either, so no field shows a number that was never computed.
+    for (model::TextBox* r : results) r->setText("");
+    command3.setEnabled(false);
+    return;
+  }
+  sections::SectionInput in;
+  in.code = static_cast<int>(*code);
+  in.th = Text1.number(), in.bh = Text2.number(), in.tv = Text3.number(), in.bv = Text4.number();
+  in.h = Text6.number(), in.b = Text7.number(), in.s = Text8.number(), in.t = Text9.number();
+  in.F = Text37.number(), in.Ixp = Text38.number(), in.Iyp = Text39.number();
+  in.c = Text18.number();
+  in.userData = Check7.value() == 1;
+  in.onePlate = Check3.value() == 1;
+  in.boxPlate = Check4.value() == 1;
+  in.join = Check2.value() == 1;
+  const sections::SectionProperties p = sections::iShapeProperties(in);
+  const double values[] = {p.A,   p.Ix, p.Iy, p.Sx, p.Sy, p.rx, p.ry, p.Asx,
+                           p.Asy, p.J,  p.D,  p.B,  p.Zx, p.Zy, p.Zy, p.Zy};
+  for (int i = 0; i < 16; ++i) results[i]->setNumber(model::roundHalfEven(values[i], 2));
+  command3.setEnabled(false);
 }
 
 void Form46::chooseRow() {

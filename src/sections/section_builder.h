@@ -168,7 +168,40 @@ class Form46 final : public Form {
       *this, "Command15",
       model::Props{.picture = magnifierPicture()}.at(1980, 2400, 300, 300).inside(Frame13)};
 
+  // Results of "Calculate" (cm units).
+  model::Frame Frame3{*this, "Frame3", model::Props{}.at(120, 6480, 11760, 1080)};
+#define DRENMAK_RESULT_FIELD(T, L, cap, row, column)                    \
+  model::Label L{*this, #L,                                             \
+                 model::Props{.caption = cap, .alignment = 1}           \
+                     .at(60 + (column)*1940, 285 + (row)*375, 660, 255) \
+                     .inside(Frame3)};                                  \
+  model::TextBox T{                                                     \
+      *this, #T,                                                        \
+      model::Props{}.at(780 + (column)*1940, 240 + (row)*375, 1080, 315).inside(Frame3)}
+  DRENMAK_RESULT_FIELD(Text19, Label19, "A=", 0, 0);
+  DRENMAK_RESULT_FIELD(Text22, Label22, "Ix=", 0, 1);
+  DRENMAK_RESULT_FIELD(Text20, Label20, "Iy=", 0, 2);
+  DRENMAK_RESULT_FIELD(Text21, Label21, "Sx=", 0, 3);
+  DRENMAK_RESULT_FIELD(Text33, Label33, "Sy=", 0, 4);
+  DRENMAK_RESULT_FIELD(Text49, Label49z, "Zx=", 0, 5);
+  DRENMAK_RESULT_FIELD(Text31, Label31, "rx=", 1, 0);
+  DRENMAK_RESULT_FIELD(Text32, Label32, "ry=", 1, 1);
+  DRENMAK_RESULT_FIELD(Text36, Label36s, "Asx=", 1, 2);
+  DRENMAK_RESULT_FIELD(Text34, Label34, "Asy=", 1, 3);
+  DRENMAK_RESULT_FIELD(Text35, Label36, "J=", 1, 4);
+  DRENMAK_RESULT_FIELD(Text50, Label50z, "Zy=", 1, 5);
+#undef DRENMAK_RESULT_FIELD
+  // Overall depth and width and the copies of Zy, read by the export.
+  model::TextBox Text45{*this, "Text45", model::Props{.visible = false}.at(0, 0, 900, 315)};
+  model::TextBox Text46{*this, "Text46", model::Props{.visible = false}.at(0, 0, 900, 315)};
+  model::TextBox Text55{*this, "Text55", model::Props{.visible = false}.at(0, 0, 900, 315)};
+  model::TextBox Text56{*this, "Text56", model::Props{.visible = false}.at(0, 0, 900, 315)};
+
  private:
+  void check();
+  void calculate();
+  void sizeCanvas();
+  void computeProperties();
   void chooseRow();
   void setUserData();
   void switchProfile();

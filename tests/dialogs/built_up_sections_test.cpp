@@ -374,3 +374,61 @@ TEST_F(BuiltUpSections, ZoomShowsTheCanvasAtTwoThirdsAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> shown(model::HeadlessPlatform& platform) {
+  std::vector<std::string> out;
+  for (const auto& m : platform.messages) out.push_back(m.title + ": " + m.text);
+  platform.messages.clear();
+  return out;
+}
+
+const char* const kInputError = "Notice: Error in input data ! check 'C' or Plate Data...";
+
+}  // namespace
+
+TEST_F(BuiltUpSections, CheckRequiresTheValuesEachArrangementNeeds) {
+  Form46& b = builder();
+  // The box needs a, b, s, F and Ix; its Iy is not asked for.
+  click(arrangement(7));
+  click(program.form45().Command5);
+  pickRow();
+  b.Text43.setText("");
+  click(b.command2);
+  EXPECT_TRUE(shown(platform).empty());
+  EXPECT_TRUE(b.command3.enabled());
+  b.Text16.setText("");
+  EXPECT_FALSE(b.command3.enabled());  // an edit needs a new check
+  click(b.command2);
+  EXPECT_EQ(shown(platform), std::vector<std::string>{kInputError});
+  EXPECT_FALSE(b.command3.enabled());
+  ASSERT_EQ(model::user::close(b), std::nullopt);
+
+  // Two upright profiles and a lying one: both profiles must be picked.
+  click(arrangement(4));
+  click(program.form45().Command1);
+  pickRow();
+  click(b.command2);
+  EXPECT_EQ(shown(platform), std::vector<std::string>{kInputError});
+  b.Check1.setValue(1);
+  pickRow();
+  click(b.command2);
+  // Lying IPE 200 against the upright one: 100 <= 159 and 200 >= 100 - 5.6.
+  EXPECT_TRUE(shown(platform).empty());
+  EXPECT_TRUE(b.command3.enabled());
+}
+
+TEST_F(BuiltUpSections, ChannelsOfAnotherDepthThanTheIKeepCalculateOff) {
+  Form46& b = builder();
+  click(arrangement(6));
+  click(program.form45().Command7);
+  pickRow();  // UNP 100
+  b.Check1.setValue(1);
+  click(program.form45().Command1);
+  pickRow();  // IPE 200
+  b.Text18.setText("400");
+  click(b.command2);
+  EXPECT_EQ(shown(platform), std::vector<std::string>{"notice: error is not  hu=hI ?"});
+  EXPECT_FALSE(b.command3.enabled());
+}
