@@ -524,8 +524,12 @@ void Form26::toForm52(double, double, double) {}
 // Sc (setNumber, unrounded).
 void Form26::toForm51(double, std::optional<double>) {}
 
-// Footing calculator (Form7), not built yet: Text26 "PGV=" := PGV, then Text27 "A=" := A,
-// then Text3 "Kh=" := A (each setNumber).
-void Form26::toForm7(double, double) {}
+// Writing A runs the footing's own copy of A into Kh first.
+void Form26::toForm7(double PGV, double A) {
+  Form7& f = app().form7();
+  f.Text26.setNumber(PGV);
+  f.Text27.setNumber(A);
+  f.Text3.setNumber(A);
+}
 
 }  // namespace drenmak
