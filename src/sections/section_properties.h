@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace drenmak::sections {
+#include "foundations/footing_calc.h"
 
-// The larger of two numbers; the second when they are equal.
-inline double maxi(double a, double b) { return b >= a ? b : a; }
+namespace drenmak::sections {
 
 // What the property computation reads. Lengths in mm as typed, areas and inertias in cm.
 struct SectionInput {
