@@ -93,6 +93,26 @@ TEST_F(VBrace, SmallHandlers) {
   EXPECT_FALSE(f().Picture3.visible());
 }
 
+// The compressive-stress dialog, locked in ultimate mode by this one, hands its stress back as
+// shown and keeps this dialog's box ticked and locked.
+TEST_F(VBrace, CompressiveStressHandsFcreBack) {
+  open();
+  click(f().Command4);
+  drenmak::Form11& fcre = program.form11();
+  ASSERT_TRUE(fcre.isShown());
+  EXPECT_EQ(fcre.Check1.value(), 1);
+  EXPECT_FALSE(fcre.Check1.enabled());
+  code([&] {
+    fcre.Text14.setText("1234.5");
+    fcre.Command2.setEnabled(true);
+  });
+  click(fcre.Command2);
+  EXPECT_FALSE(fcre.isShown());
+  EXPECT_EQ(f().Text17.text(), "1234.5");
+  EXPECT_EQ(f().Check2.value(), 1);
+  EXPECT_FALSE(f().Check2.enabled());
+}
+
 // L = (350 - 40) / sin 50 = 404.7; with no beam depth no length is formed.
 TEST_F(VBrace, CalFcreHandsTheBraceLength) {
   open();
