@@ -99,8 +99,12 @@ void Form14::handBack() {
   unload();
 }
 
-// V brace dialog Form9, not built yet: its Text18 := α (Text3), Text23 := H (Text1), Text27 :=
-// L (Text2), each the plain text of the number read.
-void Form14::toForm9() {}
+// Each the plain text of the number read.
+void Form14::toForm9() {
+  Form9& f = app().form9();
+  f.Text18.setNumber(Text3.number());
+  f.Text23.setNumber(Text1.number());
+  f.Text27.setNumber(Text2.number());
+}
 
 }  // namespace drenmak

@@ -74,11 +74,10 @@ BeamRoad Form34::road() {
   return BeamRoad::SectionCheck;
 }
 
-// The visible brace calculator's ultimate box. The chevron gusset calculator (Form9) is not
-// built yet, so its box reads as clear (allowable mode) until it is.
+// The visible brace calculator's ultimate box.
 bool Form34::ultimateMode(BeamRoad r) {
   if (r == BeamRoad::Corner) return app().form6().Check2.checked();
-  if (r == BeamRoad::Chevron) return false;  // Form9's Check2
+  if (r == BeamRoad::Chevron) return app().form9().Check2.checked();
   return true;
 }
 

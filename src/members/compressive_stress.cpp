@@ -24,14 +24,15 @@ constexpr int kLowerTop = 6600, kLowerPitch = 450, kLowerLeft = 3400;
 int rowTop(int row) { return kTop + row * kPitch; }
 int lowerTop(int row) { return kLowerTop + row * kLowerPitch; }
 
-// The chevron gusset calculator Form9 has no fields yet; what this dialog reads from and writes
-// into it is built with it, in these two places.
+// The chevron gusset's ultimate box; it ticks it and nothing clears it.
+bool gussetUltimate(Form9& f) { return f.Check2.checked(); }
 
-// Its ultimate box (Check2); it ticks it and nothing clears it.
-bool gussetUltimate(model::Dialog&) { return false; }
-
-// Form9: Text17 := Text14 (the stress); Check2 := the mode, then disabled.
-void toForm9(model::Dialog&, double /*stress*/, int /*mode*/) {}
+// The chevron gusset takes the stress itself, as shown, and this dialog's mode, locked.
+void toForm9(Form9& f, const std::string& stress, int mode) {
+  f.Text17.setText(stress);
+  f.Check2.setValue(mode);
+  f.Check2.setEnabled(false);
+}
 
 // The corner gusset: the pair's capacity as Pc, and its mode box set as this dialog's, locked.
 void toForm6(Form6& f, double capacity, int mode) {
@@ -173,7 +174,7 @@ void Form11::handBack() {
   if (caller_ == Caller::CornerGusset && a.form6().visible()) {
     toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);
   } else if (a.form9().visible()) {
-    toForm9(a.form9(), Text14.number(), mode);
+    toForm9(a.form9(), Text14.text(), mode);
   } else if (a.form6().visible()) {
     toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);
   } else if (a.form71().visible()) {

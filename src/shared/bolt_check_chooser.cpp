@@ -168,8 +168,9 @@ SourceFields Form18::readForm44() {
 // the chevron gusset's Check2 ticked (Form9), whichever gusset calculator filled the sheet.
 SourceFields Form18::readForm31() {
   Form31& sheet = app().form31();
-  // modeTicked stays clear until the chevron gusset has its Check2.
-  return {.Text10 = sheet.Text10.text(), .Text11 = sheet.Text11.text()};
+  return {.Text10 = sheet.Text10.text(),
+          .Text11 = sheet.Text11.text(),
+          .modeTicked = app().form9().Check2.checked()};
 }
 
 // Corner gusset: Text61 (the code, read strictly), Text17 (Pc), Text31 (Pt), Text54 (Hc),
@@ -187,7 +188,10 @@ SourceFields Form18::readForm6() {
 }
 
 // Chevron gusset: Text29 (the code), Text26 (T).
-SourceFields Form18::readForm9() { return {}; }
+SourceFields Form18::readForm9() {
+  Form9& g = app().form9();
+  return {.Text26 = g.Text26.text(), .Text29 = g.Text29.text(), .modeTicked = g.Check2.checked()};
+}
 
 // General brace connection: Text31 (Pt).
 SourceFields Form18::readForm37() { return {.Text31 = app().form37().Text31.text()}; }

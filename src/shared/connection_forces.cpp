@@ -90,12 +90,9 @@ void Form31::checkBeam() {
 
 std::optional<std::string> Form31::form6Depth() { return app().form6().Text25.text(); }
 
-// The chevron gusset calculator's fields are not built yet; until they are, the sheet has no
-// depth of it to hand over (the beam check keeps its own), reads its box as clear and writes no
-// code.
-std::optional<std::string> Form31::form9Depth() { return std::nullopt; }
-bool Form31::form9Ultimate() { return false; }
-void Form31::toForm9Code(const char*) {}
+std::optional<std::string> Form31::form9Depth() { return app().form9().Text21.text(); }
+bool Form31::form9Ultimate() { return app().form9().Check2.checked(); }
+void Form31::toForm9Code(const char* code) { app().form9().Text29.setText(code); }
 
 void Form31::toForm34(const std::string& lb, const std::string& vtf) {
   Form34& beam = app().form34();

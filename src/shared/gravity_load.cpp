@@ -163,8 +163,7 @@ void Form29::toForm34(double Mw, double Vw) {
   beam.Text16.setNumber(Text7.number());
 }
 
-// Beam check under a chevron brace, not built yet: waits for the chevron gusset calculator
-// Form9. Its gravity row "Mg=" (t.m): Text9 := Mw / 1000 rounded to 2.
-void Form29::chevronToForm34(double) {}
+// Beam check under a chevron brace: its gravity row "Mg=" (t.m).
+void Form29::chevronToForm34(double Mw) { app().form34().Text9.setRounded(Mw / 1000, 2); }
 
 }  // namespace drenmak

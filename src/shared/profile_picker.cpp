@@ -220,8 +220,13 @@ void Form13::toForm6(const Chosen& p) {
   f.Text20.setNumber(braceWeldSize(p.t));
 }
 
-// Chevron gusset: Text1 = areaText, Text7 = hc, Text9 = flangeText, Text20 = D1.
-void Form13::toForm9(const Chosen&) {}
+void Form13::toForm9(const Chosen& p) {
+  Form9& f = app().form9();
+  f.Text1.setText(p.areaText);
+  f.Text7.setNumber(sectionModuli(p.h, p.Ix).hc);
+  f.Text9.setText(p.flangeText);
+  f.Text20.setNumber(braceWeldSize(p.t));
+}
 
 // Compressive stress, for the gusset calculators: Text1 = areaText, Text2 = ixText,
 // Text3 = iyText, Text8 = webText, Text9 = b / 10, Text15 = hc (runs the channel centroid
@@ -289,9 +294,7 @@ void Form13::toForm34(const Chosen& p) {
   f.Text5.setNumber(p.t / 10);
   f.Text8.setNumber(m.hc);
   f.Text4.setNumber(p.c / 10);
-  // The chevron gusset calculator's ultimate box (its Check2) is not built yet and reads as
-  // clear, so the elastic modulus goes over until it is.
-  const bool chevronUltimate = false;
+  const bool chevronUltimate = app().form9().Check2.checked();
   f.Text13.setRounded(chevronUltimate ? m.Z : m.S, 0);
 }
 

@@ -648,6 +648,7 @@ TEST_F(AngleConnection, BeamCheckConnectionButtonOnTheCornerRoad) {
 TEST_F(AngleConnection, BeamCheckConnectionButtonOnTheChevronRoadInAllowableMode) {
   code([&] {
     program.form9().show();
+    program.form9().Check2.setValue(0);  // allowable mode, which the dialog itself never takes
     program.form34().show();
     program.form34().Command3.press();
   });

@@ -296,6 +296,7 @@ TEST_F(BeamCheck, ClosingWithoutABraceCalculatorShowsTheMainMenu) {
 // 2400 = 792000.
 TEST_F(BeamCheck, ChevronRoadChecksTheFlexure) {
   ASSERT_TRUE(program.act([&] { program.form9().show(); }));
+  ASSERT_TRUE(program.act([&] { program.form9().Check2.setValue(0); }));  // allowable mode
   ASSERT_TRUE(program.act([&] { f().show(); }));
   EXPECT_EQ(f().Label9[1].caption(), "Mg=");
   EXPECT_EQ(f().Label10[1].caption(), "t.m");
@@ -343,13 +344,15 @@ TEST_F(BeamCheck, GravityButtonOnTheChevronRoadHandsTheSpan) {
   drenmak::Form29& g = program.form29();
   EXPECT_TRUE(g.Label11.visible());
   EXPECT_EQ(g.Text7.text(), "6.5");
-  EXPECT_EQ(g.Check1.value(), 0);  // the chevron calculator's mode box reads clear
-  EXPECT_TRUE(g.Check1.enabled());
+  // The chevron calculator works in ultimate mode: the gravity dialog is locked to it.
+  EXPECT_EQ(g.Check1.value(), 1);
+  EXPECT_FALSE(g.Check1.enabled());
 }
 
 // "Stahl" with the bundled database: IPE 80 (h 80 mm, t 5.2 mm, c 10.2 mm, Ix 80.14 cm4) comes
-// back as tf 0.52, d 8, k 1.02 and, with the chevron calculator not in ultimate mode, the
-// elastic modulus 80.14 / 4 = 20.035 as a whole number; the shear factor becomes 1.0.
+// back as tf 0.52, d 8, k 1.02 and, the chevron calculator being in ultimate mode (reading its
+// box loads it, ticked), the plastic modulus 1.13 x 80.14 / 4 = 22.64 as a whole number; the
+// shear factor becomes 1.0.
 TEST(BeamCheckPicker, StahlTakesTheChosenProfile) {
   model::HeadlessPlatform platform;
   drenmak::Program program{platform,
@@ -366,7 +369,7 @@ TEST(BeamCheckPicker, StahlTakesTheChosenProfile) {
   EXPECT_EQ(f.Text5.text(), "0.52");
   EXPECT_EQ(f.Text8.text(), "8");
   EXPECT_EQ(f.Text4.text(), "1.02");
-  EXPECT_EQ(f.Text13.text(), "20");
+  EXPECT_EQ(f.Text13.text(), "23");
 }
 
 }  // namespace

@@ -478,6 +478,7 @@ TEST_F(BearingCheck, ShearEstimatesReachVu) {
 TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
   code([&] {
     program.form9().show();
+    program.form9().Check2.setValue(0);  // allowable mode, which the dialog itself never takes
     program.form31().show();
     program.form31().Text10.setText("-4");
     program.form31().Text11.setText("6");

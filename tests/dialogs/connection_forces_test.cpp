@@ -226,9 +226,9 @@ TEST_F(ConnectionForces, CheckOnTheChevronRoadHandsTheCouples) {
            &beam().Label11[4], &beam().Label11[7], &beam().Label8[5], &beam().Label7[6],
            &beam().Label7[7], &beam().Check1, &beam().Text13, &beam().Text14})
     EXPECT_TRUE(c->visible()) << c->displayName();
-  // The chevron calculator's ultimate box is clear: the elastic modulus.
-  EXPECT_EQ(beam().Label7[6].caption(), "S=");
-  EXPECT_EQ(beam().Label11[4].caption(), "اساس مقطع");
+  // The chevron calculator's ultimate box is ticked: the plastic modulus.
+  EXPECT_EQ(beam().Label7[6].caption(), "Z=");
+  EXPECT_EQ(beam().Label11[4].caption(), "اساس مقطع پلاستيک");
   EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "beam_connections/bfp_wizard.h"
 #include "bolts/pretension.h"
 #include "bolts/slip_critical_calc.h"
+#include "bracing/v_brace.h"
 #include "model/application.h"
 #include "model/errors.h"
 #include "model/numbers.h"
@@ -341,11 +342,12 @@ TEST_F(SlipCritical, ClosingTowardsTheBfpWizardWarnsOfLargeBolts) {
   EXPECT_FALSE(program.form18().isShown());
 }
 
-// The forces sheet's bolt forces, at allowable level when the chevron gusset is, reach the
-// check through the dispatcher times 1.5.
+// The forces sheet's bolt forces, at allowable level when the chevron gusset's box is clear, reach
+// the check through the dispatcher times 1.5.
 TEST_F(SlipCritical, DispatcherCopiesTheForcesSheetsBoltForces) {
   drenmak::Form31& sheet = program.form31();
   code([&] {
+    program.form9().Check2.setValue(0);  // allowable mode, which the dialog itself never takes
     sheet.show();
     sheet.Text10.setText("-4");
     sheet.Text11.setText("2.5");
