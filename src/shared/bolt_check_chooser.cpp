@@ -67,18 +67,10 @@ void Form18::dispatch() {
   else
     p.form24().show();
   hide();
-  // A block is applied only when its calculator's fields can be read: an empty text would
-  // stand for a force nobody gave.
-  Source reading = Source::BfpWizard;
   bolt_dispatch::dispatch(
       slipCritical ? Target::SlipCritical : Target::Bearing,
-      [this](Source s) { return sourceVisible(s); },
-      [&](Source s) {
-        reading = s;
-        return read(s);
-      },
+      [this](Source s) { return sourceVisible(s); }, [this](Source s) { return read(s); },
       [&](const Writes& w) {
-        if (!readable(reading)) return;
         if (slipCritical)
           toForm17(w);
         else
@@ -137,9 +129,7 @@ SourceFields Form18::read(Source source) {
 }
 
 // Each reader copies the texts of the named fields unchanged into the members of the same name
-// (bolt_dispatch reads them leniently or strictly as each needs); the texts go in with the
-// calculator's fields. Until then a reader gives empty texts, whose blocks the writers below
-// do not apply yet.
+// (bolt_dispatch reads them leniently or strictly as each needs).
 
 // BFP wizard: Text8 (Tu, the flange force).
 SourceFields Form18::readForm32() { return {.Text8 = app().form32().Text8.text()}; }
@@ -274,24 +264,6 @@ void Form18::toForm17(const Writes& writes) {
       default:
         break;  // the bearing check's alone
     }
-  }
-}
-
-// The calculators whose readers above are built; the others are not built yet, and their blocks
-// wait for them.
-bool Form18::readable(Source source) {
-  switch (source) {
-    case Source::BfpWizard:
-    case Source::WufwWizard:
-    case Source::ForcesSheet:
-    case Source::ShearTab:
-    case Source::SpliceBolts:
-    case Source::CornerGusset:
-    case Source::BraceConnection:
-    case Source::ColumnSplice:
-      return true;
-    default:
-      return false;
   }
 }
 

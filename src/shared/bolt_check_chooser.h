@@ -51,7 +51,6 @@ class Form18 final : public Form {
   // Writers into the two checks (and the WUF-W wizard's cover-plate button).
   void toForm17(const bolt_dispatch::Writes& writes);
   void toForm24(const bolt_dispatch::Writes& writes);
-  static bool readable(bolt_dispatch::Source source);
   void enableForm27CoverPlate();
 };
 
