@@ -277,8 +277,7 @@ class Form10 final : public Form {
   std::vector<std::string> thicknessInputs();
   double connectionPlate();
 
-  // The moment-connection wizards whose fields are not built yet; each comment lists the
-  // reads and writes.
+  // What passes between this dialog and the moment-connection wizards.
   std::optional<double> fyFromForm27();
   std::optional<double> fyFromForm32();
   void flangeWidthFromForm27();

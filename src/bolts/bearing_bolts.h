@@ -174,7 +174,7 @@ class Form24 final : public Form {
   void blockShear();
   void handBack();
 
-  // Hand-backs into the moment-connection wizards, whose fields are not built yet.
+  // Hand-backs into the moment-connection wizards.
   void toForm27();
   void toForm32();
 };

@@ -114,7 +114,7 @@ class Form65 final : public Form {
   void holeChanged();
   void calculate();
 
-  // The moment-connection wizards' bolt step flag, not built yet.
+  // The moment-connection wizards' bolt step flag.
   void tensionFactorFromForm27();
   void rowsFromForm32();
 };

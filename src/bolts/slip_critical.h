@@ -149,7 +149,7 @@ class Form17 final : public Form {
   void refreshEdge(bool warn);
   void closing();
 
-  // Hand-backs into the moment-connection wizards, whose fields are not built yet.
+  // Hand-backs into the moment-connection wizards.
   void toForm27();
   void toForm32();
 

@@ -209,7 +209,8 @@ class Form26 final : public Form {
   double valueTwips(double V);
   double plotPeak();
 
-  // Callers whose fields are not built yet; each comment lists the writes.
+  // Hand-backs into the callers; the tank and floor-acceleration dialogs are not built yet, and
+  // their comments list the writes.
   void toForm41(double A, double onePlusS, double H);
   void toForm52(double A, double onePlusS, double H);
   void toForm51(double Sai, std::optional<double> Sc);

@@ -94,8 +94,7 @@ class Form31 final : public Form {
   // case's vertical and horizontal forces for the dispatcher to read.
   void handBolts(const char* code, model::TextBox& vertical, model::TextBox& horizontal);
 
-  // Fields of the gusset calculators, their texts as read; the chevron gusset calculator's are
-  // not built yet (no depth until it has the field).
+  // Fields of the gusset calculators, their texts as read.
   std::optional<std::string> form6Depth();  // Form6 Text25, the beam depth d (cm)
   std::optional<std::string> form9Depth();  // Form9 Text21, the beam depth d (cm)
   bool form9Ultimate();                     // Form9 Check2 ticked

@@ -98,7 +98,7 @@ class Form29 final : public Form {
   void modeFromForm12();
   void toForm12(double Vw);
   void toForm34(double Mw, double Vw);
-  // Callers whose fields are not built yet; each comment lists the writes.
+  // The beam check on the chevron road: the moment instead of the shear.
   void chevronToForm34(double Mw);
 };
 
