@@ -16,6 +16,17 @@ class Sketch {
     d_.ops.push_back(
         {.type = model::DrawOp::Type::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = c});
   }
+  // A horizontal or vertical dimension line with a cross tick reaching t either side of each end.
+  void dimension(double x1, double y1, double x2, double y2, double t, model::Color c) {
+    line(x1, y1, x2, y2, c);
+    if (y1 == y2) {
+      line(x1, y1 - t, x1, y1 + t, c);
+      line(x2, y2 - t, x2, y2 + t, c);
+    } else {
+      line(x1 - t, y1, x1 + t, y1, c);
+      line(x2 - t, y2, x2 + t, y2, c);
+    }
+  }
   void box(double x1, double y1, double x2, double y2, model::Color c = model::kBlack) {
     d_.ops.push_back(
         {.type = model::DrawOp::Type::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = c});

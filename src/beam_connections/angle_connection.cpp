@@ -47,21 +47,13 @@ Sketch angles() {
   s.fill(124, 67, 127, 163, kWeldColour);
   s.text(132, 108, "A", 9, kWeldColour);
   s.text(40, 108, "B", 9, kWeldColour);
-  s.line(34, 58, 124, 58, model::kDarkGrey);  // b
-  s.line(34, 54, 34, 62, model::kDarkGrey);
-  s.line(124, 54, 124, 62, model::kDarkGrey);
+  s.dimension(34, 58, 124, 58, 4, model::kDarkGrey);  // b
   s.text(76, 44, "b", 8);
-  s.line(34, 176, 52, 176, model::kDarkGrey);  // a
-  s.line(34, 172, 34, 180, model::kDarkGrey);
-  s.line(52, 172, 52, 180, model::kDarkGrey);
+  s.dimension(34, 176, 52, 176, 4, model::kDarkGrey);  // a
   s.text(39, 180, "a", 8);
-  s.line(150, 70, 150, 160, model::kDarkGrey);  // L
-  s.line(146, 70, 154, 70, model::kDarkGrey);
-  s.line(146, 160, 154, 160, model::kDarkGrey);
+  s.dimension(150, 70, 150, 160, 4, model::kDarkGrey);  // L
   s.text(156, 108, "L", 8);
-  s.line(300, 30, 300, 210, model::kDarkGrey);  // H
-  s.line(296, 30, 304, 30, model::kDarkGrey);
-  s.line(296, 210, 304, 210, model::kDarkGrey);
+  s.dimension(300, 30, 300, 210, 4, model::kDarkGrey);  // H
   s.text(306, 112, "H", 8);
   s.line(220, 90, 220, 140);  // P, at e from the column face
   s.line(220, 140, 216, 130);

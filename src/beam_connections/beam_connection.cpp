@@ -43,9 +43,7 @@ Sketch seat() {
   s.line(98, 55, 95, 48);
   s.line(98, 55, 101, 48);
   s.text(102, 28, "P", 8);
-  s.line(28, 10, 98, 10, model::kDarkGrey);  // e
-  s.line(28, 7, 28, 13, model::kDarkGrey);
-  s.line(98, 7, 98, 13, model::kDarkGrey);
+  s.dimension(28, 10, 98, 10, 3, model::kDarkGrey);  // e
   s.text(60, 0, "e", 8);
   s.line(28, 196, 148, 196, model::kDarkGrey);  // W
   s.line(148, 193, 148, 199, model::kDarkGrey);

@@ -36,13 +36,9 @@ Sketch diagram() {
   s.line(160, 82, 160, 92, model::kDarkGrey);
   s.text(42, 30, "tbc", 7);
   s.text(102, 134, "twc", 7);
-  s.line(60, 274, 140, 274, model::kDarkGrey);  // Hc
-  s.line(60, 270, 60, 278, model::kDarkGrey);
-  s.line(140, 270, 140, 278, model::kDarkGrey);
+  s.dimension(60, 274, 140, 274, 4, model::kDarkGrey);  // Hc
   s.text(92, 263, "Hc", 8);
-  s.line(306, 101, 306, 183, model::kDarkGrey);  // db
-  s.line(302, 101, 310, 101, model::kDarkGrey);
-  s.line(302, 183, 310, 183, model::kDarkGrey);
+  s.dimension(306, 101, 306, 183, 4, model::kDarkGrey);  // db
   s.text(284, 134, "db", 8);
   s.text(230, 70, "T", 9);  // the flange force
   s.line(238, 80, 270, 80);

@@ -75,9 +75,7 @@ Sketch ebfPanel() {
   s.line(20, 240, 90, 240, kInk);
   s.arc(20, 240, 30, 0, 0.785, kInk);
   s.text(54, 218, "Alpha", 8, kInk);
-  s.line(60, 135, 190, 135, kInk);
-  s.line(60, 131, 60, 139, kInk);
-  s.line(190, 131, 190, 139, kInk);
+  s.dimension(60, 135, 190, 135, 4, kInk);
   s.text(172, 138, "Lp", 8, kInk);
   s.line(200, 34, 200, 120, kInk);
   s.text(204, 70, "Hp", 8, kInk);

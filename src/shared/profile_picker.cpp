@@ -197,35 +197,33 @@ void Form13::handBack() {
   unload();
 }
 
-// The writes below are listed per calculator; each goes in when that calculator's fields are
-// built. Numbers are written with setNumber unless a rounding is named (setRounded); "text"
-// means the picker's text unchanged. hc, S and Z come from sectionModuli(p.h, p.Ix), D1 from
-// braceWeldSize(p.t).
+// The writes into each calculator. Numbers are written with setNumber unless a rounding is named
+// (setRounded); "text" means the picker's text unchanged. hc, S and Z come from sectionModuli(p.h,
+// p.Ix), D1 from braceWeldSize(p.t).
 
-// Brace connection: the area first, whose change recomputes the brace tension.
-void Form13::toForm37(const Chosen& p) {
-  Form37& f = app().form37();
-  f.Text1.setText(p.areaText);
-  f.Text7.setNumber(sectionModuli(p.h, p.Ix).hc);
-  f.Text29.setText(p.flangeText);
-  f.Text20.setNumber(braceWeldSize(p.t));
+// The brace calculators take the channel alike, the area first, whose change recomputes the
+// brace tension; only the field of the flange thickness differs.
+void Form13::toBrace(const Chosen& p, model::TextBox& area, model::TextBox& depth,
+                     model::TextBox& flange, model::TextBox& weld) {
+  area.setText(p.areaText);
+  depth.setNumber(sectionModuli(p.h, p.Ix).hc);
+  flange.setText(p.flangeText);
+  weld.setNumber(braceWeldSize(p.t));
 }
 
-// Corner gusset: the area first, whose change recomputes the brace tension.
+void Form13::toForm37(const Chosen& p) {
+  Form37& f = app().form37();
+  toBrace(p, f.Text1, f.Text7, f.Text29, f.Text20);
+}
+
 void Form13::toForm6(const Chosen& p) {
   Form6& f = app().form6();
-  f.Text1.setText(p.areaText);
-  f.Text7.setNumber(sectionModuli(p.h, p.Ix).hc);
-  f.Text29.setText(p.flangeText);
-  f.Text20.setNumber(braceWeldSize(p.t));
+  toBrace(p, f.Text1, f.Text7, f.Text29, f.Text20);
 }
 
 void Form13::toForm9(const Chosen& p) {
   Form9& f = app().form9();
-  f.Text1.setText(p.areaText);
-  f.Text7.setNumber(sectionModuli(p.h, p.Ix).hc);
-  f.Text9.setText(p.flangeText);
-  f.Text20.setNumber(braceWeldSize(p.t));
+  toBrace(p, f.Text1, f.Text7, f.Text9, f.Text20);
 }
 
 // Compressive stress, for the gusset calculators: Text1 = areaText, Text2 = ixText,
@@ -242,7 +240,7 @@ void Form13::toForm11(const Chosen& p) {
   if (const auto ri = channelGyrationRadius(p.F)) f.Text20.setText(*ri);
 }
 
-// Floor vibration: Text10 = areaText, Text11 = ixText, Text12 = hc, Text40 = b / 10.
+// Floor vibration, not built yet: Text10 = areaText, Text11 = ixText, Text12 = hc, Text40 = b / 10.
 void Form13::toForm8(const Chosen&) {}
 
 // Capacity-design moment: the beam in cm, and S or, in ultimate mode, Z. Then, whether visible
@@ -273,8 +271,8 @@ void Form13::toForm21(const Chosen& p) {
   f.Text3.setNumber(m.hc);
 }
 
-// Composite floor beam. Its Check1 checked (beam request): Text10 = areaText, Text16 = hc,
-// Text6 = b / 10, Text22 = Ix; when its Check3 is clear Text4 = b / 10 - 2 rounded to 0; then
+// Composite floor beam, not built yet. Its Check1 checked (beam request): Text10 = areaText, Text16
+// = hc, Text6 = b / 10, Text22 = Ix; when its Check3 is clear Text4 = b / 10 - 2 rounded to 0; then
 // Text21 = the same rounded value. Check1 clear (connector request): Text1 = hc, Text3 = s / 10,
 // Text2 = t / 10, in this order.
 void Form13::toForm22(const Chosen&) {}

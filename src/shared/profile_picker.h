@@ -67,7 +67,9 @@ class Form13 final : public Form {
 
   void copyRow();
   void handBack();
-  // One per calculator served by "Ok"; the writes go in as each calculator's fields are built.
+  // One per calculator served by "Ok".
+  static void toBrace(const Chosen& p, model::TextBox& area, model::TextBox& depth,
+                      model::TextBox& flange, model::TextBox& weld);
   void toForm37(const Chosen& p);
   void toForm6(const Chosen& p);
   void toForm9(const Chosen& p);
