@@ -56,23 +56,6 @@ Candidate bucklingSearch(double t0, const CornerGussetInput& in, double W, Lengt
 
 }  // namespace
 
-StripStress plateStripStress(double k, double L, double t, double E, double Fy) {
-  StripStress s;
-  s.lambda = checkedDiv(k * L, 0.3 * t);
-  const double Fe = checkedDiv(kPi * kPi * E, s.lambda * s.lambda);
-  if (s.lambda > 4.71 * checkedSqrt(checkedDiv(E, Fy)) || checkedDiv(Fy, Fe) > 2.25)
-    s.F = 0.7893 * Fe;
-  else
-    s.F = model::finite(0.9 * std::pow(0.658, checkedDiv(Fy, Fe)) * Fy);
-  return s;
-}
-
-double plateWeldEditionFactor(double alphaDeg, bool edition1401) {
-  if (!edition1401) return 1;
-  const double s = std::sin(rad(alphaDeg));
-  return 1 + 0.5 * s * checkedSqrt(s);
-}
-
 GussetRefusal generalGussetRefusal(const CornerGussetInput& in) {
   // A brace at or past the vertical (or below the horizontal) has no corner plate; its cosine
   // would only be nearly 0 with this pi and the outline would run off to huge numbers.

@@ -6,17 +6,9 @@
 
 #include <optional>
 
+#include "bracing/gusset_plate.h"
+
 namespace drenmak {
-
-// Compressive design stress of a plate strip with radius of gyration 0.3 t.
-struct StripStress {
-  double lambda = 0;  // k L / r
-  double F = 0;       // design stress
-};
-StripStress plateStripStress(double k, double L, double t, double E, double Fy);
-
-// 1 + 0.5 (sin a)^1.5 for the 1401 edition, else 1.
-double plateWeldEditionFactor(double alphaDeg, bool edition1401);
 
 struct CornerGussetInput {
   double alpha = 0;  // brace angle, degrees

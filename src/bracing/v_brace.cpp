@@ -6,6 +6,7 @@
 #include "app/sketch.h"
 #include "bracing/brace_angle.h"
 #include "bracing/v_beam_forces.h"
+#include "bracing/v_gusset_calc.h"
 #include "members/compressive_stress.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/connection_forces.h"
@@ -205,6 +206,7 @@ Form9::Form9(Program& program)
     if (Option2.value()) Text4.setText("4900");
   };
   Check3.onClick = [this] { Picture3.setVisible(Check3.checked()); };
+  Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] {
     Form14& angle = app().form14();
     angle.show();
@@ -236,6 +238,54 @@ void Form9::calFcre() {
   double L = 0;
   if (H != 0 && Hb != 0 && alpha != 0) L = (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
   app().form11().Text7.setRounded(L, 0);
+}
+
+VGussetInput Form9::gussetInputs() {
+  return {.A = Text1.number(),
+          .Fy = Text2.number(),
+          .Q = Text3.number(),
+          .Fue = Text4.number(),
+          .B = Text7.number(),
+          .Ry = Text10.number(),
+          .E = Text15.number(),
+          .Fcre = Text17.number(),
+          .alpha = Text18.number(),
+          .D = Text20.number(),
+          .Hb = Text21.number(),
+          .tf = Text9.number(),
+          .k = Text28.number(),
+          .edition1401 = Check4.checked()};
+}
+
+// A refused input leaves the earlier results and "Beam Forces" as they were, so that nothing
+// hands on forces no calculation found.
+void Form9::calculate() {
+  const VGussetInput in = gussetInputs();
+  switch (vGussetRefusal(in)) {
+    case VGussetRefusal::None:
+      break;
+    case VGussetRefusal::Input:
+      app().msgBox(kInputErrorText);
+      return;
+    case VGussetRefusal::WeldOverFlange:
+      app().msgBox(kWeldOverFlangeText);
+      return;
+  }
+  const VGusset g = vGusset(in);
+  Text5.setRounded(g.c1 / 4, 2);
+  Text8.setRounded(g.L1, 0);
+  Text12.setRounded(g.h, 0);
+  Text6.setRounded(g.ev, 2);
+  Text22.setRounded(g.eh, 2);
+  Text13.setRounded(g.t, 2);
+  Text11.setRounded(g.Lw, 0);
+  Text26.setRounded(g.Pt / 1000, 2);
+  Text16.setRounded(g.a2, 2);
+  Text14.setRounded(g.fw, 0);
+  // The plate as written, against the brace weld it carries.
+  if (Text13.number() < in.D / 10) app().msgBox(kThinPlateText);
+  Command5.setEnabled(true);
+  Check3.setEnabled(true);
 }
 
 void Form9::beamForces() {

@@ -8,9 +8,17 @@
 
 namespace drenmak {
 
+struct VGussetInput;
+
 class Form9 final : public Form {
  public:
   explicit Form9(Program& program);
+
+  static constexpr const char* kInputErrorText = "error in input data...!";
+  static constexpr const char* kWeldOverFlangeText =
+      " !بعد جوش مهاربنداز ضخامت بال مهاربند بيشتر شده است ";
+  static constexpr const char* kThinPlateText = " !بعد جوش مهاربند از ضخامت ورق بيشتر شده است";
+  std::string inputErrorText() const override { return kInputErrorText; }
 
   // ---- inputs
   model::Frame Frame1{*this, "Frame1", inputFrame()};
@@ -111,6 +119,8 @@ class Form9 final : public Form {
   void load();
   void ultimateMode();
   void calFcre();
+  VGussetInput gussetInputs();
+  void calculate();
   void beamForces();
   void bolts();
 };

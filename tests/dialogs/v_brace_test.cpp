@@ -9,21 +9,138 @@
 #include "app/main_menu.h"
 #include "bracing/brace_angle.h"
 #include "bracing/v_beam_forces.h"
+#include "bracing/v_gusset_calc.h"
 #include "members/beam_check.h"
 #include "members/compressive_stress.h"
 #include "model/application.h"
+#include "model/errors.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/connection_forces.h"
 #include "shared/gravity_load.h"
+#include "support/messages.h"
 #include "support/user_steps.h"
 
 using test_support::click;
 using test_support::close;
+using test_support::takeMessages;
 using test_support::type;
 
 namespace {
 
 using drenmak::Form9;
+using drenmak::VGussetInput;
+using drenmak::VGussetRefusal;
+
+// Two channels of 17 cm2, 16 cm deep, 8 mm flanges and 8 mm brace welds at 45 degrees under a
+// 40 cm beam; E70, Q 0.75, the dialog's ultimate Ry 1.2 and E 2040000, Fcre 1500, k 0.65.
+VGussetInput pair() {
+  return {.A = 17,
+          .Fy = 2400,
+          .Q = 0.75,
+          .Fue = 4900,
+          .B = 16,
+          .Ry = 1.2,
+          .E = 2040000,
+          .Fcre = 1500,
+          .alpha = 45,
+          .D = 8,
+          .Hb = 40,
+          .tf = 8,
+          .k = 0.65};
+}
+
+TEST(VGusset, RefusalsInTheirOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(VGussetInput&)> edit;
+    VGussetRefusal want;
+  };
+  const std::vector<Case> cases = {
+      {"no area", [](VGussetInput& in) { in.A = 0; }, VGussetRefusal::Input},
+      {"no Fcre", [](VGussetInput& in) { in.Fcre = 0; }, VGussetRefusal::Input},
+      {"no k", [](VGussetInput& in) { in.k = 0; }, VGussetRefusal::Input},
+      {"no flange", [](VGussetInput& in) { in.tf = 0; }, VGussetRefusal::Input},
+      {"flat brace", [](VGussetInput& in) { in.alpha = 0; }, VGussetRefusal::Input},
+      // The beam depth is not required.
+      {"no beam", [](VGussetInput& in) { in.Hb = 0; }, VGussetRefusal::None},
+      {"weld as thick as the flange", [](VGussetInput& in) { in.D = 8; }, VGussetRefusal::None},
+      {"weld 1 mm over the flange", [](VGussetInput& in) { in.D = 9; },
+       VGussetRefusal::WeldOverFlange},
+      // Negative inputs would take roots of negatives or search without end.
+      {"negative Fy", [](VGussetInput& in) { in.Fy = -2400; }, VGussetRefusal::Input},
+      {"negative Fue", [](VGussetInput& in) { in.Fue = -4900; }, VGussetRefusal::Input},
+      {"negative E", [](VGussetInput& in) { in.E = -2040000; }, VGussetRefusal::Input},
+      {"negative beam", [](VGussetInput& in) { in.Hb = -40; }, VGussetRefusal::Input},
+      {"negative weld under the flange", [](VGussetInput& in) { in.D = -8; },
+       VGussetRefusal::Input},
+      {"negative angle", [](VGussetInput& in) { in.alpha = -45; }, VGussetRefusal::Input},
+      // A vertical brace has no plate outline (its cosine is the divisor of the fit).
+      {"vertical brace", [](VGussetInput& in) { in.alpha = 90; }, VGussetRefusal::Input},
+      {"brace past the vertical", [](VGussetInput& in) { in.alpha = 120; }, VGussetRefusal::Input},
+      {"steep brace", [](VGussetInput& in) { in.alpha = 89.9; }, VGussetRefusal::None},
+  };
+  for (const Case& c : cases) {
+    VGussetInput in = pair();
+    c.edit(in);
+    EXPECT_EQ(drenmak::vGussetRefusal(in), c.want) << c.what;
+  }
+}
+
+// Absurd inputs that pass the refusals run the searches into their bounds, which stop the
+// calculation with a message instead of a hang. (The final weld starts from the joint-force size,
+// close to its answer; no input found runs it far.)
+TEST(VGusset, EverySearchIsBounded) {
+  struct Case {
+    const char* what;
+    std::function<void(VGussetInput&)> edit;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"brace far stronger in compression", [](VGussetInput& in) { in.Fcre = 1e9; },
+       drenmak::kBucklingSearchText},
+      {"huge Ry and welds",
+       [](VGussetInput& in) {
+         in.Ry = 1e6;
+         in.D = in.tf = 4000;
+       },
+       drenmak::kStiffenerWeldSearchText},
+      {"huge brace, steel and weld factor",
+       [](VGussetInput& in) {
+         in.A = 5e5;
+         in.Fy = 1e5;
+         in.Q = 3e4;
+       },
+       drenmak::kStressSearchText},
+  };
+  for (const Case& c : cases) {
+    VGussetInput in = pair();
+    c.edit(in);
+    ASSERT_EQ(drenmak::vGussetRefusal(in), VGussetRefusal::None) << c.what;
+    try {
+      drenmak::vGusset(in);
+      ADD_FAILURE() << c.what << ": no bound reached";
+    } catch (const model::SearchBound& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.what;
+    }
+  }
+}
+
+// Near 90 degrees, which the refusal lets through, the outline still closes with positive
+// lever arms, and a blank beam depth forms it with Hb = 0.
+TEST(VGusset, OutlineStaysPositiveAtTheEdgesOfItsRange) {
+  for (auto [alpha, Hb] : std::vector<std::pair<double, double>>{
+           {0.5, 40}, {44.999, 40}, {45.001, 40}, {89.9, 40}, {45, 0}, {30, 0}, {60, 0}}) {
+    VGussetInput in = pair();
+    in.alpha = alpha;
+    in.Hb = Hb;
+    const drenmak::VGusset g = drenmak::vGusset(in);
+    EXPECT_GT(g.L1, 0) << alpha << " " << Hb;
+    EXPECT_GT(g.h, 0) << alpha << " " << Hb;
+    EXPECT_GT(g.Lb, 0) << alpha << " " << Hb;
+    EXPECT_GE(g.t, g.tb) << alpha << " " << Hb;
+    EXPECT_GE(g.a2, std::max<double>(g.D2, g.aF)) << alpha << " " << Hb;
+  }
+}
 
 // By hand, pi = 3.1416: A 10, Fcre 1500, Fy 2400, Ry 1.2, 45 degrees. Pc = 2 x 10 x 1500 x 1.14
 // = 34200, Pt = 2 x 10 x 2400 x 1.2 = 57600; sin = cos = 0.70711. Vc = 0.3 Pc sin = 7.25,
@@ -54,6 +171,15 @@ class VBrace : public ::testing::Test {
     code([&] { program.start(); });
     click(program.form4().Command6);
   }
+  // The worked example's brace pair at 45 degrees.
+  void fill() {
+    type(f().Text1, "17");
+    type(f().Text9, "8");
+    type(f().Text7, "16");
+    type(f().Text17, "1500");
+    type(f().Text18, "45");
+    type(f().Text21, "40");
+  }
 
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, "."};
@@ -74,6 +200,103 @@ TEST_F(VBrace, OpensInUltimateModeFromTheMainMenuAndReturnsToIt) {
   EXPECT_FALSE(f().Picture3.visible());
   close(f());
   EXPECT_TRUE(program.form4().isShown());
+}
+
+// The worked examples: the two outline branches (45 degrees exactly takes the steep one with no
+// tan 90) and the 1401 edition with Q 1.0. A blank entry is a result the example does not give.
+TEST_F(VBrace, CalculateWritesTheWorkedExamples) {
+  struct Case {
+    const char* alpha;
+    bool edition1401;
+    const char *Fw, *Lw, *T, *L1, *h, *ev, *eh, *t, *a2, *fw;
+  };
+  const std::vector<Case> cases = {
+      {"45", false, "935.36", "26", "97.92", "155", "49", "25", "45", "0.88", "4", "980"},
+      {"40", false, "935.36", "26", "97.92", "153", "51", "23", "51", "0.88", "5", "1054"},
+      {"50", true, "1247.15", "20", "97.92", "121", "44", nullptr, nullptr, "0.92", "3", nullptr},
+  };
+  open();
+  fill();
+  for (const Case& c : cases) {
+    type(f().Text18, c.alpha);
+    if (f().Check4.checked() != c.edition1401) click(f().Check4);
+    click(f().Command1);
+    EXPECT_TRUE(takeMessages(platform).empty()) << c.alpha;
+    const std::vector<std::pair<model::TextBox*, const char*>> want{
+        {&f().Text5, c.Fw},  {&f().Text11, c.Lw}, {&f().Text26, c.T},  {&f().Text8, c.L1},
+        {&f().Text12, c.h},  {&f().Text6, c.ev},  {&f().Text22, c.eh}, {&f().Text13, c.t},
+        {&f().Text16, c.a2}, {&f().Text14, c.fw}};
+    for (auto [box, text] : want) {
+      if (text == nullptr) continue;
+      EXPECT_EQ(box->text(), text) << c.alpha << " " << box->displayName();
+    }
+  }
+  EXPECT_EQ(f().Text3.text(), "1.0");
+  EXPECT_TRUE(f().Command5.enabled());
+  EXPECT_TRUE(f().Check3.enabled());
+}
+
+// Each refusal speaks and leaves the last results and the hand-over buttons as they were.
+TEST_F(VBrace, RefusedInputsLeaveResultsAndButtonsAlone) {
+  open();
+  fill();
+  struct Case {
+    const char* what;
+    model::TextBox* field;
+    const char* text;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"blank area", &f().Text1, "", Form9::kInputErrorText},
+      {"negative Fy", &f().Text2, "-2400", Form9::kInputErrorText},
+      {"vertical brace", &f().Text18, "90", Form9::kInputErrorText},
+      {"weld over the flange", &f().Text20, "9", Form9::kWeldOverFlangeText},
+      {"a search past its bound", &f().Text17, "1e9", drenmak::kBucklingSearchText},
+  };
+  for (const Case& c : cases) {
+    const std::string kept = c.field->text();
+    type(*c.field, c.text);
+    click(f().Command1);
+    EXPECT_EQ(takeMessages(platform), std::vector<std::string>{c.message}) << c.what;
+    EXPECT_EQ(f().Text13.text(), "") << c.what;
+    EXPECT_FALSE(f().Command5.enabled()) << c.what;
+    EXPECT_FALSE(f().Check3.enabled()) << c.what;
+    type(*c.field, kept);
+  }
+  click(f().Command1);
+  ASSERT_EQ(f().Text13.text(), "0.88");
+  type(f().Text1, "");
+  click(f().Command1);
+  EXPECT_EQ(takeMessages(platform), std::vector<std::string>{Form9::kInputErrorText});
+  EXPECT_EQ(f().Text13.text(), "0.88");
+  EXPECT_TRUE(f().Command5.enabled());
+}
+
+// A 9 mm weld on a 9 mm flange passes the flange test, but the plate found, 0.88 cm, is thinner
+// than the weld: the results stand and the warning follows them.
+TEST_F(VBrace, PlateThinnerThanTheBraceWeldIsWarnedAfterTheResults) {
+  open();
+  fill();
+  type(f().Text9, "9");
+  type(f().Text20, "9");
+  click(f().Command1);
+  EXPECT_EQ(takeMessages(platform), std::vector<std::string>{Form9::kThinPlateText});
+  EXPECT_EQ(f().Text13.text(), "0.88");
+  EXPECT_TRUE(f().Command5.enabled());
+  EXPECT_TRUE(f().Check3.enabled());
+}
+
+// With no beam depth the outline is fitted to the beam axis alone; nothing is refused.
+TEST_F(VBrace, BlankBeamDepthIsNotRefused) {
+  open();
+  fill();
+  type(f().Text21, "");
+  click(f().Command1);
+  EXPECT_TRUE(takeMessages(platform).empty());
+  EXPECT_EQ(f().Text11.text(), "26");
+  EXPECT_NE(f().Text8.text(), "");
+  EXPECT_NE(f().Text13.text(), "");
+  EXPECT_TRUE(f().Command5.enabled());
 }
 
 TEST_F(VBrace, SmallHandlers) {
