@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the welded gusset plates of the channel braces (corner and V brace): the
+// What the welded gusset plates of the channel braces (corner and V brace) share: the
 // compressive stress of a plate strip, the edition factor of the plate welds and the strength of
 // fillet weld lines. Lengths cm, stresses kgf/cm2, weld sizes mm.
 
