@@ -46,7 +46,7 @@ double coverPlatesIx(const Cm& m) {
   return 2 * m.bh * cube(m.th) / 12 + 2 * m.bh * m.th * sq((m.h + m.th) / 2);
 }
 
-// Two vertical plates lever arm xv from the y axis: their own inertia and the parallel axis term.
+// Two vertical plates at xv from the y axis: their own inertia and the parallel-axis term.
 double sidePlatesIy(const Cm& m, double xv) {
   return 2 * (cube(m.tv) * m.bv / 12 + m.tv * m.bv * xv * xv);
 }
