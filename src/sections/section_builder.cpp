@@ -141,9 +141,8 @@ void Form46::computeProperties() {
                                &Text32, &Text36, &Text34, &Text35, &Text45, &Text46,
                                &Text49, &Text50, &Text55, &Text56};
   const std::optional<double> code = model::strictNumber(app().form45().Text1.text());
-  if (!code || *code < 1 || *code > 3) {
-    // The properties of arrangements 4 to 9 are not built yet; no code at all writes nothing
-    // either, so no field shows a number that was never computed.
+  if (!code || *code < 1 || *code > 9 || *code != std::floor(*code)) {
+    // No arrangement: nothing was computed, so no field shows a number.
     for (model::TextBox* r : results) r->setText("");
     command3.setEnabled(false);
     return;
@@ -153,12 +152,18 @@ void Form46::computeProperties() {
   in.th = Text1.number(), in.bh = Text2.number(), in.tv = Text3.number(), in.bv = Text4.number();
   in.h = Text6.number(), in.b = Text7.number(), in.s = Text8.number(), in.t = Text9.number();
   in.F = Text37.number(), in.Ixp = Text38.number(), in.Iyp = Text39.number();
+  in.Sx = Text51.number();
+  in.h2 = Text24.number(), in.b2 = Text25.number(), in.s2 = Text26.number();
+  in.t2 = Text27.number(), in.F2 = Text40.number(), in.Ix2 = Text41.number();
+  in.Iy2 = Text42.number(), in.Sx2 = Text48.number(), in.Sy2 = Text52.number();
+  in.aB = Text13.number(), in.bB = Text14.number(), in.sB = Text15.number();
+  in.FB = Text16.number(), in.IxB = Text17.number(), in.IyB = Text43.number();
   in.c = Text18.number();
   in.userData = Check7.value() == 1;
   in.onePlate = Check3.value() == 1;
   in.boxPlate = Check4.value() == 1;
   in.join = Check2.value() == 1;
-  const sections::SectionProperties p = sections::iShapeProperties(in);
+  const sections::SectionProperties p = sections::sectionProperties(in);
   const double values[] = {p.A,   p.Ix, p.Iy, p.Sx, p.Sy, p.rx, p.ry, p.Asx,
                            p.Asy, p.J,  p.D,  p.B,  p.Zx, p.Zy, p.Zy, p.Zy};
   for (int i = 0; i < 16; ++i) results[i]->setNumber(model::roundHalfEven(values[i], 2));

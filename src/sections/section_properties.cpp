@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "members/channel_tables.h"
 #include "model/errors.h"
 
 namespace drenmak::sections {
@@ -15,11 +16,69 @@ double divided(double a, double b, const char* what) {
   return a / b;
 }
 
+double sq(double x) { return x * x; }
+double cube(double x) { return x * x * x; }
+
+// The typed lengths in cm.
+struct Cm {
+  double th, bh, tv, bv, h, b, s, t, c, h2, b2, s2, t2, aB, bB, sB;
+  explicit Cm(const SectionInput& in)
+      : th(in.th / 10),
+        bh(in.bh / 10),
+        tv(in.tv / 10),
+        bv(in.bv / 10),
+        h(in.h / 10),
+        b(in.b / 10),
+        s(in.s / 10),
+        t(in.t / 10),
+        c(in.c / 10),
+        h2(in.h2 / 10),
+        b2(in.b2 / 10),
+        s2(in.s2 / 10),
+        t2(in.t2 / 10),
+        aB(in.aB / 10),
+        bB(in.bB / 10),
+        sB(in.sB / 10) {}
+};
+
+// Two cover plates on the flanges: their own inertia and their distance (h + th) / 2 from x.
+double coverPlatesIx(const Cm& m) {
+  return 2 * m.bh * cube(m.th) / 12 + 2 * m.bh * m.th * sq((m.h + m.th) / 2);
+}
+
+// Two vertical plates at xv from the y axis: their own inertia and the parallel-axis term.
+double sidePlatesIy(const Cm& m, double xv) {
+  return 2 * (cube(m.tv) * m.bv / 12 + m.tv * m.bv * xv * xv);
+}
+
+// A negative inertia (user data that turns the walls inside out) has no radius.
+double radius(double I, double A) {
+  const double r2 = divided(I, A, "area");
+  if (r2 < 0)
+    throw model::HandlerStop("The section has a negative moment of inertia: check its data.");
+  return std::sqrt(r2);
+}
+
+void finish(SectionProperties& r) {
+  r.rx = radius(r.Ix, r.A);
+  r.ry = radius(r.Iy, r.A);
+}
+
 }  // namespace
 
+double channelCentroidOf(double F, double h, double b, double s, double t) {
+  if (const auto e = channelCentroid(F)) return *e;
+  // Any other channel, from its own shape; flanges of uniform thickness t.
+  h /= 10, b /= 10, s /= 10, t /= 10;
+  const double flanges = 2 * b * t, web = (h - 2 * t) * s;
+  const double area = flanges + web;
+  return area > 0 ? (flanges * b / 2 + web * s / 2) / area : 0;
+}
+
 SectionProperties iShapeProperties(const SectionInput& in) {
-  const double th = in.th / 10, bh = in.bh / 10, tv = in.tv / 10, bv = in.bv / 10;
-  const double h = in.h / 10, b = in.b / 10, s = in.s / 10, t = in.t / 10, c = in.c / 10;
+  const Cm cm(in);
+  const double th = cm.th, bh = cm.bh, tv = cm.tv, bv = cm.bv;
+  const double h = cm.h, b = cm.b, s = cm.s, t = cm.t, c = cm.c;
   double F = in.F, Ixp = in.Ixp, Iyp = in.Iyp;
   if (in.userData && in.code != 3) {
     F = 2 * b * t + (h - 2 * t) * s;
@@ -30,8 +89,7 @@ SectionProperties iShapeProperties(const SectionInput& in) {
 
   SectionProperties r;
   r.D = h + 2 * th;
-  const double flangePlates =
-      2 * bh * std::pow(th, 3) / 12 + 2 * bh * th * std::pow((h + th) / 2, 2);
+  const double flangePlates = coverPlatesIx(cm);
   if (in.code == 1) {
     const double n = in.onePlate ? 1 : 2;
     r.A = F + 2 * bh * th + n * bv * tv;
@@ -56,8 +114,8 @@ SectionProperties iShapeProperties(const SectionInput& in) {
     const double xv = in.boxPlate ? (c + s / 2 + tv + b) / 2 : (c + s + tv) / 2;
     r.A = m * F + 2 * bh * th + 2 * bv * tv;
     r.Ix = m * Ixp + flangePlates + 2 * std::pow(bv, 3) * tv / 12;
-    r.Iy = m * Iyp + 2 * F * std::pow(c / 2, 2) + 2 * th * std::pow(bh, 3) / 12 +
-           2 * (std::pow(tv, 3) * bv / 12 + tv * bv * xv * xv);
+    r.Iy =
+        m * Iyp + 2 * F * std::pow(c / 2, 2) + 2 * th * std::pow(bh, 3) / 12 + sidePlatesIy(cm, xv);
     if (in.boxPlate) {
       r.Sx = divided(r.Ix, bv / 2, "vertical plate height");
       r.B = maxi(b + c + 2 * tv, bh);
@@ -74,12 +132,167 @@ SectionProperties iShapeProperties(const SectionInput& in) {
     r.J = kJ * J0;
   }
   r.Sy = divided(r.Iy, r.B / 2, "width");
-  r.rx = std::sqrt(divided(r.Ix, r.A, "area"));
-  r.ry = std::sqrt(divided(r.Iy, r.A, "area"));
+  finish(r);
   // The plastic moduli are the method's fixed shape factors, whatever the plates.
   r.Zx = 1.13 * r.Sx;
   r.Zy = 1.6 * r.Sy;
   return r;
+}
+
+SectionProperties secondProfileProperties(const SectionInput& in) {
+  Cm m(in);
+  SectionProperties r;
+  if (in.code == 6) {
+    // The channels' webs face outwards, their centroids e inside the outer web faces.
+    const double e = channelCentroidOf(in.F, in.h, in.b, in.s, in.t);
+    r.D = m.h + 2 * m.th;
+    r.A = 2 * in.F + in.F2 + 2 * m.bh * m.th + 2 * m.bv * m.tv;
+    r.Ix = 2 * in.Ixp + in.Ix2 + coverPlatesIx(m) + 2 * cube(m.bv) * m.tv / 12;
+    r.Iy = 2 * in.Iyp + in.Iy2 + 2 * in.F * sq((m.c - 2 * e) / 2) + 2 * m.th * cube(m.bh) / 12 +
+           sidePlatesIy(m, (m.c + m.tv) / 2);
+    r.Sx = divided(r.Ix, r.D / 2, "depth");
+    r.B = maxi(m.c + m.tv, m.bh);
+    r.Sy = divided(r.Iy, r.B / 2, "width");
+    r.Asx = 5.0 / 3 * (2 * m.b * m.t + m.th * m.bh);
+    r.Asy = 0.84 * (2 * m.h * m.s + 2 * m.bv * m.tv + m.h * m.s2);
+    const double J0 =
+        (2 * (2 * m.b * cube(m.t) + m.bh * cube(m.th)) + (m.h - 2 * m.t2) * cube(m.s2) +
+         2 * m.bv * cube(m.tv) + 2 * (m.h - m.t) * cube(m.s) + 2 * m.b2 * cube(m.t2)) /
+        3;
+    r.J = (in.join || m.th != 0 ? 150 * m.h / 180 : 1) * J0;
+    // The channels' Sx twice and the I's once, whichever of the two groups is on view.
+    r.Zx = 2 * in.Sx + in.Sx2 + m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
+    // Each channel's area at its centroid, the I by its own modulus, the plates at their arms.
+    r.Zy = 2 * in.F * (m.c / 2 - e) + in.Sy2 +
+           2 * (m.th * m.bh * m.bh / 4 + m.tv * m.bv * (m.c / 2 + m.tv / 2));
+    finish(r);
+    return r;
+  }
+
+  // Arrangement 4 has no cover plates, whatever the plate fields hold.
+  const bool covered = in.code == 5;
+  if (!covered) m.th = m.bh = 0;
+  const double xv = in.boxPlate ? (m.h2 + m.s + m.b + m.tv) / 2 : (m.h2 + 2 * m.s + m.tv) / 2;
+  r.D = m.h + 2 * m.th;
+  r.A = 2 * in.F + in.F2 + 2 * m.bh * m.th + 2 * m.bv * m.tv;
+  // The lying profile turns its weak axis to x and its strong axis to y.
+  r.Ix = 2 * in.Ixp + in.Iy2 + coverPlatesIx(m) + 2 * cube(m.bv) * m.tv / 12;
+  r.Iy = 2 * in.Iyp + 2 * in.F * sq((m.h2 + m.s) / 2) + in.Ix2 + 2 * m.th * cube(m.bh) / 12 +
+         sidePlatesIy(m, xv);
+  r.Sx = in.boxPlate ? divided(r.Ix, m.bv / 2, "vertical plate height")
+                     : divided(r.Ix, r.D / 2, "depth");
+  const double outer = m.h2 + (m.b - m.s) + 2 * (m.s + m.tv);
+  if (covered) {
+    r.B = maxi(outer, m.bh);
+    r.Asx = 0.84 * (m.h2 * m.s2 + 2 * m.th * m.bh) + 4 * m.b * m.t;
+  } else {
+    r.B = in.boxPlate ? outer : m.h2 + (m.b - m.s) + 2 * m.s;
+    r.Asx = m.h2 * m.s2 + 4 * m.b * m.t;
+  }
+  r.Sy = divided(r.Iy, r.B / 2, "width");
+  r.Asy = 5.0 / 3 * (m.h * m.s + m.bv * m.tv);
+  const double J0 =
+      (2 * (2 * m.b * cube(m.t) + m.bh * cube(m.th)) + 2 * (m.h - 2 * m.t) * cube(m.s) +
+       2 * m.bv * cube(m.tv) + m.h2 * cube(m.s2) + 2 * m.b2 * cube(m.t2)) /
+      3;
+  r.J = covered ? 150 * m.h / 20 * J0 : J0;
+  // The lying profile adds its weak-axis modulus to Zx and its strong-axis one to Zy.
+  r.Zx = 2 * in.Sx + in.Sy2;
+  if (covered) r.Zx += m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
+  r.Zy = in.F * (m.h2 + m.s) + 2 * (m.th * m.bh * m.bh / 4 + m.tv * m.bv * xv) + in.Sx2;
+  finish(r);
+  return r;
+}
+
+SectionProperties boxProperties(const SectionInput& in) {
+  const Cm m(in);
+  const double a = m.aB, b = m.bB, s = m.sB;
+  SectionProperties r;
+  if (in.userData) {
+    r.A = 2 * (a * s + (b - 2 * s) * s);
+    r.Ix = b * cube(a) / 12 - (b - 2 * s) * cube(a - 2 * s) / 12;
+    r.Iy = a * cube(b) / 12 - (a - 2 * s) * cube(b - 2 * s) / 12;
+  } else {
+    // The table's area and inertias; the moduli, shear areas and J still come from a, b, s.
+    r.A = in.FB, r.Ix = in.IxB, r.Iy = in.IyB;
+  }
+  r.Sx = divided(r.Ix, a / 2, "depth");
+  r.Sy = divided(r.Iy, b / 2, "width");
+  r.D = a, r.B = b;
+  r.Asx = 2 * a * s;
+  r.Asy = 2 * b * s;
+  r.J = divided(4 * sq((b - s) * (a - s)) * s, 2 * ((b - s) + (a - s)), "wall mid-line");
+  r.Zx = b * a * a / 4 - (b - 2 * s) * sq(a / 2 - s);
+  r.Zy = a * b * b / 4 - (a - 2 * s) * sq(b / 2 - s);
+  finish(r);
+  return r;
+}
+
+SectionProperties channelPairProperties(const SectionInput& in) {
+  const Cm m(in);
+  const bool backToBack = in.code == 8;
+  const double e = channelCentroidOf(in.F, in.h, in.b, in.s, in.t);
+  SectionProperties r;
+  r.A = 2 * in.F + 2 * m.bh * m.th + 2 * m.bv * m.tv;
+  r.Ix = 2 * in.Ixp + coverPlatesIx(m) + 2 * cube(m.bv) * m.tv / 12;
+  r.D = m.h + 2 * m.th;
+  r.Sx = divided(r.Ix, r.D / 2, "depth");
+  const double own = 2 * in.Iyp + 2 * m.th * cube(m.bh) / 12;
+  double xv = 0;  // arm of the vertical plates in Zy
+  if (!backToBack) {
+    r.Iy = own + 2 * in.F * sq(m.c / 2 - e) + sidePlatesIy(m, (m.c + m.tv) / 2);
+    r.B = maxi(2 * m.tv + m.c, m.bh);
+  } else if (!in.boxPlate) {
+    r.Iy = own + 2 * in.F * sq(m.c / 2 + e) + sidePlatesIy(m, (m.c + 2 * m.s + m.tv) / 2);
+    r.B = maxi(2 * m.b + m.c, m.bh);
+    xv = m.c / 2 + m.s + m.tv / 2;
+  } else {
+    // The plates close the channels at the toes: their centre lines at c/2 + b + tv/2, as the
+    // plastic modulus has them, and the width runs over both plates.
+    xv = m.c / 2 + m.b + m.tv / 2;
+    r.Iy = own + 2 * in.F * sq(m.c / 2 + e) + sidePlatesIy(m, xv);
+    r.Sx = divided(r.Ix, m.bv / 2, "vertical plate height");
+    r.B = maxi(2 * m.b + m.c + 2 * m.tv, m.bh);
+  }
+  r.Sy = divided(r.Iy, r.B / 2, "width");
+  r.Asy = 2 * (m.h * m.s + m.tv * m.bv);
+  r.Asx = 5.0 / 3 * (2 * m.b * m.t + m.bh * m.th);
+  const double J0 = (2 * (2 * m.b * cube(m.t) + m.bh * cube(m.th)) +
+                     2 * (m.h - 2 * m.t) * cube(m.s) + 2 * m.bv * cube(m.tv)) /
+                    3;
+  // Back to back, the cover plates close a cell over the gap between the webs; joined webs
+  // leave none. Face to face, touching toes close it as the cover plates do.
+  const bool closed = backToBack ? !in.join && m.th != 0 : in.join || m.th != 0;
+  r.J = (closed ? 150 * m.h / 15 : 1) * J0;
+  finish(r);
+  if (backToBack) {
+    r.Zx = 2 * in.Sx + 2 * (m.th * m.bh * (m.th / 2 + m.h / 2) + 2 * m.tv * (m.bv / 2) * m.bv / 4);
+    r.Zy = 2 * in.F * (m.c / 2 + e) + 2 * m.th * m.bh * m.bh / 4 + 2 * m.tv * m.bv * xv;
+  } else {
+    r.Zx = 1.2 * r.Sx;
+    r.Zy = 1.2 * r.Sy;
+  }
+  return r;
+}
+
+SectionProperties sectionProperties(const SectionInput& in) {
+  switch (in.code) {
+    case 1:
+    case 2:
+    case 3:
+      return iShapeProperties(in);
+    case 4:
+    case 5:
+    case 6:
+      return secondProfileProperties(in);
+    case 7:
+      return boxProperties(in);
+    case 8:
+    case 9:
+      return channelPairProperties(in);
+    default:
+      return {};
+  }
 }
 
 GeometryVerdict checkGeometry(const GeometryInput& in) {

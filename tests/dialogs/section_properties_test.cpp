@@ -11,10 +11,13 @@
 
 namespace {
 
+using drenmak::sections::channelCentroidOf;
 using drenmak::sections::checkGeometry;
 using drenmak::sections::GeometryInput;
 using drenmak::sections::iShapeProperties;
 using drenmak::sections::SectionInput;
+using drenmak::sections::SectionProperties;
+using drenmak::sections::sectionProperties;
 
 // One profile h 200, b 100, s 6, t 10 mm with F 20 cm2, Ix 2000, Iy 100 cm4; horizontal plates
 // 10 x 120, vertical plates 8 x 160 mm. Expected values worked by hand from the formulas, e.g.
@@ -100,15 +103,199 @@ std::vector<PropertyCase> propertyCases() {
   };
 }
 
+void expectShown(const SectionProperties& r, const std::array<const char*, 14>& shown) {
+  const double got[] = {r.A,   r.Ix,  r.Iy, r.Sx, r.Sy, r.rx, r.ry,
+                        r.Asx, r.Asy, r.J,  r.D,  r.B,  r.Zx, r.Zy};
+  for (int i = 0; i < 14; ++i)
+    EXPECT_EQ(model::str(model::roundHalfEven(got[i], 2)), shown[i]) << "result " << i;
+}
+
 TEST(SectionProperties, WorkedArrangementsOneToThree) {
   for (const PropertyCase& k : propertyCases()) {
     SCOPED_TRACE(k.name);
-    const auto r = iShapeProperties(k.in);
-    const double got[] = {r.A,   r.Ix,  r.Iy, r.Sx, r.Sy, r.rx, r.ry,
-                          r.Asx, r.Asy, r.J,  r.D,  r.B,  r.Zx, r.Zy};
-    for (int i = 0; i < 14; ++i)
-      EXPECT_EQ(model::str(model::roundHalfEven(got[i], 2)), k.shown[i]) << "result " << i;
+    expectShown(iShapeProperties(k.in), k.shown);
   }
+}
+
+// Two upright profiles h 200, b 100, s 6, t 10 mm (F 20, Ix 2000, Iy 100, Sx 200) tied by a lying
+// one h 180, b 100, s 6, t 10 (F 18, Ix 1500, Iy 80, doubled Sx 160 and Sy 30); vertical plates
+// 8 x 160 mm. Cover plates 10 x 120 are typed in but count only for arrangement 5.
+SectionInput tied(int code) {
+  SectionInput in;
+  in.code = code;
+  in.th = 10, in.bh = 120, in.tv = 8, in.bv = 160;
+  in.h = 200, in.b = 100, in.s = 6, in.t = 10;
+  in.F = 20, in.Ixp = 2000, in.Iyp = 100, in.Sx = 200;
+  in.h2 = 180, in.b2 = 100, in.s2 = 6, in.t2 = 10;
+  in.F2 = 18, in.Ix2 = 1500, in.Iy2 = 80, in.Sx2 = 160, in.Sy2 = 30;
+  return in;
+}
+
+// Two UNP 200 (h 200, b 75, s 8.5, t 11.5 mm, F 32.2 so e = 2.01, Ix 1910, Iy 148, Sx 191) with
+// an IPE 200 (b 100, s 5.6, t 8.5, F 28.48, Ix 1943, Iy 142.4, doubled Sx 388.6 and Sy 56.94).
+SectionInput between(double c) {
+  SectionInput in;
+  in.code = 6;
+  in.h = 200, in.b = 75, in.s = 8.5, in.t = 11.5;
+  in.F = 32.2, in.Ixp = 1910, in.Iyp = 148, in.Sx = 191;
+  in.b2 = 100, in.s2 = 5.6, in.t2 = 8.5;
+  in.F2 = 28.48, in.Ix2 = 1943, in.Iy2 = 142.4, in.Sx2 = 388.6, in.Sy2 = 56.94;
+  in.c = c;
+  return in;
+}
+
+// Two channels h 100, b 50, s 6, t 8 mm, F 13.5 (e = 1.55), Ix 200, Iy 30, Sx 40, c = 100 mm,
+// cover plates 10 x 200 and vertical plates 8 x 80 mm.
+SectionInput pair(int code) {
+  SectionInput in;
+  in.code = code;
+  in.th = 10, in.bh = 200, in.tv = 8, in.bv = 80;
+  in.h = 100, in.b = 50, in.s = 6, in.t = 8;
+  in.F = 13.5, in.Ixp = 200, in.Iyp = 30, in.Sx = 40;
+  in.c = 100;
+  return in;
+}
+
+SectionInput box(bool userData) {
+  SectionInput in;
+  in.code = 7;
+  in.aB = 200, in.bB = 100, in.sB = 10;
+  in.FB = 55, in.IxB = 2700, in.IyB = 880;
+  in.userData = userData;
+  return in;
+}
+
+std::vector<PropertyCase> moreCases() {
+  return {
+      // xv = (18 + 1.2 + 0.8)/2 = 10; B = 18 + 9.4 + 1.2 = 28.6; Zx = 2*200 + 30.
+      {"tied, plates by the webs",
+       tied(4),
+       {"83.6", "4626.13", "7720.97", "462.61", "539.93", "7.44", "9.61", "50.8", "41.33", "29.35",
+        "20", "28.6", "430", "788"}},
+      // xv = (18 + 0.6 + 10 + 0.8)/2 = 14.7; Sx over bv/2 = 8; B adds 2 tv.
+      {"tied, plates at the flange tips",
+       with(tied(4), [](SectionInput& i) { i.boxPlate = true; }),
+       {"83.6", "4626.13", "10692.87", "578.27", "708.14", "7.44", "11.31", "50.8", "41.33",
+        "29.35", "20", "30.2", "430", "908.32"}},
+      // W counts 2 tv even by the webs; J takes 150 h / 20 = 150 unasked.
+      {"tied, cover plates",
+       tied(5),
+       {"107.6", "7274.13", "8008.97", "661.28", "530.4", "8.22", "8.63", "69.23", "41.33",
+        "5602.4", "22", "30.2", "784.4", "860"}},
+      // A cover plate wider than W = 30.2 sets B and Sy.
+      {"tied, wide cover plates at the tips",
+       with(tied(5),
+            [](SectionInput& i) {
+              i.boxPlate = true;
+              i.bh = 400;
+            }),
+       {"163.6", "13452.8", "21359.54", "1681.6", "1067.98", "9.07", "11.43", "116.27", "41.33",
+        "8402.4", "22", "40", "1372.4", "1708.32"}},
+      // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + tv, one plate only.
+      {"I between channels, joined",
+       with(between(250),
+            [](SectionInput& i) {
+              i.join = true;
+              i.th = 10, i.bh = 120, i.tv = 8, i.bv = 150;
+            }),
+       {"140.88", "8861", "11808.1", "805.55", "915.36", "7.93", "9.16", "48.75", "58.13", "686.86",
+        "22", "25.8", "1112.6", "1114.1"}},
+      // Zy = 2*32.2*(15 - 2.01) + 56.94.
+      {"I between channels, bare",
+       between(300),
+       {"92.88", "5763", "11305.26", "576.3", "753.68", "7.88", "11.03", "28.75", "37.97", "28.09",
+        "20", "30", "770.6", "893.5"}},
+      {"box from its dimensions",
+       box(true),
+       {"56", "2778.67", "898.67", "277.87", "179.73", "7.04", "4.01", "40", "20", "2088.64", "20",
+        "10", "352", "212"}},
+      // The table's A, Ix and Iy; everything else from a, b and s.
+      {"box from the table",
+       box(false),
+       {"55", "2700", "880", "270", "176", "7.01", "4", "40", "20", "2088.64", "20", "10", "352",
+        "212"}},
+      {"channels back to back",
+       pair(8),
+       {"79.8", "1681.6", "3013.18", "280.27", "301.32", "4.59", "6.14", "46.67", "24.8", "2068.69",
+        "12", "20", "325.6", "453.65"}},
+      {"channels back to back, no cover plates",
+       with(pair(8), [](SectionInput& i) { i.th = i.bh = 0; }),
+       {"39.8", "468.27", "1679.85", "93.65", "167.99", "3.43", "6.5", "13.33", "24.8", "7.35",
+        "10", "20", "105.6", "253.65"}},
+      // Webs touching leave no closed cell: kJ = 1 with the cover plates on.
+      {"channels back to back, joined",
+       with(pair(8),
+            [](SectionInput& i) {
+              i.join = true;
+              i.c = 0;
+            }),
+       {"79.8", "1681.6", "1471.68", "280.27", "147.17", "4.59", "4.29", "46.67", "24.8", "20.69",
+        "12", "20", "325.6", "254.65"}},
+      // Box plates at the toes: dv = xv = 5 + 5 + 0.4; W = 2 b + c + 2 tv = 21.6; Sx over bv/2.
+      {"channels back to back, box plates",
+       with(pair(8),
+            [](SectionInput& i) {
+              i.boxPlate = true;
+              i.bv = 100;
+            }),
+       {"83", "1746.67", "4283.11", "349.33", "396.58", "4.59", "7.18", "46.67", "28", "2136.96",
+        "12", "21.6", "340", "543.25"}},
+      // Not a tabulated area: e = (8*2.5 + 5.04*0.3) / 13.04 = 1.6497 from the shape.
+      {"channels back to back, untabulated area",
+       with(pair(8), [](SectionInput& i) { i.F = 13.6; }),
+       {"80", "1681.6", "3057.56", "280.27", "305.76", "4.58", "6.18", "46.67", "24.8", "2068.69",
+        "12", "20", "325.6", "457.67"}},
+      {"channels face to face",
+       pair(9),
+       {"79.8", "1681.6", "2088.63", "280.27", "208.86", "4.59", "5.12", "46.67", "24.8", "2068.69",
+        "12", "20", "336.32", "250.64"}},
+      // Touching toes close the section: kJ = 150 h / 15 without cover plates; W = 2 tv + c.
+      {"channels face to face, joined, no cover plates",
+       with(pair(9),
+            [](SectionInput& i) {
+              i.join = true;
+              i.th = i.bh = 0;
+            }),
+       {"39.8", "468.27", "755.3", "93.65", "130.22", "3.43", "4.36", "13.33", "24.8", "735.36",
+        "10", "11.6", "112.38", "156.27"}},
+      {"channels face to face, untabulated area",
+       with(pair(9), [](SectionInput& i) { i.F = 13.6; }),
+       {"80", "1681.6", "2072.57", "280.27", "207.26", "4.58", "5.09", "46.67", "24.8", "2068.69",
+        "12", "20", "336.32", "248.71"}},
+  };
+}
+
+TEST(SectionProperties, WorkedArrangementsFourToNine) {
+  for (const PropertyCase& k : moreCases()) {
+    SCOPED_TRACE(k.name);
+    expectShown(sectionProperties(k.in), k.shown);
+  }
+}
+
+TEST(SectionProperties, ChannelCentroidFromTableElseFromShape) {
+  EXPECT_EQ(channelCentroidOf(29, 200, 80, 6, 11), 2.56);
+  EXPECT_EQ(channelCentroidOf(6.46, 0, 0, 0, 0), 0.91);
+  // UPE 220 (h 220, b 85, s 6.5, t 12) has no row: 2*8.5*1.2 at 4.25 and 19.6*0.65 at 0.325.
+  EXPECT_NEAR(channelCentroidOf(33.9, 220, 85, 6.5, 12), (20.4 * 4.25 + 12.74 * 0.325) / 33.14,
+              1e-12);
+  EXPECT_EQ(channelCentroidOf(29.5, 0, 0, 0, 0), 0);
+}
+
+TEST(SectionProperties, ZeroDivisorsOfTheOtherArrangementsStop) {
+  SectionInput noPlates = tied(4);
+  noPlates.boxPlate = true;
+  noPlates.bv = 0;
+  SectionInput flatBox = box(true);
+  flatBox.bB = 0;
+  SectionInput noWidth = pair(9);
+  noWidth.c = noWidth.tv = noWidth.bh = 0;
+  // A wall as thick as half of both sides leaves no mid-line perimeter for J.
+  SectionInput solid = box(true);
+  solid.aB = solid.bB = solid.sB = 100;
+  for (const SectionInput& in : {noPlates, flatBox, noWidth, solid})
+    EXPECT_THROW(sectionProperties(in), model::HandlerStop) << "code " << in.code;
+  SectionProperties none = sectionProperties(SectionInput{});
+  EXPECT_EQ(none.A, 0);
 }
 
 TEST(SectionProperties, ZeroDivisorStopsWithMessage) {
