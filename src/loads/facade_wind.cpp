@@ -66,44 +66,38 @@ model::Props Form53::inputsFrame() {
 
 model::Props Form53::formulaPicture() {
   return model::Props{.picture = kFormulaPicture, .border = false}
-      .at(kIn.margin, kIn.top(0), columnWidth() - 2 * kIn.margin, 2 * kIn.rowStep - 60)
+      .at(kL.margin, kL.top(0), columnWidth() - 2 * kL.margin, 2 * kL.rowStep - 60)
       .inside(Frame1);
 }
 
 model::Props Form53::importance() {
-  model::Props p = kIn.field(kFirst, "");
+  model::Props p = kL.field(kFirst, "");
   p.list = {"0.8", "1.0", "1.1", "1.2"};
   return p.inside(Frame1);
 }
 
 model::Props Form53::factor(int row, const char* text) {
-  return kIn.field(row, text).withBack(model::kGrey).inside(Frame1);
+  return kL.field(row, text).withBack(model::kGrey).inside(Frame1);
 }
 
-model::Props Form53::exposure(int place, const char* text, bool chosen) {
+// An option or check box from the field column to the right of its frame, or the `place`-th
+// of `of` boxes sharing that width, counted from the right.
+model::Props Form53::box(int row, const char* text, int value, model::Control& frame, int place,
+                         int of) {
+  const int width = (columnWidth() - kL.margin - kL.fieldLeft()) / of;
   return model::Props{.caption = text,
-                      .value = chosen,
-                      .left = kIn.fieldLeft(),
-                      .top = kIn.top(kExposureRow + 1 + place) + 30,
-                      .width = columnWidth() - kIn.margin - kIn.fieldLeft(),
-                      .height = kIn.boxHeight,
+                      .value = value,
+                      .left = kL.fieldLeft() + (of - 1 - place) * width,
+                      .top = kL.top(row) + 30,
+                      .width = width,
+                      .height = kL.boxHeight,
                       .rightToLeft = true}
-      .inside(Frame1);
+      .inside(frame);
 }
 
-model::Props Form53::openingsBox() {
-  return model::Props{.caption = "اثر بازشو ها لحاظ شود",
-                      .left = kIn.fieldLeft(),
-                      .top = kIn.top(kCeRow + 1) + 30,
-                      .width = columnWidth() - kIn.margin - kIn.fieldLeft(),
-                      .height = kIn.boxHeight,
-                      .rightToLeft = true}
-      .inside(Frame1);
-}
-
-model::Props Form53::heading(const RowLayout& l, int row, const char* text) {
+model::Props Form53::heading(int row, const char* text) {
   return model::Props{.caption = text, .rightToLeft = true}.at(
-      l.margin, l.labelTop(row), columnWidth() - 2 * l.margin, l.labelHeight);
+      kL.margin, kL.labelTop(row), columnWidth() - 2 * kL.margin, kL.labelHeight);
 }
 
 model::Props Form53::openingFrame() {
@@ -112,44 +106,21 @@ model::Props Form53::openingFrame() {
       .disabled();
 }
 
-model::Props Form53::openingKind(int place, const char* text, bool chosen) {
-  return model::Props{.caption = text,
-                      .value = chosen,
-                      .left = kSide.fieldLeft(),
-                      .top = kSide.top(kKindRow + 1 + place) + 30,
-                      .width = columnWidth() - kSide.margin - kSide.fieldLeft(),
-                      .height = kSide.boxHeight,
-                      .rightToLeft = true}
-      .inside(Frame2);
-}
-
-model::Props Form53::side(int place, const char* text, int value) {
-  const int width = (columnWidth() - kSide.margin - kSide.fieldLeft()) / 2;
-  return model::Props{.caption = text,
-                      .value = value,
-                      .left = kSide.fieldLeft() + (1 - place) * width,
-                      .top = kSide.top(kKindRow + 4) + 30,
-                      .width = width,
-                      .height = kSide.boxHeight,
-                      .rightToLeft = true}
-      .inside(Frame2);
-}
-
 model::Props Form53::outputsFrame() {
   return model::Props{.caption = "Outputs", .back = model::kGrey}.at(
       rightLeft(), outputsTop(), columnWidth(), outputsHeight());
 }
 
 model::Props Form53::output(int row, bool bold) {
-  model::Props p = kSide.field(row, "").withBack(model::kGrey).inside(Frame3);
+  model::Props p = kL.field(row, "").withBack(model::kGrey).inside(Frame3);
   p.bold = bold;
   return p;
 }
 
 model::Props Form53::buildingPicture() {
-  const int top = kSide.top(4);
+  const int top = kL.top(4);
   return model::Props{.picture = kBuildingPicture, .border = false}
-      .at(kSide.margin, top, columnWidth() - 2 * kSide.margin, outputsHeight() - top - 120)
+      .at(kL.margin, top, columnWidth() - 2 * kL.margin, outputsHeight() - top - 120)
       .inside(Frame3);
 }
 
