@@ -14,16 +14,16 @@ class Form41 final : public Form {
 
   static constexpr model::Color kBlue = 0xFF0000;
 
-  model::TextBox Text1{*this, "Text1", kL.field(0, "")};
+  model::TextBox Text1{*this, "Text1", kL.field(kTop, "")};
   model::CommandButton Command1{*this, "Command1", calButton()};
-  model::TextBox Text2{*this, "Text2", kL.field(1, "")};
-  model::TextBox Text3{*this, "Text3", kL.field(2, "")};
-  model::ComboBox Combo1{*this, "Combo1", combo(3, {"1.0", "1.4"})};
-  model::ComboBox Combo2{*this, "Combo2", combo(4, {"1.0", "1.5", "2.5", "3.5"})};
-  model::ComboBox Combo3{*this, "Combo3", combo(5, {"1.0", "1.25", "2.5"})};
-  model::TextBox Text5{*this, "Text5", kL.field(6, "3.0")};
-  model::TextBox Text7{*this, "Text7", kL.field(7, "")};
-  model::TextBox Text6{*this, "Text6", kL.field(8, "")};
+  model::TextBox Text2{*this, "Text2", kL.field(kTop + 1, "")};
+  model::TextBox Text3{*this, "Text3", kL.field(kTop + 2, "")};
+  model::ComboBox Combo1{*this, "Combo1", combo(kTop + 3, {"1.0", "1.4"})};
+  model::ComboBox Combo2{*this, "Combo2", combo(kTop + 4, {"1.0", "1.5", "2.5", "3.5"})};
+  model::ComboBox Combo3{*this, "Combo3", combo(kTop + 5, {"1.0", "1.25", "2.5"})};
+  model::TextBox Text5{*this, "Text5", kL.field(kTop + 6, "3.0")};
+  model::TextBox Text7{*this, "Text7", kL.field(kTop + 7, "")};
+  model::TextBox Text6{*this, "Text6", kL.field(kTop + 8, "")};
   model::Frame Frame1{*this, "Frame1", kindFrame()};
   model::OptionButton Option1{*this, "Option1",
                               kind(0, "ديوار خارجي، آسانسور").withFore(model::kRed).inside(Frame1)};
@@ -37,18 +37,20 @@ class Form41 final : public Form {
   model::TextBox Text8{*this, "Text8", output(kOutRow + 3)};
   model::TextBox Text4{*this, "Text4", output(kOutRow + 4)};
   model::TextBox Text9{*this, "Text9", output(kOutRow + 5)};
+  model::PictureBox Picture1{*this, "Picture1", formulaPicture()};
+  model::PictureBox Picture2{*this, "Picture2", buildingPicture()};
 
   model::ControlArray<model::Label> Label1{*this,
                                            "Label1",
-                                           {{0, kL.caption(0, "A=")},
-                                            {1, kL.caption(1, "1+S=")},
-                                            {2, kL.caption(2, "Wp=")},
-                                            {3, kL.caption(3, "Ip=")},
-                                            {4, kL.caption(4, "Rpu=")},
-                                            {5, kL.caption(5, "ap=")},
-                                            {6, kL.caption(6, "h=")},
-                                            {7, kL.caption(7, "H=")},
-                                            {8, kL.caption(8, "Z=")},
+                                           {{0, kL.caption(kTop, "A=")},
+                                            {1, kL.caption(kTop + 1, "1+S=")},
+                                            {2, kL.caption(kTop + 2, "Wp=")},
+                                            {3, kL.caption(kTop + 3, "Ip=")},
+                                            {4, kL.caption(kTop + 4, "Rpu=")},
+                                            {5, kL.caption(kTop + 5, "ap=")},
+                                            {6, kL.caption(kTop + 6, "h=")},
+                                            {7, kL.caption(kTop + 7, "H=")},
+                                            {8, kL.caption(kTop + 8, "Z=")},
                                             {9, kL.caption(kOutRow, "Sah=")},
                                             {10, kL.caption(kOutRow + 1, "Saz=")},
                                             {11, kL.caption(kOutRow + 2, "Cn=")},
@@ -57,23 +59,23 @@ class Form41 final : public Form {
                                             {14, kL.caption(kOutRow + 5, "Zx=")}}};
   model::ControlArray<model::Label> Label2{*this,
                                            "Label2",
-                                           {{0, kL.unit(2, "ton")},
-                                            {1, kL.unit(6, "m")},
-                                            {2, kL.unit(7, "m")},
-                                            {3, kL.unit(8, "m")},
+                                           {{0, kL.unit(kTop + 2, "ton")},
+                                            {1, kL.unit(kTop + 6, "m")},
+                                            {2, kL.unit(kTop + 7, "m")},
+                                            {3, kL.unit(kTop + 8, "m")},
                                             {4, kL.unit(kOutRow + 3, "ton")},
                                             {5, kL.unit(kOutRow + 4, "ton.m")},
                                             {6, kL.unit(kOutRow + 5, "cm3")}}};
   model::ControlArray<model::Label> Label3{
       *this,
       "Label3",
-      {{0, kL.note(1, "ضريب شتاب", true)},
-       {1, kL.note(3, "ضريب اهميت عضو", true)},
-       {2, kL.note(4, "ضريب رفتار عضو", true)},
-       {3, kL.note(5, "ضريب بزرگنمايي عضو", true)},
-       {4, kL.note(6, "ارتفاع طبقه", true)},
-       {5, kL.note(7, "ارتفاع بام", true)},
-       {6, kL.note(8, "ارتفاع مرکز عضو", true)},
+      {{0, kL.note(kTop + 1, "ضريب شتاب", true)},
+       {1, kL.note(kTop + 3, "ضريب اهميت عضو", true)},
+       {2, kL.note(kTop + 4, "ضريب رفتار عضو", true)},
+       {3, kL.note(kTop + 5, "ضريب بزرگنمايي عضو", true)},
+       {4, kL.note(kTop + 6, "ارتفاع طبقه", true)},
+       {5, kL.note(kTop + 7, "ارتفاع بام", true)},
+       {6, kL.note(kTop + 8, "ارتفاع مرکز عضو", true)},
        {7, kL.note(kOutRow, "(g) شتاب افقي تراز", true)},
        {8, kL.note(kOutRow + 1, "(g) شتاب قائم تراز", true)},
        {9, kL.note(kOutRow + 2, "ضريب ", true)},
@@ -82,16 +84,24 @@ class Form41 final : public Form {
 
  private:
   static constexpr RowLayout kL{.captionWidth = 600, .noteWidth = 2700};
-  // The three component kinds take rows 9 to 11.
-  static constexpr int kKindRow = 9;
-  static constexpr int kOutRow = 13;
+  // The formula picture takes the first rows.
+  static constexpr int kTop = 2;
+  // The three component kinds take rows 9 to 11 under it.
+  static constexpr int kKindRow = kTop + 9;
+  static constexpr int kOutRow = kTop + 13;
   static constexpr int kRows = kOutRow + 6;
+  // The building picture stands right of the rows.
+  static constexpr int kPictureWidth = 3300;
+  static constexpr int width() { return kL.width() + kPictureWidth + kL.margin; }
 
   static model::Props calButton();
   static model::Props combo(int row, std::vector<std::string> list);
   static model::Props kindFrame();
   static model::Props kind(int place, const char* text);
   static model::Props output(int row);
+  static model::Props formulaPicture();
+  static model::Props buildingPicture();
+  static void registerPictures();
 
   void load();
   void fillHeight();
