@@ -1,15 +1,301 @@
 #include "floors/floor_vibration.h"
 
 #include "app/main_menu.h"
+#include "app/sketch.h"
 #include "floors/composite_beam.h"
+#include "floors/floor_vibration_calc.h"
+#include "shared/profile_picker.h"
 
 namespace drenmak {
 
-Form8::Form8(Program& program) : Form(program, "Form8", {.caption = "Floor Vibration"}) {
+namespace {
+
+constexpr int kGap = 120;
+constexpr int kFigureWidth = 4500;
+constexpr model::Color kGreenField = 0x00FF00;
+
+// The figures are drawn in pixels of their boxes (15 twips each), so that text keeps its size.
+Sketch canvas(int heightTwips) { return Sketch(kFigureWidth / 15.0, heightTwips / 15.0); }
+
+// Occupancy, limit a0/g, walking force Po and damping beta of the usual floors.
+Sketch occupancyTable(int height) {
+  Sketch s = canvas(height);
+  const double w = kFigureWidth / 15.0;
+  const double cols[] = {4, 130, 182, 234, w - 4};
+  const double top = 22, row = 19;
+  s.text(w / 2 - 22, 3, "مشخصات", 9);
+  const char* heads[] = {"Occupancy", "ao/g", "Po", "β"};
+  const char* rows[][4] = {{"Residences, offices", "0.50 %", "0.29 kN", "0.02 - 0.05"},
+                           {"Large shops", "1.50 %", "0.29 kN", "0.02"},
+                           {"Indoor walkways", "1.50 %", "0.41 kN", "0.01"},
+                           {"Outdoor walkways", "5 %", "0.41 kN", "0.01"}};
+  for (int c = 0; c < 4; ++c) s.text(cols[c] + 3, top + 3, heads[c], 8);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) s.text(cols[c] + 3, top + (r + 1) * row + 3, rows[r][c], 8);
+  for (int r = 0; r <= 5; ++r) s.line(cols[0], top + r * row, cols[4], top + r * row);
+  for (double x : cols) s.line(x, top, x, top + 5 * row);
+  return s;
+}
+
+// Lines of formulas, one under the other.
+Sketch formulas(int height, const char* title, std::initializer_list<const char*> lines) {
+  Sketch s = canvas(height);
+  s.text(4, 3, title, 8, model::kDarkGrey);
+  double y = 19;
+  for (const char* l : lines) {
+    s.text(8, y, l, 8);
+    y += 16;
+  }
+  return s;
+}
+
+}  // namespace
+
+model::Props Form8::inputsFrame() {
+  return model::Props{.caption = "Inputs"}.at(kGap, kGap, kIn.width() + kStahlWidth,
+                                              kIn.height(kRows));
+}
+
+model::Props Form8::outputsFrame() {
+  return model::Props{.caption = "Outputs"}.at(2 * kGap + kIn.width() + kStahlWidth, kGap,
+                                               kOut.width(), kIn.height(kRows));
+}
+
+model::Props Form8::figure(int place, const char* picture) {
+  const int left = 3 * kGap + kIn.width() + kStahlWidth + kOut.width();
+  const int height = (kIn.height(kRows) - 3 * kGap) / 4;
+  return model::Props{.back = model::kWhite, .picture = picture}.at(
+      left, kGap + place * (height + kGap), kFigureWidth, height);
+}
+
+model::Props Form8::box(int row, const char* caption) {
+  return model::Props{.caption = caption, .rightToLeft = true}
+      .at(kIn.margin, kIn.top(row) + 15, kIn.captionWidth, kIn.boxHeight)
+      .inside(Frame1);
+}
+
+model::Props Form8::stahlButton() {
+  // Beside the section fields: As, Is and h.
+  return model::Props{.caption = "Stahl"}
+      .at(kIn.noteLeft() + kIn.noteWidth, kIn.top(11) - 30, kStahlWidth - 60, kIn.buttonHeight)
+      .inside(Frame1);
+}
+
+model::Props Form8::flangeField() {
+  return model::Props{.text = "Text40", .visible = false}
+      .at(kIn.noteLeft() + kIn.noteWidth, kIn.top(12), kStahlWidth - 60, kIn.fieldHeight)
+      .inside(Frame1);
+}
+
+model::Props Form8::button(int place, const char* caption) {
+  constexpr int kWidth = 1320;
+  return model::Props{.caption = caption}
+      .at(kIn.fieldLeft() + place * (kWidth + kGap), kIn.top(21), kWidth, kIn.buttonHeight)
+      .inside(Frame1);
+}
+
+model::Props Form8::besideNote(int row) {
+  return model::Props{.back = kGreenField}
+      .at(kOut.noteLeft() + kOut.noteWidth - kBesideWidth, kOut.top(row), kBesideWidth,
+          kOut.fieldHeight)
+      .inside(Frame2);
+}
+
+// Just under ap/g, so that the long caption of that row keeps its width.
+model::Props Form8::limitCaption() {
+  return model::Props{.caption = "a0/g(%)", .fore = model::kRed, .bold = true}
+      .at(kOut.fieldLeft(), kOut.labelTop(kAccelerationRow + 1), kOut.fieldWidth, kOut.labelHeight)
+      .inside(Frame2);
+}
+
+Form8::Labels Form8::inputCaptions() {
+  const std::pair<int, const char*> captions[] = {
+      {0, "H(%)="},         {1, "A(%)="},       {2, "F(%)="},     {3, "L(day)="},
+      {4, "S(cm)="},        {5, "d(cm)="},      {7, "L1(cm)="},   {8, "L(m)="},
+      {9, "Es(kgf/cm2)"},   {10, "As(cm2)="},   {11, "Is(cm4)="}, {12, "h(cm)="},
+      {13, "f'c(kgf/cm2)"}, {14, "Beta="},      {15, "Po(kg)="},  {16, "Cj="},
+      {17, "Ro(kg/m3)="},   {18, "W(Kgf/m2)="}, {19, "B(m)="}};
+  Labels labels;
+  for (const auto& [row, c] : captions) labels.push_back({row, kIn.caption(row, c).inside(Frame1)});
+  return labels;
+}
+
+Form8::Labels Form8::inputNotes() {
+  const std::pair<int, const char*> notes[] = {{0, "درصد رطوبت نسبي هوا"},
+                                               {1, "درصد هواي بتن"},
+                                               {2, "درصد ريز دانه"},
+                                               {3, "زمان بارگذاري(قالب برداري) روز"},
+                                               {4, "اسلامپ بتن"},
+                                               {5, "ضخامت دال رويين "},
+                                               {7, "فاصله تيرچه ها"},
+                                               {8, "طول تيرچه"},
+                                               {9, "مدول الاستيسيته فولاد"},
+                                               {10, "سطح مقطع تيرچه"},
+                                               {11, "ممان اينرسي تيرچه"},
+                                               {12, "ارتفاع تيرچه"},
+                                               {13, "مقاومت فشاري بتن"},
+                                               {14, "(از جدول مشخصات) ميرايي کف "},
+                                               {15, " (از جدول مشخصات) بار متمرکز"},
+                                               {16, "ضريب"},
+                                               {17, "وزن مخصوص فولاد"},
+                                               {18, " کل بار مرده سقف + بار زنده "},
+                                               {19, "عرض کف (عمود بر طول تيرچه)"}};
+  Labels labels;
+  for (const auto& [row, c] : notes) labels.push_back({row, kIn.note(row, c, true).inside(Frame1)});
+  return labels;
+}
+
+Form8::Labels Form8::outputCaptions() {
+  const char* captions[] = {
+      "Kh=",     "Kac=",        "Kf=",          "Kto=",         "Ks=",     "Kd=",      "Gam.Cr=",
+      "Cu=",     "Ec(kgf/cm)=", "Ecr(kgf/cm)=", "Ecd(kgf/cm)=", "be(cm)=", "b'e(cm)=", "Y(cm)=",
+      "I(cm4)=", "Delta(cm)=",  "fn(Hz)=",      "Bj(m)=",       "W(kgf)=", "ap/g(%)="};
+  Labels labels;
+  int row = 0;
+  for (const char* c : captions) {
+    labels.push_back({row, kOut.caption(row, c).inside(Frame2)});
+    ++row;
+  }
+  return labels;
+}
+
+Form8::Labels Form8::outputNotes() {
+  const char* notes[] = {"ضريب رطوبت نسبي هوا",
+                         "ضريب هواي بتن",
+                         "ضريب ريز دانه",
+                         "ضريب بارگذاري(قالب برداري)",
+                         "ضريب اسلامپ بتن",
+                         "ضريب ضخامت دال ",
+                         "",
+                         "ضريب خزش ",
+                         "مدول الاستيسيته بتن ",
+                         "مدول الاستيسيته بتن بعد ازخزش",
+                         "مدول الاستيسيته ديناميکي بتن ",
+                         "عرض معادل دال",
+                         "عرض معادل موثر دال",
+                         "ارتفاع تار خنثي از پايين مقطع",
+                         "ممان اينرسي مقطع مرکب",
+                         "خيز نهايي تيرچه",
+                         "فرکانس اصلي ارتعاش تيرچه",
+                         "عرض موثر ارتعاش",
+                         "وزن موثر ارتعاش",
+                         "نسبت شتاب ارتعاش کف به شتاب ثقل"};
+  Labels labels;
+  int row = 0;
+  for (const char* c : notes) {
+    if (*c != '\0') {
+      model::Props p = kOut.note(row, c, true).inside(Frame2);
+      // Room for the allowable deflection at the end of its row.
+      if (row == kDeflectionRow) p.width -= kBesideWidth + 60;
+      labels.push_back({row, p});
+    }
+    ++row;
+  }
+  return labels;
+}
+
+Form8::Form8(Program& program)
+    : Form(program, "Form8",
+           {.caption = "Floor Vibration",
+            .width = 4 * kGap + kIn.width() + kStahlWidth + kOut.width() + kFigureWidth,
+            .height = 2 * kGap + kIn.height(kRows)}) {
+  const int figureHeight = (kIn.height(kRows) - 3 * kGap) / 4;
+  registerPicture(kTablePicture, occupancyTable(figureHeight));
+  registerPicture(
+      kCreepPicture,
+      formulas(
+          figureHeight, "Creep (ACI 209)",
+          {"Kh = 1.27 - 0.0067 H   (H > 40 %; else 1)", "Kac = 0.46 + 0.09 A   (A > 6 %; else 1)",
+           "Kf = 0.88 + 0.0024 F", "Kto = 1.25 t^-0.118   (t in days)", "Ks = 0.82 + 0.026 S",
+           "Kd = 1.12 - 0.0079 D   (D > 15 cm; else 1)", "Cu = 2.35 Kh Kac Kf Kto Ks Kd"}));
+  registerPicture(
+      kDeflectionPicture,
+      formulas(figureHeight, "Deflection and frequency",
+               {"Ec = 15100 √f'c,   Ecr = Ec / (1 + Cu)", "Ecd = 1.35 Ecr,   n = Es / Ecd",
+                "Δ = 5 w L^4 / (384 Es I)   ≤ L / 240", "fn = 0.18 √(g / Δ)"}));
+  registerPicture(kPanelPicture,
+                  formulas(figureHeight, "Walking",
+                           {"ap/g = Po e^(-0.35 fn) / (β W)", "W = k w Bj L   (k = 1.5 continuous)",
+                            "Dj = I / S,   Ds = de^3 / (12 n),   de = d + hr/2",
+                            "Bj = Cj (Ds / Dj)^0.25 L  ≤  0.67 B (2/3)"}));
+  onLoad = [this] { load(); };
+  Check2.onClick = [this] {
+    const bool deck = Check2.value() == 1;
+    Text41.setVisible(deck);
+    Label40.setVisible(deck);
+  };
+  Command1.onClick = [this] { calculate(); };
+  Command2.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 13, 12); };
+  Command3.onClick = [this] { deck(); };
   // Opened from the composite floor beam, that dialog simply stays in front.
   onUnload = [this] {
     if (!app().form22().visible()) app().form4().show();
   };
 }
+
+void Form8::load() {
+  Check1.setValue(1);
+  Text41.setVisible(false);
+  Label40.setVisible(false);
+}
+
+// Refused input shows its message and leaves every result and colour as it was.
+void Form8::calculate() {
+  const FloorInputs in{.mix = {.H = Text1.number(),
+                               .A = Text2.number(),
+                               .F = Text3.number(),
+                               .L = Text4.number(),
+                               .S = Text5.number(),
+                               .d = Text6.number()},
+                       .L1 = Text7.number(),
+                       .L = Text8.number(),
+                       .Es = Text9.number(),
+                       .As = Text10.number(),
+                       .Is = Text11.number(),
+                       .h = Text12.number(),
+                       .fc = Text13.number(),
+                       .beta = Text14.number(),
+                       .Po = Text15.number(),
+                       .Cj = Text16.number(),
+                       .rho = Text17.number(),
+                       .q = Text18.number(),
+                       .B = Text19.number(),
+                       .hr = Text41.number(),
+                       .deck = Check2.value() == 1,
+                       .continuous = Check1.value() == 1};
+  if (const char* refusal = floorRefusal(in)) {
+    app().msgBox(refusal);
+    return;
+  }
+  const FloorResults r = floorVibration(in);
+  const CreepFactors& c = r.creep;
+  const std::pair<model::TextBox*, double> writes[] = {
+      {&Text42, r.DeltaAllow}, {&Text20, c.Kh},  {&Text21, c.Kac},   {&Text22, c.Kf},
+      {&Text23, c.Kto},        {&Text24, c.Ks},  {&Text25, c.Kd},    {&Text26, c.gammaCr},
+      {&Text27, c.Cu},         {&Text28, r.Ecr}, {&Text29, r.Ecd},   {&Text30, r.be},
+      {&Text31, r.Y},          {&Text32, r.I},   {&Text33, r.Delta}, {&Text34, r.fn},
+      {&Text35, r.Bj},         {&Text36, r.Wj},  {&Text37, r.apg},   {&Text38, r.Ec},
+      {&Text39, r.bePrime}};
+  // Nothing is written unless every result is a number.
+  for (const auto& [field, x] : writes) model::finite(x);
+  Text33.setBackColor(r.Delta > r.DeltaAllow ? model::kRed : model::kLightGreen);
+  for (const auto& [field, x] : writes) field->setRounded(x, 2);
+}
+
+void Form8::deck() {
+  app().form22().show();
+  deckToForm22();
+  hide();  // stays loaded with its values
+}
+
+// Composite floor beam (Form22), not built yet. Only what the user gave is handed over: a blank
+// or zero field is not written, so that the beam picked there is not overwritten by 0 (nor its
+// Text21 by -2). In this order, each read leniently and written as the shortest text:
+//  - when Check2 is ticked: tick Form22's Check2, then Text41 -> Text1 (rib height);
+//  - Text6 -> Text8 (slab), Text7 -> Text15 (spacing), Text8 x 100 -> Text7 (span, cm),
+//    Text10 -> Text10 (area), Text12 -> Text16 (depth), Text13 -> Text13 (f'c), Text11 -> Text22
+//    (inertia), Text40 -> Text6 (flange width);
+//  - Text40 - 2 rounded half to even to 0 decimals -> Text21.
+void Form8::deckToForm22() {}
 
 }  // namespace drenmak

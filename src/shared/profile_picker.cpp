@@ -240,8 +240,16 @@ void Form13::toForm11(const Chosen& p) {
   if (const auto ri = channelGyrationRadius(p.F)) f.Text20.setText(*ri);
 }
 
-// Floor vibration, not built yet: Text10 = areaText, Text11 = ixText, Text12 = hc, Text40 = b / 10.
-void Form13::toForm8(const Chosen&) {}
+// Floor vibration: the joist, area and inertia as the picker shows them, depth and flange width
+// in cm. Its joist is an I-section: a channel picked for another calculator leaves it as it was.
+void Form13::toForm8(const Chosen& p) {
+  if (!Picture1.visible()) return;
+  Form8& f = app().form8();
+  f.Text10.setText(p.areaText);
+  f.Text11.setText(p.ixText);
+  f.Text12.setNumber(p.h / 10);
+  f.Text40.setNumber(p.b / 10);
+}
 
 // Capacity-design moment: the beam in cm, and S or, in ultimate mode, Z. Then, whether visible
 // or not, in this order: Form1 Text18 = hc (its change derives the flange width), Form10
