@@ -26,12 +26,9 @@ std::string joined(std::initializer_list<std::string> items) {
 }
 
 // A block in metres keeps the cm digits and scales them with an exponent glued to the text.
-struct Values {
-  bool cm;
-  std::string operator()(const std::string& text, const char* power) const {
-    return cm ? trimmed(text) : trimmed(text) + power;
-  }
-};
+std::string value(const std::string& text, const char* power, bool cm) {
+  return cm ? trimmed(text) : trimmed(text) + power;
+}
 
 // The CSI 2000 section file: numbers converted to metres, always with a point.
 std::string metres(const std::string& text, double factor) {
@@ -39,6 +36,27 @@ std::string metres(const std::string& text, double factor) {
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// One keyword and its value; without a field the keyword is a fixed item of its own.
+struct Item {
+  const char* key;
+  std::string SectionRecord::*field = nullptr;
+  const char* power = "";
+};
+
+// The items apart by one blank, each key joined to its value by `glue`.
+std::string items(std::initializer_list<Item> list, const SectionRecord& s, bool cm,
+                  const char* glue) {
+  std::string line;
+  for (const Item& i : list) {
+    if (!line.empty()) line += ' ';
+    line += i.key;
+    if (i.field) line += glue + value(s.*i.field, i.power, cm);
+  }
+  return line;
+}
+
+using R = SectionRecord;
 
 std::vector<std::string> properFile(const SectionRecord& s) {
   return {joined({"$", trimmed(s.name)}),
@@ -48,119 +66,83 @@ std::vector<std::string> properFile(const SectionRecord& s) {
           joined({metres(s.Zx, 1e6), metres(s.Zy, 1e6), "0.0", "0.0", "0.0", "0.0"})};
 }
 
+// The material is always "STEEL" in this format.
 std::vector<std::string> etabs9(const SectionRecord& s, bool cm) {
-  const Values v{cm};
-  return {joined({"$", trimmed(s.name)}), joined({"FRAMESECTION",
-                                                  quoted(trimmed(s.label)),
-                                                  "Material",
-                                                  quoted("STEEL"),
-                                                  "Shape",
-                                                  quoted("General"),
-                                                  "D",
-                                                  v(s.D, kLength),
-                                                  "B",
-                                                  v(s.B, kLength),
-                                                  "Area",
-                                                  v(s.A, kArea),
-                                                  "Torsion",
-                                                  v(s.J, kInertia),
-                                                  "i33",
-                                                  v(s.Ix, kInertia),
-                                                  "i22",
-                                                  v(s.Iy, kInertia),
-                                                  "as2",
-                                                  v(s.Asy, kArea),
-                                                  "as3",
-                                                  v(s.Asx, kArea),
-                                                  "s33",
-                                                  v(s.Sx, kModulus),
-                                                  "s22",
-                                                  v(s.Sy, kModulus),
-                                                  "z33",
-                                                  v(s.Zx, kModulus),
-                                                  "z22",
-                                                  v(s.Zy, kModulus),
-                                                  "r33",
-                                                  v(s.rx, kLength),
-                                                  "r22",
-                                                  v(s.ry, kLength)})};
+  return {joined({"$", trimmed(s.name)}),
+          joined({"FRAMESECTION", quoted(trimmed(s.label)), "Material", quoted("STEEL"), "Shape",
+                  quoted("General"),
+                  items({{"D", &R::D, kLength},
+                         {"B", &R::B, kLength},
+                         {"Area", &R::A, kArea},
+                         {"Torsion", &R::J, kInertia},
+                         {"i33", &R::Ix, kInertia},
+                         {"i22", &R::Iy, kInertia},
+                         {"as2", &R::Asy, kArea},
+                         {"as3", &R::Asx, kArea},
+                         {"s33", &R::Sx, kModulus},
+                         {"s22", &R::Sy, kModulus},
+                         {"z33", &R::Zx, kModulus},
+                         {"z22", &R::Zy, kModulus},
+                         {"r33", &R::rx, kLength},
+                         {"r22", &R::ry, kLength}},
+                        s, cm, " ")})};
 }
 
 // D and B are a fixed 50 cm: the section is defined by its properties, not its outline.
 std::vector<std::string> etabs16(const SectionRecord& s, bool cm) {
-  const Values v{cm};
   const std::string size = cm ? "50" : "0.5";
-  return {joined({"$", trimmed(s.name)}), joined({"FRAMESECTION",
-                                                  quoted(trimmed(s.label)),
-                                                  "MATERIAL",
-                                                  quoted(trimmed(s.material)),
-                                                  "SHAPE",
-                                                  quoted("General"),
-                                                  "D",
-                                                  size,
-                                                  "B",
-                                                  size,
-                                                  "AREA",
-                                                  v(s.A, kArea),
-                                                  "AS2",
-                                                  v(s.Asy, kArea),
-                                                  "AS3",
-                                                  v(s.Asx, kArea),
-                                                  "I33",
-                                                  v(s.Ix, kInertia),
-                                                  "I22",
-                                                  v(s.Iy, kInertia),
-                                                  "S33POS",
-                                                  v(s.Sx, kModulus),
-                                                  "S33NEG",
-                                                  v(s.Sx, kModulus),
-                                                  "S22POS",
-                                                  v(s.Sy, kModulus),
-                                                  "S22NEG",
-                                                  v(s.Sy, kModulus),
-                                                  "R33",
-                                                  v(s.rx, kLength),
-                                                  "R22",
-                                                  v(s.ry, kLength),
-                                                  "Z33",
-                                                  v(s.Zx, kModulus),
-                                                  "Z22",
-                                                  v(s.Zy, kModulus),
-                                                  "TORSION",
-                                                  v(s.J, kInertia)})};
+  return {joined({"$", trimmed(s.name)}),
+          joined({"FRAMESECTION", quoted(trimmed(s.label)), "MATERIAL", quoted(trimmed(s.material)),
+                  "SHAPE", quoted("General"), "D", size, "B", size,
+                  items({{"AREA", &R::A, kArea},
+                         {"AS2", &R::Asy, kArea},
+                         {"AS3", &R::Asx, kArea},
+                         {"I33", &R::Ix, kInertia},
+                         {"I22", &R::Iy, kInertia},
+                         {"S33POS", &R::Sx, kModulus},
+                         {"S33NEG", &R::Sx, kModulus},
+                         {"S22POS", &R::Sy, kModulus},
+                         {"S22NEG", &R::Sy, kModulus},
+                         {"R33", &R::rx, kLength},
+                         {"R22", &R::ry, kLength},
+                         {"Z33", &R::Zx, kModulus},
+                         {"Z22", &R::Zy, kModulus},
+                         {"TORSION", &R::J, kInertia}},
+                        s, cm, " ")})};
 }
 
+// The blank and underscore that end the section line continue it on the next.
 std::vector<std::string> sap2000(const SectionRecord& s, bool cm) {
-  const Values v{cm};
   return {joined({";", trimmed(s.name)}),
-          joined({"SectionName=" + trimmed(s.label),
-                  "Material=" + trimmed(s.material),
-                  "Shape=General",
-                  "t3=" + v(s.D, kLength),
-                  "t2=" + v(s.B, kLength),
-                  "Area=" + v(s.A, kArea),
-                  "TorsConst=" + v(s.J, kInertia),
-                  "i33=" + v(s.Ix, kInertia),
-                  "i22=" + v(s.Iy, kInertia),
-                  "I23=0",
-                  "as2=" + v(s.Asy, kArea),
-                  "as3=" + v(s.Asx, kArea),
-                  "s33=" + v(s.Sx, kModulus),
-                  "s22=" + v(s.Sy, kModulus),
-                  "z33=" + v(s.Zx, kModulus),
-                  "z22=" + v(s.Zy, kModulus),
-                  "r33=" + v(s.rx, kLength),
-                  "r22=" + v(s.ry, kLength),
-                  "EccV2=0",
-                  "ConcCol=No",
-                  "ConcBeam=No",
-                  "Color=Cyan _"}),
-          joined({"TotalWt=0", "TotalMass=0", "FromFile=No", "AMod=1", "A2Mod=1", "A3Mod=1",
-                  "JMod=1", "I2Mod=1", "I3Mod=1", "MMod=1", "WMod=1"})};
+          joined({"SectionName=" + trimmed(s.label), "Material=" + trimmed(s.material),
+                  items({{"Shape=General"},
+                         {"t3=", &R::D, kLength},
+                         {"t2=", &R::B, kLength},
+                         {"Area=", &R::A, kArea},
+                         {"TorsConst=", &R::J, kInertia},
+                         {"i33=", &R::Ix, kInertia},
+                         {"i22=", &R::Iy, kInertia},
+                         {"I23=0"},
+                         {"as2=", &R::Asy, kArea},
+                         {"as3=", &R::Asx, kArea},
+                         {"s33=", &R::Sx, kModulus},
+                         {"s22=", &R::Sy, kModulus},
+                         {"z33=", &R::Zx, kModulus},
+                         {"z22=", &R::Zy, kModulus},
+                         {"r33=", &R::rx, kLength},
+                         {"r22=", &R::ry, kLength},
+                         {"EccV2=0"},
+                         {"ConcCol=No"},
+                         {"ConcBeam=No"},
+                         {"Color=Cyan _"}},
+                        s, cm, "")}),
+          "TotalWt=0 TotalMass=0 FromFile=No AMod=1 A2Mod=1 A3Mod=1 JMod=1 I2Mod=1 I3Mod=1 MMod=1 "
+          "WMod=1"};
 }
 
+// The section line ends with a blank.
 std::vector<std::string> sap90(const SectionRecord& s, bool cm) {
-  const Values v{cm};
+  auto v = [cm](const std::string& text, const char* power) { return value(text, power, cm); };
   return {joined({"c", trimmed(s.name)}),
           joined({trimmed(s.label), "A=" + v(s.A, kArea),
                   "I=" + v(s.Ix, kInertia) + "," + v(s.Iy, kInertia),

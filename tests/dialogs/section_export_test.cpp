@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "model/user.h"
 #include "sections/export_target.h"
 #include "sections/section_builder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,24 +18,11 @@ namespace fs = std::filesystem;
 using drenmak::Form46;
 using drenmak::Form48;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "section_export_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
+using test_support::readFile;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+struct TempDir : test_support::TempDir {
+  TempDir() : test_support::TempDir("section_export") {}
+};
 
 // A save dialog that leaves the working directory where the user browsed to, as some do.
 class WanderingSaveDialog : public model::HeadlessPlatform {
