@@ -78,13 +78,17 @@ T& as(model::Control& c) {
   return static_cast<T&>(c);
 }
 
+// A borderless dialog is a tool window: no title bar, no taskbar entry.
+Qt::WindowFlags windowFlagsOf(const model::DialogDesign& design) {
+  if (design.borderless) return Qt::Tool | Qt::FramelessWindowHint;
+  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+         Qt::WindowMinimizeButtonHint;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(QtFrontEnd& frontEnd, model::Dialog& dialog)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      frontEnd_(frontEnd),
-      dialog_(dialog) {
+    : QWidget(nullptr, windowFlagsOf(dialog.design())), frontEnd_(frontEnd), dialog_(dialog) {
   setObjectName(qs(dialog.name()));
   setAttribute(Qt::WA_QuitOnClose, false);
   const auto& d = dialog.design();

@@ -82,7 +82,7 @@ std::optional<std::string> QtPlatform::saveDialog(const model::SaveRequest& requ
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   if (!request.title.empty()) dialog.setWindowTitle(qs(request.title));
   const QString filter = toQtFilter(request.filter);
   if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));

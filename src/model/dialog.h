@@ -20,6 +20,7 @@ struct DialogDesign {
   int width = 4800, height = 3600;  // client area, twips
   Color back = kButtonFace;
   bool fixedBorder = true;
+  bool borderless = false;  // no title bar and no taskbar entry
   bool centred = true;
   int left = 0, top = 0;  // when not centred
   std::string font = "MS Sans Serif";

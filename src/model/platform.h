@@ -26,6 +26,7 @@ struct SaveRequest {
   std::string filter;  // "Text (*.txt)|*.txt" as the designs write it
   std::string defaultName;
   std::string defaultExtension;  // without the dot; empty: none added
+  bool confirmOverwrite = true;  // false where the chosen file is appended to
 };
 
 class Platform {
@@ -36,7 +37,8 @@ class Platform {
   // The typed text, or empty when the user cancels.
   virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) = 0;
-  // The chosen path, or nullopt when the user cancels. Asks before replacing a file.
+  // The chosen path, or nullopt when the user cancels. Asks before replacing a file when the
+  // request says so.
   virtual std::optional<std::string> saveDialog(const SaveRequest& request) = 0;
   virtual std::string currentDirectory();
   virtual bool setCurrentDirectory(const std::string& dir);

@@ -91,8 +91,14 @@ void TextFile::close() {
   namespace fs = std::filesystem;
   std::string existing;
   if (mode_ == FileMode::Append) {
-    std::ifstream in(path_, std::ios::binary);
-    if (in) existing.assign(std::istreambuf_iterator<char>(in), {});
+    // What the file holds is kept: a file that cannot be read is not replaced.
+    std::error_code ec;
+    if (fs::exists(path_, ec)) {
+      if (!fs::is_regular_file(path_, ec)) fail("it is not a file");
+      std::ifstream in(path_, std::ios::binary);
+      if (!in) fail("it cannot be read");
+      existing.assign(std::istreambuf_iterator<char>(in), {});
+    }
   }
   // Written beside the target and renamed over it, so a failed write leaves the old file.
   std::string tmp = path_ + ".tmp~";

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <system_error>
 
 #include "model/errors.h"
+#include "model/textfile.h"
 #include "sections/export_target.h"
 #include "sections/profile_family_picker.h"
 #include "sections/section_properties.h"
+#include "sections/section_records.h"
 #include "sections/section_type_menu.h"
 
 namespace drenmak {
@@ -49,7 +53,11 @@ Form46::Form46(Program& program)
   HScroll1.onChange = [this] { Picture9.setLeft(-HScroll1.value()); };
   command2.onClick = [this] { check(); };
   command3.onClick = [this] { calculate(); };
-  // "Save" (the section export) is not built yet.
+  command4.onClick = [this] { save_out(); };
+  onUnload = [this, closing = onUnload] {
+    saveName_.clear();
+    closing();
+  };
 
   // A passing check holds for the values it saw: any later edit needs a new check.
   auto needsCheck = [this](model::Control& c, model::Handler model::Control::*event) {
@@ -258,11 +266,85 @@ void Form46::joinProfiles() {
 void Form46::pickTarget() {
   Label95.setVisible(false);
   Text54.setVisible(false);
-  // Clearing the four target boxes of Form48 waits for the export target picker (not built yet).
+  // A ticked box runs its own click as it is cleared.
+  Form48& picker = app().form48();
+  for (model::CheckBox* box : {&picker.Check1, &picker.Check2, &picker.Check3, &picker.Check4})
+    box->setValue(0);
   if (Check6.value() == 1)
-    app().form48().show();
+    picker.show();
   else
     Label61.setVisible(false);
+}
+
+namespace {
+
+constexpr const char* kChooseVersion = "Please choose a CSI 2000 version !";
+constexpr const char* kCalculateFirst = "Please calculate the section before saving it !";
+
+// The program whose box is ticked, in the order the targets are tried; none when "CSI2000" is
+// ticked and no version was picked.
+std::optional<sections::ExportTarget> exportTarget(Form46& f) {
+  if (f.Check6.value() == 0) return sections::ExportTarget::Sap90;
+  Form48& picker = f.app().form48();
+  if (picker.Check3.value() == 1) return sections::ExportTarget::ProperFile;
+  if (picker.Check4.value() == 1) return sections::ExportTarget::Etabs9;
+  if (picker.Check1.value() == 1) return sections::ExportTarget::Etabs16;
+  if (picker.Check2.value() == 1) return sections::ExportTarget::Sap2000;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Refuses before the save dialog whatever would give the analysis program a section it cannot
+// read: no program, no label, no version, no computed properties.
+void Form46::save_out() {
+  Program& p = app();
+  const bool csi = Check6.value() == 1, sap90 = Check5.value() == 1;
+  if (!csi && !sap90) return p.msgBox(" Please choose CSI2000 Softwares !", "Notice ");
+  if (csi && sap90) return p.msgBox(" PPlease choose CSI2000 Softwares !", "Notice ");
+  if (sections::trimmed(Text47.text()).empty())
+    return p.msgBox("Please input name2 for section label  !", "Notice");
+  const std::optional<sections::ExportTarget> target = exportTarget(*this);
+  if (!target) return p.msgBox(kChooseVersion, "Notice");
+  const sections::SectionRecord section{.name = Text44.text(),
+                                        .label = Text47.text(),
+                                        .material = Text54.text(),
+                                        .A = Text19.text(),
+                                        .Ix = Text22.text(),
+                                        .Iy = Text20.text(),
+                                        .Sx = Text21.text(),
+                                        .Sy = Text33.text(),
+                                        .rx = Text31.text(),
+                                        .ry = Text32.text(),
+                                        .Asx = Text36.text(),
+                                        .Asy = Text34.text(),
+                                        .J = Text35.text(),
+                                        .D = Text45.text(),
+                                        .B = Text46.text(),
+                                        .Zx = Text49.text(),
+                                        .Zy = Text50.text()};
+  for (const std::string* v :
+       {&section.A, &section.Ix, &section.Iy, &section.Sx, &section.Sy, &section.rx, &section.ry,
+        &section.Asx, &section.Asy, &section.J, &section.D, &section.B, &section.Zx, &section.Zy})
+    if (sections::trimmed(*v).empty()) return p.msgBox(kCalculateFirst, "Notice");
+
+  model::Platform& platform = p.platform();
+  const std::optional<std::string> chosen =
+      platform.saveDialog({.filter = "Text (*.txt)|*.txt|All files (*.*)|*.*",
+                           .defaultName = saveName_,
+                           .confirmOverwrite = false});
+  if (chosen) saveName_ = *chosen;
+  std::string path = chosen ? sections::exportFileName(*chosen, *target) : "";
+  std::error_code ec;
+  if (!path.empty()) path = std::filesystem::absolute(path, ec).string();
+  // The section database is opened by a relative name: back to the start-up directory, also
+  // when the file below cannot be written.
+  if (!p.startupDirectory.empty()) platform.setCurrentDirectory(p.startupDirectory);
+  if (path.empty()) return;
+  model::TextFile file(path, model::FileMode::Append);
+  for (const std::string& line : sections::exportBlock(*target, section, Check8.value() == 1))
+    file.printLine(line);
+  file.close();  // a file that cannot be written stops here with a message naming it
 }
 
 void Form46::zoom() {

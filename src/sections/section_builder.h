@@ -13,6 +13,9 @@ class Form46 final : public Form {
  public:
   explicit Form46(Program& program);
 
+  // "Save": appends the computed section to a text model file of the picked analysis program.
+  void save_out();
+
   // The larger of two numbers; the second when they are equal.
   static double max2(double first, double second) { return second >= first ? second : first; }
 
@@ -207,6 +210,8 @@ class Form46 final : public Form {
   void switchProfile();
   void joinProfiles();
   void pickTarget();
+  // The save dialog offers the last chosen name again while the builder stays loaded.
+  std::string saveName_;
   void zoom();
   void exitBuilder();
 };

@@ -31,6 +31,7 @@
 #include "shared/p_chooser.h"
 #include "shared/profile_picker.h"
 #include "shared/web_plate_chooser.h"
+#include "support/temp_dir.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -310,25 +311,12 @@ TEST(ConnectionExport, TxtIsAddedOnlyToANameWithoutExtension) {
 
 // ---- the dialog
 
-// A temporary folder for the exported files, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "beam_connection_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
+using test_support::readFile;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+// The exported files go to a folder of their own.
+struct TempDir : test_support::TempDir {
+  TempDir() : test_support::TempDir("beam_connection") {}
+};
 
 class BeamConnection : public ::testing::Test {
  protected:
