@@ -516,13 +516,25 @@ void Form26::toForm41(double A, double onePlusS, double H) {
   if (H != 0) f.Text7.setNumber(H);
 }
 
-// Floor accelerations (Form52), not built yet: the same writes as for Form41.
-void Form26::toForm52(double, double, double) {}
+void Form26::toForm52(double A, double onePlusS, double H) {
+  Form52& f = app().form52();
+  f.Text1.setNumber(A);
+  f.Text2.setNumber(onePlusS);
+  if (H != 0) f.Text7.setNumber(H);
+}
 
-// Tank forces (Form51), not built yet: Text18 "Sa(i)=" := Sai (setNumber); when Sc is given,
-// by its hand-over code Text21 (lenient): 1 -> Text19 "Sc(x)=" := Sc, 2 -> Text20 "Sc(y)=" :=
-// Sc (setNumber, unrounded).
-void Form26::toForm51(double, std::optional<double>) {}
+// Sa(i) always; the sloshing acceleration, unrounded, into the direction the tank calculator's
+// hand-over code asked for.
+void Form26::toForm51(double Sai, std::optional<double> Sc) {
+  Form51& f = app().form51();
+  f.Text18.setNumber(Sai);
+  if (!Sc) return;
+  const double code = f.Text21.number();
+  if (code == 1)
+    f.Text19.setNumber(*Sc);
+  else if (code == 2)
+    f.Text20.setNumber(*Sc);
+}
 
 // Writing A runs the footing's own copy of A into Kh first.
 void Form26::toForm7(double PGV, double A) {

@@ -209,8 +209,7 @@ class Form26 final : public Form {
   double valueTwips(double V);
   double plotPeak();
 
-  // Hand-backs into the callers; the tank and floor-acceleration dialogs are not built yet, and
-  // their comments list the writes.
+  // Hand-backs into the callers.
   void toForm41(double A, double onePlusS, double H);
   void toForm52(double A, double onePlusS, double H);
   void toForm51(double Sai, std::optional<double> Sc);
