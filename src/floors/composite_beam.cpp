@@ -513,8 +513,11 @@ void Form22::openFloorVibration() {
 // then, only while Check2 is ticked, Text41 = Text1 and its Check2 ticked (setValue(1)).
 void Form22::toForm8() {}
 
-// The deck formwork check (Form60) is not built yet: it takes the beam spacing as its span,
-// Form60.Text8 = Text15 (setNumber).
-void Form22::openDeck() { app().form60().show(); }
+// The beam spacing is the deck's span.
+void Form22::openDeck() {
+  Form60& deck = app().form60();
+  deck.show();
+  deck.Text8.setNumber(Text15.number());
+}
 
 }  // namespace drenmak

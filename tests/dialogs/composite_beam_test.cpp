@@ -480,4 +480,15 @@ TEST_F(CompositeBeam, MissingOrNegativeInputIsRefusedWithoutAChange) {
   EXPECT_EQ(f().Text36.text(), "8482.32");
 }
 
+TEST_F(CompositeBeam, DeckCalHandsTheSpacingAsSpan) {
+  open();
+  click(f().Check2);
+  type(f().Text15, "250");
+  click(f().Command6);
+  ASSERT_TRUE(program.form60().isShown());
+  EXPECT_TRUE(f().isShown());
+  EXPECT_EQ(program.form60().Text8.text(), "250");
+  EXPECT_TRUE(program.form60().Option1.value());
+}
+
 }  // namespace
