@@ -425,6 +425,8 @@ TEST_F(CompositeBeam, ChannelsFromThePickerAndTheBeamTheyAreCheckedAgainst) {
   pick(f().Command3, 4);  // UNP 80: 80 mm high, web 6 mm, flanges 8 mm
   EXPECT_EQ(texts({&f().Text1, &f().Text2, &f().Text3}),
             (std::vector<std::string>{"8", "0.8", "0.6"}));
+  // The start's 350 never reaches a result: the connector height, needed by "Cal", replaces it.
+  EXPECT_EQ(f().Text17.text(), "400");
   type(f().Text4, "8");
   type(f().Text10, "28.5");
   type(f().Text8, "10");
