@@ -507,11 +507,23 @@ void Form22::openFloorVibration() {
   toForm8();
 }
 
-// The floor vibration calculator (Form8) is not built yet. Its fields, each value read here
-// leniently and written with setNumber: Text6 = Text8, Text7 = Text15, Text8 = Text7 / 100,
-// Text10 = Text10, Text12 = Text16, Text13 = Text13, Text18 = Text14 + Text17, Text11 = Text22;
-// then, only while Check2 is ticked, Text41 = Text1 and its Check2 ticked (setValue(1)).
-void Form22::toForm8() {}
+// The floor data, each value read leniently and written unrounded; the rib height only for a deck,
+// whose box then shows the rib field there.
+void Form22::toForm8() {
+  Form8& f = app().form8();
+  f.Text6.setNumber(Text8.number());
+  f.Text7.setNumber(Text15.number());
+  f.Text8.setNumber(Text7.number() / 100);
+  f.Text10.setNumber(Text10.number());
+  f.Text12.setNumber(Text16.number());
+  f.Text13.setNumber(Text13.number());
+  f.Text18.setNumber(Text14.number() + Text17.number());
+  f.Text11.setNumber(Text22.number());
+  if (Check2.checked()) {
+    f.Text41.setNumber(Text1.number());
+    f.Check2.setValue(1);
+  }
+}
 
 // The beam spacing is the deck's span.
 void Form22::openDeck() {
