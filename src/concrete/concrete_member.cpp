@@ -83,13 +83,6 @@ Sketch barAreaSketch() {
   return s;
 }
 
-Sketch helpIconSketch() {
-  Sketch s(16, 15);
-  s.circle(8, 7.5, 6.5, 0x800000);
-  s.text(5.5, 1.5, "?", 8, 0x800000);
-  return s;
-}
-
 }  // namespace
 
 // ---- design
@@ -340,7 +333,7 @@ Form16::Form16(Program& program)
             .width = 120 + kFullWidth + 120,
             .height = 8520 + 2775 + 120}) {
   registerPicture(kBarAreas, barAreaSketch());
-  registerPicture(kHelpIcon, helpIconSketch());
+  registerPicture(kHelpIcon, helpMark());
   onLoad = [this] { load(); };
   onUnload = [this] { closing(); };
   Option1.onClick = [this] { chooseAci(); };
