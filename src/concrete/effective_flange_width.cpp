@@ -17,23 +17,23 @@ constexpr model::Color kWall = 0xC0C0C0, kStress = 0x0000C0, kEffective = 0xC060
 // stress falling off from the web and the effective width that carries it evenly.
 Sketch plans() {
   Sketch s(100, 44);
+  // A length of wall in plan.
+  auto segment = [&s](double x1, double y1, double x2, double y2) {
+    s.fill(x1, y1, x2, y2, kWall);
+    s.box(x1, y1, x2, y2);
+  };
   // T: the flange across the top, the web down from its middle.
-  s.fill(4, 9, 30, 12, kWall);
-  s.box(4, 9, 30, 12);
-  s.fill(15.5, 12, 18.5, 35, kWall);
-  s.box(15.5, 12, 18.5, 35);
+  segment(4, 9, 30, 12);
+  segment(15.5, 12, 18.5, 35);
   s.dimension(4, 6, 30, 6, 1, model::kBlack);
   s.text(15, 0.5, "Lf", 8);
   s.dimension(23, 12, 23, 35, 1, model::kBlack);
   s.text(24.5, 21, "Lw", 8);
   s.text(6, 30, "T", 9);
   // C: the web across the bottom, a flange up from each end.
-  s.fill(38, 31, 64, 34, kWall);
-  s.box(38, 31, 64, 34);
-  s.fill(38, 11, 41, 31, kWall);
-  s.box(38, 11, 41, 31);
-  s.fill(61, 11, 64, 31, kWall);
-  s.box(61, 11, 64, 31);
+  segment(38, 31, 64, 34);
+  segment(38, 11, 41, 31);
+  segment(61, 11, 64, 31);
   s.dimension(38, 37.5, 64, 37.5, 1, model::kBlack);
   s.text(49, 38.5, "Lw", 8);
   s.dimension(67, 11, 67, 34, 1, model::kBlack);
@@ -41,10 +41,8 @@ Sketch plans() {
   s.text(50, 15, "C", 9);
   // The flange with the web at its middle, the stress over it and the effective width.
   constexpr double kLeft = 75, kRight = 98, kWeb = 86.5, kBase = 28, kPeak = 16;
-  s.fill(kLeft, kBase, kRight, kBase + 2.5, kWall);
-  s.box(kLeft, kBase, kRight, kBase + 2.5);
-  s.fill(kWeb - 1.5, kBase + 2.5, kWeb + 1.5, 38, kWall);
-  s.box(kWeb - 1.5, kBase + 2.5, kWeb + 1.5, 38);
+  segment(kLeft, kBase, kRight, kBase + 2.5);
+  segment(kWeb - 1.5, kBase + 2.5, kWeb + 1.5, 38);
   double x0 = kLeft, y0 = kBase - kPeak * std::exp(-(kWeb - kLeft) / 5);
   for (double x = kLeft + 0.5; x <= kRight + 1e-9; x += 0.5) {
     const double y = kBase - kPeak * std::exp(-std::fabs(x - kWeb) / 5);
