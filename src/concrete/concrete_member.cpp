@@ -455,9 +455,9 @@ void Form16::confinementBox() {
   if (!Check13.checked()) Text62.setText("");
 }
 
+// fy, f'c and the bar diameter go with the wall.
 void Form16::openWall() {
-  app().form68().show();
-  toForm68();
+  app().form68().takeMemberData(Text1.number(), Text2.number(), Text13.number());
 }
 
 void Form16::barDiameterChanged() {
@@ -593,19 +593,18 @@ void Form16::finalStep(const MemberResults& r) {
   }
 }
 
-// ---- hand-overs waiting for their dialogs
+// ---- hand-overs
 
-// Not built yet: the composite floor beam Form22 takes Ec (Text22) into its Text9 and f'c
-// (Text2) into its Text13, each only when it reads other than 0, as the shortest text.
-void Form16::toForm22() {}
+// Ec and f'c into the composite floor beam, each only when there is one.
+void Form16::toForm22() {
+  Form22& beam = app().form22();
+  if (const double Ec = Text22.number(); Ec != 0) beam.Text9.setNumber(Ec);
+  if (const double fc = Text2.number(); fc != 0) beam.Text13.setNumber(fc);
+}
 
 // Not built yet: the hooked bar dialog Form61 takes the texts of Text1, Text2 and Text13 into
 // its Text1, Text2 and Text3 (loading it hidden when needed), whatever the state of Check12.
 void Form16::toForm61() {}
-
-// Not built yet: the shear wall Form68 takes fy and f'c into its Text1 and Text2 and, when not
-// 0, db into its Text6, each read leniently and written as the shortest text.
-void Form16::toForm68() {}
 
 // Not built yet: the bonded anchor check (Frame3's "Cal"), its group (Form59, "Group") and the
 // adhesive product data (Form50, Check9) come with the anchor dialogs; the frame's controls

@@ -217,10 +217,9 @@ class Form16 final : public Form {
   void writeResults(MemberRun run, const MemberResults& r);
   void finalStep(const MemberResults& r);
 
-  // Hand-overs to dialogs that are not built yet: their fields do not exist.
   void toForm22();
+  // Hand-overs to dialogs that are not built yet: their fields do not exist.
   void toForm61();
-  void toForm68();
   // The frames' own checks come with their dialogs: not built yet.
   void anchorCheck();
   void anchorGroup();

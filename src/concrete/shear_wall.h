@@ -62,7 +62,7 @@ class Form68 final : public Form {
   // limit box, 16 the layers of the ratio.
   model::ControlArray<model::Label> Label2{*this, "Label2", units()};
 
-  // The "Wall" button of the member calculator Form16 (not built yet) calls this with its bar
+  // The "Wall" button of the member calculator calls this with its bar
   // yield stress, f'c and bar diameter: shows this dialog, then writes fy and f'c, and db when
   // it is not 0, each as the plain text of the number.
   void takeMemberData(double fy, double fc, double db);

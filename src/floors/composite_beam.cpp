@@ -498,9 +498,8 @@ void Form22::openConcreteModulus() {
   toForm16();
 }
 
-// The concrete member calculator (Form16) is not built yet: tick its Check3 "صرفا محاسبه مدول
-// ارتجاعي و برش" (setValue(1), its click handler puts it into the modulus-and-shear-only mode).
-void Form22::toForm16() {}
+// Only the modulus and the shear are wanted from the concrete calculator.
+void Form22::toForm16() { app().form16().Check3.setValue(1); }
 
 void Form22::openFloorVibration() {
   app().form8().show();
