@@ -113,7 +113,7 @@ class Form46 final : public Form {
   model::Label Label70{*this, "Label70", model::Props{.caption = "mm"}.at(6300, 5010, 420, 255)};
 
   // Options.
-  model::Frame Frame5{*this, "Frame5", model::Props{}.at(7080, 3075, 4200, 2880)};
+  model::Frame Frame5{*this, "Frame5", model::Props{}.at(7080, 3075, 6615, 2880)};
 #define DRENMAK_OPTION(C, cap, row, shown)                         \
   model::CheckBox C{*this, #C,                                     \
                     model::Props{.caption = cap, .visible = shown} \
@@ -154,13 +154,14 @@ class Form46 final : public Form {
 
   // Drawing: a canvas in centimetres, moved inside the fixed viewport by the scroll bars.
   model::Frame Frame13{*this, "Frame13", model::Props{.back = 0xDCDCDC}.at(9480, 60, 4215, 2895)};
-  model::PictureBox Picture20{
-      *this, "Picture20",
-      model::Props{.back = model::kWhite}.at(120, 120, 3795, 2535).inside(Frame13)};
+  model::PictureBox Picture20{*this, "Picture20",
+                              model::Props{.back = model::kWhite, .border = false}
+                                  .at(120, 120, 3795, 2535)
+                                  .inside(Frame13)};
   model::PictureBox Picture9{
       *this, "Picture9",
       model::Props{.back = model::kWindowBackground, .fore = model::kWindowText, .border = false}
-          .at(-30, 0, 3735, 2520)
+          .at(30, 0, 3735, 2520)
           .inside(Picture20)};
   model::VScrollBar VScroll1{*this, "VScroll1",
                              model::Props{}.at(3960, 120, 200, 2505).inside(Frame13)};
