@@ -11,6 +11,7 @@
 #include "model/textfile.h"
 #include "sections/export_target.h"
 #include "sections/profile_family_picker.h"
+#include "sections/section_drawing.h"
 #include "sections/section_properties.h"
 #include "sections/section_records.h"
 #include "sections/section_type_menu.h"
@@ -18,7 +19,7 @@
 namespace drenmak {
 
 Form46::Form46(Program& program)
-    : Form(program, "Form46", {.caption = "STAHL PROFILE", .width = 12000, .height = 7680}) {
+    : Form(program, "Form46", {.caption = "STAHL PROFILE", .width = 13815, .height = 7680}) {
   onLoad = [this] {
     Frame10.setEnabled(false);
     Frame8.setEnabled(false);
@@ -119,10 +120,35 @@ void Form46::calculate() {
   Frame13.setVisible(true);
   const int code = sectionCode(*this);
   Picture9.clear();
-  if (code != 7) Picture9.setVisible(true);
+  // Every run shows its own drawing: a canvas the zoom had hidden (left hidden for the box
+  // once) would leave the old zoomed copy on view beside the new numbers.
+  if (!Picture9.visible()) {
+    Picture20.clear();
+    Picture9.setVisible(true);
+  }
   sizeCanvas();
-  // Drawing the arrangement on the canvas (pic1, pic4, box7, navd, navb) is not built yet.
+  drawSection(code);
   computeProperties();
+}
+
+void Form46::drawSection(int code) {
+  const double w = Picture9.width() / sections::kTwipsPerCm;
+  const double h = Picture9.height() / sections::kTwipsPerCm;
+  Picture9.setScale(0, 0, w, h);
+  const sections::DrawOptions o{.code = code,
+                                .boxPlate = Check4.value() == 1,
+                                .onePlate = Check3.value() == 1,
+                                .cx = w / 2,
+                                .cy = h / 2};
+  sections::SectionSketch in;
+  in.h = Text6.number(), in.b = Text7.number(), in.s = Text8.number(), in.t = Text9.number();
+  in.r = Text10.number();
+  in.h2 = Text24.number(), in.b2 = Text25.number(), in.s2 = Text26.number();
+  in.t2 = Text27.number();
+  in.th = Text1.number(), in.bh = Text2.number(), in.tv = Text3.number(), in.bv = Text4.number();
+  in.aB = Text13.number(), in.bB = Text14.number(), in.sB = Text15.number();
+  in.c = Text18.number();
+  sections::drawSection(Picture9, o, in);
 }
 
 void Form46::sizeCanvas() {

@@ -116,7 +116,7 @@ class Form46 final : public Form {
   model::Label Label70{*this, "Label70", model::Props{.caption = "mm"}.at(6300, 5010, 420, 255)};
 
   // Options.
-  model::Frame Frame5{*this, "Frame5", model::Props{}.at(7080, 2940, 4200, 2940)};
+  model::Frame Frame5{*this, "Frame5", model::Props{}.at(7080, 3075, 6615, 2880)};
 #define DRENMAK_OPTION(C, cap, row, shown)                         \
   model::CheckBox C{*this, #C,                                     \
                     model::Props{.caption = cap, .visible = shown} \
@@ -155,24 +155,27 @@ class Form46 final : public Form {
                         model::Props{.text = "STEEL", .visible = false}.at(5340, 6000, 1620, 315)};
   model::Label Label61{*this, "Label61", model::Props{}.at(9840, 6045, 1800, 255)};
 
-  // Drawing.
-  model::Frame Frame13{*this, "Frame13", model::Props{}.at(9480, 60, 2400, 2760)};
-  model::PictureBox Picture20{
-      *this, "Picture20",
-      model::Props{.back = model::kWhite}.at(120, 240, 1860, 2160).inside(Frame13)};
+  // Drawing: a canvas in centimetres, moved inside the fixed viewport by the scroll bars.
+  model::Frame Frame13{*this, "Frame13", model::Props{.back = 0xDCDCDC}.at(9480, 60, 4215, 2895)};
+  model::PictureBox Picture20{*this, "Picture20",
+                              model::Props{.back = model::kWhite, .border = false}
+                                  .at(120, 120, 3795, 2535)
+                                  .inside(Frame13)};
   model::PictureBox Picture9{
       *this, "Picture9",
-      model::Props{.back = model::kWhite}.at(0, 0, 1800, 2100).inside(Picture20)};
+      model::Props{.back = model::kWindowBackground, .fore = model::kWindowText, .border = false}
+          .at(30, 0, 3735, 2520)
+          .inside(Picture20)};
   model::VScrollBar VScroll1{*this, "VScroll1",
-                             model::Props{}.at(1980, 240, 255, 2160).inside(Frame13)};
+                             model::Props{}.at(3960, 120, 200, 2505).inside(Frame13)};
   model::HScrollBar HScroll1{*this, "HScroll1",
-                             model::Props{}.at(120, 2400, 1860, 255).inside(Frame13)};
+                             model::Props{}.at(120, 2640, 3855, 200).inside(Frame13)};
   model::CommandButton Command15{
       *this, "Command15",
-      model::Props{.picture = magnifierPicture()}.at(1980, 2400, 300, 300).inside(Frame13)};
+      model::Props{.picture = magnifierPicture()}.at(3975, 2640, 200, 200).inside(Frame13)};
 
   // Results of "Calculate" (cm units).
-  model::Frame Frame3{*this, "Frame3", model::Props{}.at(120, 6480, 11760, 1080)};
+  model::Frame Frame3{*this, "Frame3", model::Props{}.at(120, 6480, 13575, 1080)};
 #define DRENMAK_RESULT_FIELD(T, L, cap, row, column)                    \
   model::Label L{*this, #L,                                             \
                  model::Props{.caption = cap, .alignment = 1}           \
@@ -204,6 +207,7 @@ class Form46 final : public Form {
   void check();
   void calculate();
   void sizeCanvas();
+  void drawSection(int code);
   void computeProperties();
   void chooseRow();
   void setUserData();
