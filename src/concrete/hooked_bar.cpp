@@ -1,6 +1,7 @@
 #include "concrete/hooked_bar.h"
 
 #include "app/sketch.h"
+#include "concrete/concrete_member.h"
 #include "concrete/hooked_bar_calc.h"
 
 namespace drenmak {
@@ -92,9 +93,12 @@ Form61::Form61(Program& program)
   Combo1.onClick = [this] { bundleChosen(); };
   Command1.onClick = [this] { calculate(false); };
   Text10.onChange = [this] { calculate(true); };
-  // The concrete member calculator's box that opened this dialog: when the calculator is
-  // visible, clear its Check12 (its handler runs). The calculator (Form16) is not built yet.
-  onUnload = [] {};
+  // The box of the concrete member calculator that opened this dialog is cleared; its handler
+  // copies the calculator's data in once more, into fields that are about to go.
+  onUnload = [this] {
+    Form16& member = app().form16();
+    if (member.visible()) member.Check12.setValue(0);
+  };
 }
 
 // Only warns: the calculation takes the bundle as chosen.
@@ -129,6 +133,8 @@ void Form61::calculate(bool typed) {
   // shown: the ties are worked out with the whole count.
   ties = typed ? model::roundHalfEven(ties, 0) : tiesOverHook(in.db, in.s);
   const HookedBarResults r = hookedBar(in, ties);
+  // All shown or none: a count beyond all reason has no finite tie area.
+  for (double x : {r.Ath, r.Ahs04, r.ldh}) model::finite(x);
   // Rewriting the count runs this handler once more with the same whole count; the write after
   // that leaves the text as it is and so runs nothing.
   Text10.setRounded(ties, 0);

@@ -1,7 +1,10 @@
 #include "concrete/slab_reinforcement.h"
 
+#include <utility>
+
 #include "app/concrete_menu.h"
 #include "app/sketch.h"
+#include "concrete/concrete_member.h"
 #include "concrete/slab_reinforcement_calc.h"
 
 namespace drenmak {
@@ -63,11 +66,17 @@ Form62::Form62(Program& program)
   onUnload = [this] { app().form76().show(); };
 }
 
-// The concrete member calculator's steel and section, where it has them: Fy (its Text1), D
-// (Text4), B (Text3) and d' (Text44), each when not 0, as the shortest text of the number.
-// Reading them loads the calculator hidden, so that from the menu its design defaults come
-// too. The calculator (Form16) is not built yet.
-void Form62::load() {}
+// The concrete member calculator's steel and section, where it has them. Reading them loads the
+// calculator hidden, so that from the menu its design defaults (Fy 4000, d' 5) come too.
+void Form62::load() {
+  Form16& member = app().form16();
+  const std::pair<model::TextBox*, model::TextBox*> pairs[] = {{&Text6, &member.Text1},
+                                                               {&Text7, &member.Text4},
+                                                               {&Text8, &member.Text3},
+                                                               {&Text9, &member.Text44}};
+  for (auto [mine, theirs] : pairs)
+    if (const double x = theirs->number(); x != 0) mine->setNumber(x);
+}
 
 // The colour follows the ratio itself, not its rounded text: a ratio just under 0.0018 that
 // shows as 0.0018 is still below the limit.

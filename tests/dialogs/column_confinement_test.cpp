@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/program.h"
 #include "concrete/column_confinement_calc.h"
+#include "concrete/concrete_member.h"
+#include "support/messages.h"
+#include "support/user_steps.h"
+
+using test_support::click;
+using test_support::type;
 
 namespace {
 
 using drenmak::ConfinementInputs;
 using drenmak::ConfinementResults;
+using drenmak::Form16;
+using Strings = std::vector<std::string>;
 
 // A 40 x 60 column, hoops 5 cm in from the faces, 10 cm apart, f'c 250, fyt 3000, four legs.
 constexpr ConfinementInputs kColumn{
@@ -140,6 +151,131 @@ TEST(ColumnConfinement, AxialStressReadout) {
   EXPECT_NEAR(drenmak::axialStressReadout(25, 4000, 12, 60, 60, 300), 0.10925, 1e-5);
   // Without bars round the core: 0.2 x 0.44.
   EXPECT_DOUBLE_EQ(drenmak::axialStressReadout(25, 4000, 0, 60, 60, 300), 0.088);
+}
+
+// ---- the frame of the concrete member calculator
+
+// Notes what the results showed when each message box came up.
+class WatchingPlatform : public model::HeadlessPlatform {
+ public:
+  void messageBox(const std::string& text, const std::string& title, model::Icon icon) override {
+    if (watch) seenAtMessage.push_back(watch());
+    HeadlessPlatform::messageBox(text, title, icon);
+  }
+  std::function<std::string()> watch;
+  Strings seenAtMessage;
+};
+
+class ConfinementFrame : public ::testing::Test {
+ public:
+  Form16& f() { return program.form16(); }
+  void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
+  Strings messages() { return test_support::takeMessages(platform); }
+  // bc, Ag, Ach, Ash, db.
+  Strings results() {
+    return {f().Text37.text(), f().Text38.text(), f().Text39.text(), f().Text40.text(),
+            f().Text41.text()};
+  }
+  // The loaded 60 x 60 column.
+  void typeLoadedColumn() {
+    code([&] { f().show(); });
+    type(f().Text30, "4000");
+    type(f().Text31, "300");
+    type(f().Text32, "60");
+    type(f().Text33, "60");
+    type(f().Text36, "4");
+    type(f().Text60, "800");
+    type(f().Text61, "12");
+  }
+
+  WatchingPlatform platform;
+  drenmak::Program program{platform, "."};
+};
+
+TEST_F(ConfinementFrame, OpensWithItsDefaultsAndTheAreaUnit) {
+  code([&] { f().show(); });
+  EXPECT_EQ(f().Text30.text(), "3000");
+  EXPECT_EQ(f().Text31.text(), "250");
+  EXPECT_EQ(f().Text34.text(), "5");
+  EXPECT_EQ(f().Text35.text(), "10");
+  EXPECT_TRUE(f().Option8.value());
+  EXPECT_FALSE(f().Option9.value());
+  // Ag is an area.
+  EXPECT_EQ(f().Label10[10].caption(), "Ag=");
+  EXPECT_EQ(f().Label11[6].caption(), "cm2");
+}
+
+TEST_F(ConfinementFrame, CalShowsTheWorkedExamples) {
+  code([&] { f().show(); });
+  type(f().Text32, "40");
+  type(f().Text33, "60");
+  type(f().Text36, "4");
+  click(f().Command3);
+  EXPECT_EQ(results(), (Strings{"50", "2400", "1500", "7.5", "16"}));
+  click(f().Option9);
+  click(f().Command3);
+  EXPECT_EQ(results(), (Strings{"30", "2400", "1500", "4.5", "12"}));
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ConfinementFrame, ExpressionCAndNoLegCount) {
+  typeLoadedColumn();
+  click(f().Command3);
+  EXPECT_EQ(results(), (Strings{"50", "3600", "2500", "9.6", "18"}));
+  // Without legs neither a bar nor expression (c): the bar shown stays.
+  type(f().Text36, "");
+  click(f().Command3);
+  EXPECT_EQ(results(), (Strings{"50", "3600", "2500", "4.95", "18"}));
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ConfinementFrame, TheReadoutComesBeforeTheResults) {
+  typeLoadedColumn();
+  type(f().Text13, "25");
+  platform.watch = [&] { return f().Text40.text(); };
+  click(f().Command3);
+  EXPECT_EQ(messages(), Strings{"0.11  = درصد تنش محوري در سطح 0.2 به تنش بتن "});
+  EXPECT_EQ(platform.seenAtMessage, Strings{""});
+  EXPECT_EQ(f().Text40.text(), "9.6");
+  type(f().Text13, "");
+  click(f().Command3);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ConfinementFrame, RefusalsWriteNothing) {
+  struct Case {
+    model::TextBox Form16::*field;
+    const char* text;
+    const char* message;
+  };
+  typeLoadedColumn();
+  type(f().Text13, "25");
+  click(f().Command3);
+  messages();
+  const Strings shown = results();
+  for (const Case& c : {
+           Case{&Form16::Text32, "", "error in input data..!"},
+           Case{&Form16::Text35, "0", "error in input data..!"},
+           Case{&Form16::Text34, "30", "error in input data..!"},
+           Case{&Form16::Text61, "2", "nl must be 3 or more..!"},
+       }) {
+    SCOPED_TRACE(c.text);
+    model::TextBox& field = f().*c.field;
+    const std::string before = field.text();
+    type(field, c.text);
+    click(f().Command3);
+    // No read-out either.
+    EXPECT_EQ(messages(), Strings{c.message});
+    EXPECT_EQ(results(), shown);
+    type(field, before);
+  }
+  type(f().Text31, "800");
+  type(f().Text60, "");
+  click(f().Command3);
+  EXPECT_EQ(messages(), Strings{" Pu و nl را وارد نماييد"});
+  type(f().Text31, "700");
+  click(f().Command3);
+  EXPECT_EQ(messages().size(), 1u);  // the read-out only
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "concrete/concrete_member.h"
 #include "concrete/hooked_bar_calc.h"
 #include "support/messages.h"
 #include "support/user_steps.h"
@@ -243,6 +244,40 @@ TEST_F(HookedBarDialog, ABundleOfMoreBarsThanGivenIsOnlyWarnedOf) {
   EXPECT_EQ(f().Text13.text(), "40");
   EXPECT_EQ(f().Text8.text(), "35");
   EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(HookedBarDialog, TheMemberCalculatorsBoxOpensItFilledAndClosingClearsTheBox) {
+  drenmak::Form16& member = program.form16();
+  code([&] { member.show(); });
+  type(member.Text13, "20");
+  click(member.Check12);
+  ASSERT_TRUE(f().isShown());
+  EXPECT_EQ(f().Text1.text(), "4000");
+  EXPECT_EQ(f().Text2.text(), "250");
+  EXPECT_EQ(f().Text3.text(), "20");
+  // Nothing is worked out until "Cal".
+  EXPECT_EQ(results(), Strings(6, ""));
+  type(f().Text5, "4");
+  click(f().Command1);
+  EXPECT_EQ(f().Text8.text(), "42");
+  test_support::close(f());
+  EXPECT_EQ(f().state(), model::Dialog::State::NotLoaded);
+  EXPECT_EQ(member.Check12.value(), 0);
+  EXPECT_TRUE(member.isShown());
+  // Ticked again, it opens afresh with the calculator's data.
+  click(member.Check12);
+  EXPECT_EQ(f().Text3.text(), "20");
+  EXPECT_EQ(f().Text8.text(), "");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(HookedBarDialog, ClosedWhileTheMemberCalculatorIsHiddenLeavesItsBox) {
+  drenmak::Form16& member = program.form16();
+  code([&] { member.show(); });
+  click(member.Check12);
+  code([&] { member.hide(); });
+  test_support::close(f());
+  EXPECT_EQ(member.Check12.value(), 1);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/concrete_menu.h"
+#include "app/main_menu.h"
 #include "app/program.h"
+#include "concrete/concrete_member.h"
 #include "concrete/slab_reinforcement_calc.h"
 #include "support/messages.h"
 #include "support/user_steps.h"
@@ -153,6 +156,42 @@ TEST_F(SlabDialog, RefusedInputsLeaveResultsAndColour) {
     EXPECT_EQ(f().Text10.backColor(), model::kRed);
     type(*field, before);
   }
+}
+
+TEST_F(SlabDialog, ShellReinfTakesTheMembersSteelAndSection) {
+  drenmak::Form16& member = program.form16();
+  code([&] { member.show(); });
+  type(member.Text1, "4200");
+  type(member.Text3, "100");
+  type(member.Text4, "15");
+  type(member.Text44, "3");
+  click(member.Command5);
+  ASSERT_TRUE(f().isShown());
+  EXPECT_EQ(f().Text6.text(), "4200");
+  EXPECT_EQ(f().Text7.text(), "15");
+  EXPECT_EQ(f().Text8.text(), "100");
+  EXPECT_EQ(f().Text9.text(), "3");
+  // Closing shows the concrete menu, the member calculator staying as it was.
+  test_support::close(f());
+  EXPECT_TRUE(program.form76().isShown());
+  EXPECT_TRUE(member.isShown());
+}
+
+TEST_F(SlabDialog, FromTheMenuItTakesTheMembersDesignDefaults) {
+  code([&] { program.start(); });
+  click(program.form4().Command8);
+  click(program.form76().Option3);
+  click(program.form76().Command1);
+  ASSERT_TRUE(f().isShown());
+  EXPECT_EQ(f().Text6.text(), "4000");
+  EXPECT_EQ(f().Text7.text(), "");
+  EXPECT_EQ(f().Text8.text(), "");
+  EXPECT_EQ(f().Text9.text(), "5");
+  // Read, the member calculator is loaded but not shown.
+  EXPECT_EQ(program.form16().state(), model::Dialog::State::Hidden);
+  click(f().Command1);
+  EXPECT_EQ(messages(), Strings{"error in input date..!"});
+  EXPECT_EQ(f().Text4.text(), "");
 }
 
 }  // namespace
