@@ -5,6 +5,7 @@
 
 #include "app/concrete_menu.h"
 #include "app/sketch.h"
+#include "concrete/column_confinement_calc.h"
 #include "concrete/confinement_term.h"
 #include "concrete/hooked_bar.h"
 #include "concrete/shear_wall.h"
@@ -298,12 +299,11 @@ Form16::Labels Form16::columnCaptions() {
 }
 
 Form16::Labels Form16::columnUnits() {
-  // The unit of Ag reads "cm" in the design although it is an area.
   return {
       {0, kColA.unit(0, "Kgf/cm2").inside(Frame6)}, {1, kColA.unit(1, "Kgf/cm2").inside(Frame6)},
       {2, kColA.unit(2, "cm").inside(Frame6)},      {3, kColA.unit(3, "cm").inside(Frame6)},
       {4, kColA.unit(4, "cm").inside(Frame6)},      {5, kColC.unit(0, "cm").inside(Frame6)},
-      {6, kColC.unit(1, "cm").inside(Frame6)},      {7, kColC.unit(2, "cm2").inside(Frame6)},
+      {6, kColC.unit(1, "cm2").inside(Frame6)},     {7, kColC.unit(2, "cm2").inside(Frame6)},
       {8, kColC.unit(3, "cm2").inside(Frame6)},     {9, kColC.unit(4, "mm").inside(Frame6)}};
 }
 
@@ -602,9 +602,13 @@ void Form16::toForm22() {
   if (const double fc = Text2.number(); fc != 0) beam.Text13.setNumber(fc);
 }
 
-// Not built yet: the hooked bar dialog Form61 takes the texts of Text1, Text2 and Text13 into
-// its Text1, Text2 and Text3 (loading it hidden when needed), whatever the state of Check12.
-void Form16::toForm61() {}
+// Whatever the state of Check12; the hooked bar dialog is loaded hidden when needed.
+void Form16::toForm61() {
+  Form61& f = app().form61();
+  f.Text1.setText(Text1.text());
+  f.Text2.setText(Text2.text());
+  f.Text3.setText(Text13.text());
+}
 
 // Not built yet: the bonded anchor check (Frame3's "Cal"), its group (Form59, "Group") and the
 // adhesive product data (Form50, Check9) come with the anchor dialogs; the frame's controls
@@ -613,7 +617,35 @@ void Form16::anchorCheck() {}
 void Form16::anchorGroup() {}
 void Form16::adhesiveProductBox() {}
 
-// Not built yet: the column confinement check of Frame6 comes with its own work.
-void Form16::confinementCheck() {}
+// The hoops of Frame6 with Frame1's bar and Fy for the axial stress read-out, which is shown
+// before the results are written.
+void Form16::confinementCheck() {
+  const ConfinementInputs in{.B = Text32.number(),
+                             .H = Text33.number(),
+                             .cover = Text34.number(),
+                             .fc = Text31.number(),
+                             .fyt = Text30.number(),
+                             .s = Text35.number(),
+                             .N = Text36.number(),
+                             .Pu = Text60.number(),
+                             .nl = Text61.number(),
+                             .alongLongSide = Option8.value()};
+  const ConfinementResults r = columnConfinement(in);
+  if (r.refusal != nullptr) {
+    app().msgBox(r.refusal);
+    return;
+  }
+  if (const double dbL = Text13.number(); dbL > 0) {
+    const double ratio = axialStressReadout(dbL, Text1.number(), in.nl, in.B, in.H, in.fc);
+    app().msgBox(model::str(model::roundHalfEven(ratio, 2)) +
+                 "  = درصد تنش محوري در سطح 0.2 به تنش بتن ");
+  }
+  Text37.setRounded(r.bc, 1);
+  Text38.setRounded(r.Ag, 1);
+  Text39.setRounded(r.Ach, 1);
+  Text40.setRounded(r.Ash, 2);
+  // Without a leg count the bar shown stays as it was.
+  if (r.db != 0) Text41.setRounded(r.db, 1);
+}
 
 }  // namespace drenmak

@@ -218,13 +218,13 @@ class Form16 final : public Form {
   void finalStep(const MemberResults& r);
 
   void toForm22();
-  // Hand-overs to dialogs that are not built yet: their fields do not exist.
   void toForm61();
+  // Frame6's "Cal".
+  void confinementCheck();
   // The frames' own checks come with their dialogs: not built yet.
   void anchorCheck();
   void anchorGroup();
   void adhesiveProductBox();
-  void confinementCheck();
 };
 
 }  // namespace drenmak
