@@ -69,6 +69,14 @@ class Sketch {
   model::Drawing d_;
 };
 
+// The question mark beside a field that shows or hides a dialog's help picture.
+inline Sketch helpMark() {
+  Sketch s(10, 10);
+  s.circle(5, 5, 4, 0x800000);
+  s.text(3.5, 1.5, "?", 9, 0x800000);
+  return s;
+}
+
 // Adds the picture under `name` the first time; later calls (another run) leave it as it is.
 inline void registerPicture(const std::string& name, const Sketch& s) {
   auto& library = model::PictureLibrary::instance();

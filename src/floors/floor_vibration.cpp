@@ -288,14 +288,27 @@ void Form8::deck() {
   hide();  // stays loaded with its values
 }
 
-// Composite floor beam (Form22), not built yet. Only what the user gave is handed over: a blank
-// or zero field is not written, so that the beam picked there is not overwritten by 0 (nor its
-// Text21 by -2). In this order, each read leniently and written as the shortest text:
-//  - when Check2 is ticked: tick Form22's Check2, then Text41 -> Text1 (rib height);
-//  - Text6 -> Text8 (slab), Text7 -> Text15 (spacing), Text8 x 100 -> Text7 (span, cm),
-//    Text10 -> Text10 (area), Text12 -> Text16 (depth), Text13 -> Text13 (f'c), Text11 -> Text22
-//    (inertia), Text40 -> Text6 (flange width);
-//  - Text40 - 2 rounded half to even to 0 decimals -> Text21.
-void Form8::deckToForm22() {}
+// Only what the user gave is handed over: a blank or zero field is not written, so that the beam
+// picked in the composite beam dialog is not overwritten by 0 (nor its longest channel by -2).
+void Form8::deckToForm22() {
+  Form22& d = app().form22();
+  auto give = [](model::TextBox& to, double x) {
+    if (x != 0) to.setNumber(x);
+  };
+  if (Check2.checked()) {
+    d.Check2.setValue(1);
+    give(d.Text1, Text41.number());
+  }
+  give(d.Text8, Text6.number());
+  give(d.Text15, Text7.number());
+  give(d.Text7, Text8.number() * 100);
+  give(d.Text10, Text10.number());
+  give(d.Text16, Text12.number());
+  give(d.Text13, Text13.number());
+  give(d.Text22, Text11.number());
+  const double flange = Text40.number();
+  give(d.Text6, flange);
+  if (flange != 0) d.Text21.setRounded(flange - 2, 0);
+}
 
 }  // namespace drenmak

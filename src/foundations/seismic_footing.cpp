@@ -29,13 +29,6 @@ Sketch bannerSketch() {
   return s;
 }
 
-Sketch sptIconSketch() {
-  Sketch s(10, 10);
-  s.circle(5, 5, 4, 0x800000);
-  s.text(3.5, 1.5, "?", 9, 0x800000);
-  return s;
-}
-
 // Penetration counts against relative density of coarse-grained soils.
 Sketch sptTableSketch() {
   Sketch s(100, 60);
@@ -169,7 +162,7 @@ Form7::Form7(Program& program)
             .width = kDialogWidth,
             .height = kFrameTop + kIn.height(kInRows) + 120}) {
   registerPicture(kBanner, bannerSketch());
-  registerPicture(kSptIcon, sptIconSketch());
+  registerPicture(kSptIcon, helpMark());
   registerPicture(kSptTable, sptTableSketch());
   Check1.onClick = [this] { cohesionBoxClicked(); };
   Command1.onClick = [this] { calculate(); };

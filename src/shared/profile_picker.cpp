@@ -279,11 +279,25 @@ void Form13::toForm21(const Chosen& p) {
   f.Text3.setNumber(m.hc);
 }
 
-// Composite floor beam, not built yet. Its Check1 checked (beam request): Text10 = areaText, Text16
-// = hc, Text6 = b / 10, Text22 = Ix; when its Check3 is clear Text4 = b / 10 - 2 rounded to 0; then
-// Text21 = the same rounded value. Check1 clear (connector request): Text1 = hc, Text3 = s / 10,
-// Text2 = t / 10, in this order.
-void Form13::toForm22(const Chosen&) {}
+// Composite floor beam: its Check1 tells whether the beam or a channel connector was asked for.
+// The beam's flange width less 2 cm is the longest channel it takes, the channel length itself
+// only in channel mode.
+void Form13::toForm22(const Chosen& p) {
+  Form22& f = app().form22();
+  if (f.Check1.checked()) {
+    f.Text10.setText(p.areaText);
+    f.Text16.setNumber(p.h / 10);
+    f.Text6.setNumber(p.b / 10);
+    f.Text22.setNumber(p.Ix);
+    const double longest = model::roundHalfEven(p.b / 10 - 2, 0);
+    if (!f.Check3.checked()) f.Text4.setNumber(longest);
+    f.Text21.setNumber(longest);
+  } else {
+    f.Text1.setNumber(p.h / 10);
+    f.Text3.setNumber(p.s / 10);
+    f.Text2.setNumber(p.t / 10);
+  }
+}
 
 // Shear capacity: the web area (depth times web thickness, mm2 to cm2) and the depth.
 void Form13::toForm2(const Chosen& p) {
