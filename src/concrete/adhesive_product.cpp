@@ -5,6 +5,7 @@
 
 #include "app/sketch.h"
 #include "concrete/adhesive_product_data.h"
+#include "concrete/concrete_member.h"
 #include "model/numbers.h"
 
 namespace drenmak {
@@ -181,16 +182,37 @@ void Form50::handBack() {
 
 // ---- hand-overs with the concrete member calculator's bonded anchor frame
 
-// Not built yet: the bar diameter comes from the concrete member calculator (`Form16`'s
-// `Text13`), whose anchor frame is still to be built.
-void Form50::takeBarDiameter() {}
+void Form50::takeBarDiameter() { Text1.setText(model::str(app().form16().Text13.number())); }
 
-// Not built yet: closing without usable bond stresses clears the product box `Check9` of
-// `Form16`'s anchor frame.
-void Form50::releaseProductBox() {}
+// Closed without usable bond stresses: the frame goes back to its own data.
+void Form50::releaseProductBox() {
+  if (Text2.number() == 0 || Text3.number() == 0) app().form16().Check9.setValue(0);
+}
 
-// Not built yet: "ok" writes the bond stresses, seismic factors, location and reliability
-// category into `Form16`'s anchor frame.
-void Form50::giveProductData(double, double, double) {}
+// Without bond stresses for the bar (a diameter the tables do not hold) nothing is handed: the
+// product box is cleared, which restores the frame's own data, and its reliability options stay
+// free.
+void Form50::giveProductData(double tauCr, double tauUncr, double seismic) {
+  Form16& f = app().form16();
+  if (tauCr == 0 || tauUncr == 0) {
+    f.Check9.setValue(0);
+    return;
+  }
+  f.Text23.setRounded(tauCr, 1);
+  f.Text24.setRounded(tauUncr, 1);
+  f.Text55.setRounded(tauCr, 1);
+  f.Text56.setRounded(seismic, 2);
+  f.Text57.setRounded(seismic, 2);
+  if (f.Check4.checked()) {
+    f.Text46.setRounded(seismic, 2);
+    f.Text47.setRounded(seismic, 2);
+  }
+  const bool dry = Option3.value();
+  f.chooseAnchorOption(dry ? f.Option3 : f.Option4);
+  // The category whose strength reduction factor the product's moisture condition carries.
+  const bool hy200 = Option1.value();
+  f.chooseAnchorOption(hy200 ? (dry ? f.Option5 : f.Option6) : (dry ? f.Option6 : f.Option7));
+  f.Frame5.setEnabled(false);
+}
 
 }  // namespace drenmak

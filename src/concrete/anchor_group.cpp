@@ -6,6 +6,7 @@
 
 #include "app/sketch.h"
 #include "concrete/bonded_anchor_calc.h"
+#include "concrete/concrete_member.h"
 #include "model/numbers.h"
 
 namespace drenmak {
@@ -123,12 +124,20 @@ void Form59::calculate() {
 
 // ---- hand-overs with the concrete member calculator's bonded anchor frame
 
-// Not built yet: the ratios and N go into the hidden fields `Text51`, `Text52`, `Text53` of
-// `Form16`'s anchor frame.
-void Form59::giveRatios(double, double, double) {}
+void Form59::giveRatios(double bond, double breakout, double anchors) {
+  Form16& f = app().form16();
+  f.Text51.setNumber(bond);
+  f.Text52.setNumber(breakout);
+  f.Text53.setNumber(anchors);
+}
 
-// Not built yet: rewriting `Form16`'s `Text49` (first divided by 1.1, then as it was) reruns
-// its anchor recheck with the group ratios.
-void Form59::recheckWithSpacing() {}
+// The spacing is written changed and then back, so that the frame's recheck runs even when the
+// spacing itself has not changed, and its last run shows the group.
+void Form59::recheckWithSpacing() {
+  Form16& f = app().form16();
+  const double spacing = Text7.number();
+  f.Text49.setNumber(spacing / 1.1);
+  f.Text49.setNumber(spacing);
+}
 
 }  // namespace drenmak

@@ -350,6 +350,7 @@ Form16::Form16(Program& program)
   Picture1[1].onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
   Text13.onChange = [this] { barDiameterChanged(); };
   Text2.onChange = [this] { strengthChanged(); };
+  wireAnchorFrame();
   Command2.onClick = [this] { anchorCheck(); };
   Command4.onClick = [this] { anchorGroup(); };
   Check9.onClick = [this] { adhesiveProductBox(); };
@@ -605,13 +606,6 @@ void Form16::toForm22() {
 // Not built yet: the hooked bar dialog Form61 takes the texts of Text1, Text2 and Text13 into
 // its Text1, Text2 and Text3 (loading it hidden when needed), whatever the state of Check12.
 void Form16::toForm61() {}
-
-// Not built yet: the bonded anchor check (Frame3's "Cal"), its group (Form59, "Group") and the
-// adhesive product data (Form50, Check9) come with the anchor dialogs; the frame's controls
-// are in place.
-void Form16::anchorCheck() {}
-void Form16::anchorGroup() {}
-void Form16::adhesiveProductBox() {}
 
 // Not built yet: the column confinement check of Frame6 comes with its own work.
 void Form16::confinementCheck() {}
