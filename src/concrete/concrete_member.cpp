@@ -350,6 +350,7 @@ Form16::Form16(Program& program)
   Picture1[1].onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
   Text13.onChange = [this] { barDiameterChanged(); };
   Text2.onChange = [this] { strengthChanged(); };
+  wireAnchorFrame();
   Command2.onClick = [this] { anchorCheck(); };
   Command4.onClick = [this] { anchorGroup(); };
   Check9.onClick = [this] { adhesiveProductBox(); };
@@ -609,13 +610,6 @@ void Form16::toForm61() {
   f.Text2.setText(Text2.text());
   f.Text3.setText(Text13.text());
 }
-
-// Not built yet: the bonded anchor check (Frame3's "Cal"), its group (Form59, "Group") and the
-// adhesive product data (Form50, Check9) come with the anchor dialogs; the frame's controls
-// are in place.
-void Form16::anchorCheck() {}
-void Form16::anchorGroup() {}
-void Form16::adhesiveProductBox() {}
 
 // The hoops of Frame6 with Frame1's bar and Fy for the axial stress read-out, which is shown
 // before the results are written.

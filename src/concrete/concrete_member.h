@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "concrete/bonded_anchor_calc.h"
 #include "concrete/concrete_member_calc.h"
 
 namespace drenmak {
@@ -211,6 +212,36 @@ class Form16 final : public Form {
   void barDiameterChanged();
   void strengthChanged();
 
+  // ---- the bonded anchor frame (its own file)
+  void wireAnchorFrame();
+  BondedAnchorInputs anchorInputs();
+  void clearAnchorResults();
+  void anchorEdgeDistance();
+  void seismicBox();
+  void sustainedBox();
+  void uncrackedBox();
+  void locationChosen();
+  void bondStressDefaults();
+  void uncrackedStressChanged();
+  void writeEdge(const std::string& text);
+  void edgeChanged();
+  void spacingChanged();
+  enum class Recheck { Edge, Spacing };
+  void anchorRecheck(Recheck which);
+  void anchorInputError();
+  void colourEmbedmentRatio();
+  // A typed edge distance is the user's: "Cal" keeps it instead of writing its own.
+  bool edgeFromUser_ = false;
+  bool writingEdge_ = false;
+  // The user action in which the recheck last reported missing input: once per action.
+  long anchorErrorAction_ = -1;
+
+ public:
+  // For the adhesive product data: chooses an option of the anchor frame as a click does,
+  // running its handler even when it is chosen already.
+  void chooseAnchorOption(model::OptionButton& o);
+
+ private:
   MemberInput readInput();
   void calculate();
   void emptyResults(MemberInputError e);
@@ -221,7 +252,7 @@ class Form16 final : public Form {
   void toForm61();
   // Frame6's "Cal".
   void confinementCheck();
-  // The frames' own checks come with their dialogs: not built yet.
+  // Frame3's "Cal", "Group" and the adhesive product box.
   void anchorCheck();
   void anchorGroup();
   void adhesiveProductBox();

@@ -72,6 +72,7 @@ bool Application::anyShown() const {
 
 bool Application::act(const std::function<void()>& action) {
   if (ended_) return false;
+  ++actions_;
   const bool hadWindow = anyShown();
   bool done = actOnce(action);
   if (hadWindow && !ended_ && !anyShown()) actOnce([this] { noWindowLeft(); });

@@ -64,6 +64,9 @@ class Application {
   // The edge of one user action (or of one step of a scenario): whatever stops a handler is
   // shown in a message box here and the program goes on. False when something was stopped.
   bool act(const std::function<void()>& action);
+  // Counts the user actions begun so far: a handler that runs many times within one action (a
+  // field rewritten by a chain of handlers) tells them apart by it.
+  long actions() const { return actions_; }
 
   // Message box and input box with the application's title unless one is named.
   void msgBox(const std::string& text, const std::string& title = "", Icon icon = Icon::None);
@@ -95,6 +98,7 @@ class Application {
   std::vector<Dialog*> running_;  // dialogs whose handlers are running, innermost last
   bool ended_ = false;
   int internalErrors_ = 0;
+  long actions_ = 0;
   Observer* observer_ = nullptr;
 };
 

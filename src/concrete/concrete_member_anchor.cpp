@@ -1,0 +1,321 @@
+// The bonded anchor frame of the concrete member calculator: its option and box handlers, the
+// check of its "Cal", the recheck that follows every change of the edge distance or the
+// spacing, and its hand-overs with the adhesive product data and the anchor group dialogs.
+
+#include <algorithm>
+#include <string>
+
+#include "concrete/adhesive_product.h"
+#include "concrete/anchor_group.h"
+#include "concrete/concrete_member.h"
+#include "model/application.h"
+#include "model/numbers.h"
+
+namespace drenmak {
+
+namespace {
+
+// Bond stresses by location, kgf/cm2: inside the structure or outside it.
+const char* crackedDefault(bool inside) { return inside ? "21" : "14"; }
+const char* uncrackedDefault(bool inside) { return inside ? "70" : "45"; }
+
+}  // namespace
+
+void Form16::wireAnchorFrame() {
+  Check11.onClick = [this] {
+    if (Check11.checked()) writeEdge(model::str(2 * Text45.number()));
+  };
+  Check4.onClick = [this] { seismicBox(); };
+  Check5.onClick = [this] { sustainedBox(); };
+  Check6.onClick = [this] { anchorEdgeDistance(); };
+  Check7.onClick = [this] { uncrackedBox(); };
+  Check8.onClick = [this] {
+    clearAnchorResults();
+    Text54.setText("");
+  };
+  for (model::OptionButton* o : {&Option3, &Option4}) o->onClick = [this] { locationChosen(); };
+  for (model::OptionButton* o : {&Option5, &Option6, &Option7})
+    o->onClick = [this] { clearAnchorResults(); };
+  Text23.onChange = [this] { clearAnchorResults(); };
+  Text24.onChange = [this] { uncrackedStressChanged(); };
+  Text45.onChange = [this] {
+    Text25.setText("");
+    clearAnchorResults();
+  };
+  Text26.onChange = [this] { edgeChanged(); };
+  Text49.onChange = [this] { spacingChanged(); };
+}
+
+BondedAnchorInputs Form16::anchorInputs() {
+  const bool product = Check9.checked();
+  return {.fy = Text1.number(),
+          .fc = Text2.number(),
+          .db = Text13.number(),
+          .tauCr = Text23.number(),
+          .tauUncr = Text24.number(),
+          .hef = Text45.number(),
+          .kcr = Text46.number(),
+          .kuncr = Text47.number(),
+          .kc = product ? Text48.number() : 1,
+          .sustained = Check5.checked(),
+          .seismicShare = Check8.checked(),
+          .splitting = Check6.checked(),
+          .uncracked = Check7.checked(),
+          .reliability = Option5.value()   ? AnchorReliability::High
+                         : Option6.value() ? AnchorReliability::Medium
+                                           : AnchorReliability::Low};
+}
+
+void Form16::clearAnchorResults() {
+  Text27.setText("");
+  Text28.setText("");
+  Text50.setText("");
+  Text28.setBackColor(model::kGrey);
+}
+
+// ---- boxes and options
+
+void Form16::seismicBox() {
+  if (Check4.checked()) {
+    Check5.setEnabled(false);
+    Check5.setValue(0);
+    Check8.setValue(0);
+    Check8.setEnabled(true);
+    const double kcr = Text56.number(), kuncr = Text57.number();
+    Text46.setText(kcr != 0 ? model::str(kcr) : "0.8");
+    Text47.setText(kuncr != 0 ? model::str(kuncr) : "0.4");
+  } else {
+    Check5.setEnabled(true);
+    Check5.setValue(0);
+    Check8.setEnabled(false);
+    Check8.setValue(0);
+    Text46.setText("1");
+    Text47.setText("1");
+  }
+  clearAnchorResults();
+}
+
+// Under sustained tension the product's own factors stay while its data are in use.
+void Form16::sustainedBox() {
+  if (Check5.checked()) {
+    Check4.setEnabled(false);
+    Check4.setValue(0);
+    if (!Check9.checked()) {
+      Text46.setText("0.4");
+      Text47.setText("0.4");
+    }
+  } else {
+    Check4.setEnabled(true);
+    Text46.setText("1");
+    Text47.setText("1");
+    Check4.setValue(0);
+  }
+  clearAnchorResults();
+}
+
+void Form16::uncrackedBox() {
+  if (Check7.checked())
+    Text23.setText(model::str(uncrackedBondStress));
+  else if (Check9.checked())
+    Text23.setText(Text55.text());
+  else
+    Text23.setText(crackedDefault(Option3.value()));
+}
+
+void Form16::locationChosen() {
+  if (Check9.checked()) return;
+  bondStressDefaults();
+  clearAnchorResults();
+}
+
+void Form16::bondStressDefaults() {
+  const bool inside = Option3.value();
+  Text23.setText(Check7.checked() ? uncrackedDefault(inside) : crackedDefault(inside));
+  Text24.setText(uncrackedDefault(inside));
+}
+
+void Form16::uncrackedStressChanged() {
+  clearAnchorResults();
+  uncrackedBondStress = Text24.number();
+  if (Check7.checked()) Text23.setText(model::str(uncrackedBondStress));
+}
+
+void Form16::chooseAnchorOption(model::OptionButton& o) {
+  if (!o.value())
+    o.setValue(true);
+  else if (o.onClick)
+    app().run(*this, o.onClick);
+}
+
+// Splitting reinforcement: at least six bar diameters from the edge, and cNa.
+void Form16::anchorEdgeDistance() {
+  const double hef = Text45.number();
+  Text25.setText(model::str(3 * hef));
+  if (!Check6.checked()) {
+    Text26.setBackColor(model::kWindowBackground);
+    Text26.setLocked(false);
+    anchorRecheck(Recheck::Edge);
+    return;
+  }
+  const BondedAnchorInputs in = anchorInputs();
+  if (in.fy == 0 || in.db == 0 || in.tauCr == 0 || in.tauUncr == 0) {
+    Check6.setValue(0);
+    return;
+  }
+  if (Text26.number() == 0) {
+    if (Check11.checked()) {
+      writeEdge(model::str(2 * hef));
+    } else {
+      const double cmin = model::roundHalfEven(6 * in.db / 10, 0);
+      writeEdge(
+          model::str(model::roundHalfEven(std::max(cmin, criticalDistanceWithoutKuncr(in)), 0)));
+    }
+  }
+  anchorRecheck(Recheck::Edge);
+}
+
+// ---- the check
+
+void Form16::anchorInputError() { app().msgBox(kInputErrorText); }
+
+void Form16::writeEdge(const std::string& text) {
+  writingEdge_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{writingEdge_};
+  edgeFromUser_ = false;
+  Text26.setText(text);
+}
+
+// A zero kuncr, or a zero kc with the product data, leaves no critical distance: an input
+// error like a missing one rather than a division by zero further on.
+void Form16::anchorCheck() {
+  const BondedAnchorInputs in = anchorInputs();
+  if (anchorInputMissing(in)) {
+    anchorInputError();
+    return;
+  }
+  const double A = twiceCriticalDistance(in);
+  if (A == 0) {
+    anchorInputError();
+    return;
+  }
+  for (model::TextBox* t : {&Text51, &Text52, &Text53}) t->setText("");
+  Command4.setEnabled(true);
+  const double hef = in.hef;
+  Text25.setText(model::str(3 * hef));
+  Text49.setRounded(A / 10, 0);
+  Text58.setRounded(A / 20, 2);
+  // The edge distance the user typed is the anchor's real one: it stays.
+  const bool farFromEdge = Check11.checked();
+  const bool typed = edgeFromUser_ && Text26.number() != 0 && !farFromEdge;
+  const std::string farEdge = model::str(2 * hef);
+  if (!typed) writeEdge(farFromEdge ? farEdge : model::str(model::roundHalfEven(A / 20, 0)));
+  if (Check6.checked() && !typed) {
+    const double cmin = model::roundHalfEven(6 * in.db / 10, 0);
+    writeEdge(farFromEdge ? farEdge
+                          : model::str(model::roundHalfEven(
+                                std::max(cmin, criticalDistanceWithoutKuncr(in)), 0)));
+  }
+  const AnchorStrengths r = anchorStrengths(in, A, {.ca = Text26.number(), .spacing = A});
+  Text27.setRounded(r.bond / 10000, 2);
+  Text54.setRounded(r.breakout / 10000, 2);
+  Text28.setRounded(10 * hef / in.db, 0);
+  if (Check6.checked()) colourEmbedmentRatio();
+  Text50.setRounded(r.stressRatio, 2);
+  if (!typed)
+    writeEdge(farFromEdge
+                  ? farEdge
+                  : model::str(model::roundHalfEven(std::max(A / 20, criticalDistance(in)), 0)));
+}
+
+void Form16::colourEmbedmentRatio() {
+  const double ratio = Text28.number();
+  Text28.setBackColor(ratio >= 4 && ratio <= 20 ? model::kGrey : model::kRed);
+}
+
+// ---- the recheck
+
+void Form16::edgeChanged() {
+  if (!writingEdge_) edgeFromUser_ = true;
+  anchorRecheck(Recheck::Edge);
+}
+
+void Form16::spacingChanged() {
+  if (Text49.number() <= 35) Text49.setBackColor(model::kWindowBackground);
+  anchorRecheck(Recheck::Spacing);
+}
+
+// The edge distance and the spacing as they stand, the group's ratios where the group dialog
+// handed some, and the steel of the N bars as the upper limit. A missing input is reported
+// once per user action: the recheck runs on every keystroke and several times within one
+// action.
+void Form16::anchorRecheck(Recheck which) {
+  const BondedAnchorInputs in = anchorInputs();
+  const double A = anchorInputMissing(in) ? 0 : twiceCriticalDistance(in);
+  if (A == 0) {
+    const long action = app().actions();
+    if (anchorErrorAction_ != action) {
+      anchorErrorAction_ = action;
+      anchorInputError();
+    }
+    return;
+  }
+  Text25.setText(model::str(3 * in.hef));
+  const AnchorLayout at{.ca = Text26.number(),
+                        .spacing = 10 * Text49.number(),
+                        .bondRatio = Text51.number(),
+                        .breakoutRatio = Text52.number(),
+                        .anchors = Text53.number(),
+                        .steelLimit = true};
+  const AnchorStrengths r = anchorStrengths(in, A, at);
+  Text27.setRounded(r.bond / 10000, 2);
+  Text54.setRounded(r.breakout / 10000, 2);
+  Text28.setRounded(10 * in.hef / in.db, 0);
+  Text50.setRounded(r.stressRatio, 2);
+  if (which == Recheck::Edge && Text49.number() == 0) Text49.setRounded(A / 10, 0);
+  colourEmbedmentRatio();
+}
+
+// ---- hand-overs
+
+// "Group": the single anchor's distances and areas go to the group dialog.
+void Form16::anchorGroup() {
+  Form59& g = app().form59();
+  g.show();
+  g.Text5.setRounded(Text58.number(), 2);
+  g.Text8.setRounded(Text49.number(), 2);
+  g.Text6.setRounded(Text25.number() / 2, 2);
+  g.Text3.setRounded(Text26.number(), 2);
+  g.Text7.setText(Text49.text());
+  const double cNa = g.Text5.number(), h = g.Text6.number();
+  g.Text2.setText(model::str((2 * cNa) * (2 * cNa)));
+  g.Text4.setText(model::str((2 * h) * (2 * h)));
+}
+
+// The product data box: the product dialog fills the frame's bond stresses and factors; clearing
+// the box brings back the frame's own defaults.
+void Form16::adhesiveProductBox() {
+  Text54.setText("");
+  clearAnchorResults();
+  if (Check9.checked()) {
+    Form50& product = app().form50();
+    product.show();
+    product.Text1.setText(model::str(Text13.number()));
+    Frame4.setEnabled(false);
+    Text48.setEnabled(true);
+    return;
+  }
+  Text56.setText("");
+  Text57.setText("");
+  Frame4.setEnabled(true);
+  Frame5.setEnabled(true);
+  Text48.setEnabled(false);
+  const bool seismic = Check4.checked();
+  Text46.setText(seismic ? "0.8" : "1");
+  Text47.setText(seismic ? "0.4" : "1");
+  bondStressDefaults();
+}
+
+}  // namespace drenmak
