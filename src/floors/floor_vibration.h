@@ -132,7 +132,7 @@ class Form8 final : public Form {
   void load();
   void calculate();
   void deck();
-  // Composite floor beam, not built yet: the floor data "Deck" hands over.
+  // The floor data "Deck" hands to the composite floor beam.
   void deckToForm22();
 };
 
