@@ -2,6 +2,7 @@
 // A small builder for the pictures of the designs: simple vector drawings in a scale of their
 // own, which the front-end stretches onto the picture box or image that shows them.
 
+#include <cmath>
 #include <string>
 
 #include "model/drawing.h"
@@ -26,6 +27,15 @@ class Sketch {
       line(x1 - t, y1, x1 + t, y1, c);
       line(x2 - t, y2, x2 + t, y2, c);
     }
+  }
+  // A line ending in an arrowhead at (x2, y2): two strokes `head` long, each `spread` radians off
+  // the line.
+  void arrow(double x1, double y1, double x2, double y2, double head, double spread,
+             model::Color c = model::kBlack) {
+    line(x1, y1, x2, y2, c);
+    const double a = std::atan2(y2 - y1, x2 - x1);
+    for (double side : {-spread, spread})
+      line(x2, y2, x2 - head * std::cos(a + side), y2 - head * std::sin(a + side), c);
   }
   void box(double x1, double y1, double x2, double y2, model::Color c = model::kBlack) {
     d_.ops.push_back(

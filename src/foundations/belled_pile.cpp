@@ -1,7 +1,5 @@
 #include "foundations/belled_pile.h"
 
-#include <cmath>
-
 #include "app/foundation_menu.h"
 #include "app/program.h"
 #include "app/sketch.h"
@@ -25,13 +23,8 @@ constexpr model::Color kSoil = 0x808080, kConcrete = 0xC0C0C0, kForce = 0x0000C0
 int inTop(int row) { return kRowTop + row * kRowStep; }
 int outTop(int row) { return inTop(row) + (row >= kUpliftRows ? kLineGap : 0); }
 
-void arrow(Sketch& s, double x1, double y1, double x2, double y2, model::Color c) {
-  s.line(x1, y1, x2, y2, c);
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  s.line(x2, y2, x2 - 2 * ux + 1 * uy, y2 - 2 * uy - 1 * ux, c);
-  s.line(x2, y2, x2 - 2 * ux - 1 * uy, y2 - 2 * uy + 1 * ux, c);
-}
+// Arrowheads of the forces: two strokes sqrt(5) long, half as wide as long.
+constexpr double kHead = 2.2360680, kSpread = 0.4636476;
 
 void ground(Sketch& s, double y) {
   s.line(2, y, 98, y, kSoil);
@@ -62,9 +55,9 @@ Sketch belledSketch() {
       x = nx, y = ny;
     }
   }
-  arrow(s, kCx, kGround - 3, kCx, 2, kForce);
+  s.arrow(kCx, kGround - 3, kCx, 2, kHead, kSpread, kForce);
   s.text(kCx + 2, 2, "Tug", 9, kForce);
-  arrow(s, kCx, 38, kCx, 46, model::kBlack);
+  s.arrow(kCx, 38, kCx, 46, kHead, kSpread, model::kBlack);
   s.text(kCx + 1.5, 39, "W", 9);
   s.text(kCx - kBell + 1, kSlopeTop - 4, "45 or 30", 7);
   s.text(kCx + kBell + 1, kBase - 4, "0.15 - 0.3 m", 7);
@@ -87,15 +80,15 @@ Sketch straightSketch() {
   ground(s, kGround);
   s.fill(kCx - kShaft, kGround - 3, kCx + kShaft, kBase, kConcrete);
   s.box(kCx - kShaft, kGround - 3, kCx + kShaft, kBase);
-  arrow(s, kCx, 2, kCx, kGround - 3, kForce);
+  s.arrow(kCx, 2, kCx, kGround - 3, kHead, kSpread, kForce);
   s.text(kCx + 2, 2, "Qu", 9, kForce);
   for (double y = 24; y < kBase - 4; y += 8) {
-    arrow(s, kCx - kShaft - 5, y + 4, kCx - kShaft - 5, y, kForce);
-    arrow(s, kCx + kShaft + 5, y + 4, kCx + kShaft + 5, y, kForce);
+    s.arrow(kCx - kShaft - 5, y + 4, kCx - kShaft - 5, y, kHead, kSpread, kForce);
+    s.arrow(kCx + kShaft + 5, y + 4, kCx + kShaft + 5, y, kHead, kSpread, kForce);
   }
   s.text(kCx + kShaft + 7, 40, "Qs", 9, kForce);
   for (double x = kCx - kShaft + 2; x < kCx + kShaft; x += 4)
-    arrow(s, x, kBase + 7, x, kBase + 0.5, kForce);
+    s.arrow(x, kBase + 7, x, kBase + 0.5, kHead, kSpread, kForce);
   s.text(kCx + kShaft + 2, kBase + 3, "Qp", 9, kForce);
   s.text(8, 30, "phi , c", 9);
   s.dimension(kCx - kShaft, 22, kCx + kShaft, 22, 1, model::kBlack);
@@ -317,11 +310,10 @@ void Form55::markBell(bool tooSmall) {
 
 void Form55::switchMode() {
   if (belled()) {
-    for (model::Label* l : {&Label18[12], &Label18[14]}) l->setEnabled(true);
+    enableUplift(true);
     Text6.setEnabled(true);
     Label18[0].setEnabled(true);
     Picture2.setVisible(false);
-    for (model::Label* l : {&Label2[10], &Label18[7], &Label2[12]}) l->setEnabled(true);
     // A bell 0.3 m wider than the shaft; the write recalculates through the bell's handler.
     Text6.setNumber(Text1.number() + 0.3);
     Text21.setEnabled(false);

@@ -1,5 +1,7 @@
 #include "foundations/foundation_rigidity.h"
 
+#include <cmath>
+
 #include "app/foundation_menu.h"
 #include "app/sketch.h"
 #include "foundations/rigidity_calc.h"
@@ -9,16 +11,13 @@ namespace drenmak {
 
 namespace {
 
+// The load's head points down, the soil pressure's up.
 void arrowDown(Sketch& s, double x, double y1, double y2) {
-  s.line(x, y1, x, y2);
-  s.line(x - 1.2, y2 - 2, x, y2);
-  s.line(x + 1.2, y2 - 2, x, y2);
+  s.arrow(x, y1, x, y2, std::hypot(1.2, 2), std::atan2(1.2, 2));
 }
 
 void arrowUp(Sketch& s, double x, double y1, double y2) {
-  s.line(x, y1, x, y2);
-  s.line(x - 1, y2 + 1.6, x, y2);
-  s.line(x + 1, y2 + 1.6, x, y2);
+  s.arrow(x, y1, x, y2, std::hypot(1, 1.6), std::atan2(1, 1.6));
 }
 
 // The strip under a point load on the subgrade, its soil pressure q, and the section A - A with

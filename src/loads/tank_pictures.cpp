@@ -1,6 +1,5 @@
 #include "loads/tank_pictures.h"
 
-#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -16,14 +15,7 @@ constexpr model::Color kForce = model::kRed;
 constexpr model::Color kDimension = 0x804000;
 constexpr model::Color kGround = 0x808080;
 
-// An arrow from (x1, y1) to its head at (x2, y2).
-void arrow(Sketch& s, double x1, double y1, double x2, double y2, model::Color c) {
-  s.line(x1, y1, x2, y2, c);
-  const double a = std::atan2(y2 - y1, x2 - x1);
-  constexpr double kHead = 6, kSpread = 0.45;
-  s.line(x2, y2, x2 - kHead * std::cos(a - kSpread), y2 - kHead * std::sin(a - kSpread), c);
-  s.line(x2, y2, x2 - kHead * std::cos(a + kSpread), y2 - kHead * std::sin(a + kSpread), c);
-}
+constexpr double kHead = 6, kSpread = 0.45;  // arrowheads
 
 // A horizontal spring between x1 and x2 at height y.
 void spring(Sketch& s, double x1, double x2, double y) {
@@ -71,13 +63,13 @@ void twoMassModel(Sketch& s) {
   s.text(97, kWi - 7, "Wi", 8, model::kWhite);
   height(s, 135, kWc, kBase, "hc");
   height(s, 165, kWi, kBase, "hi");
-  arrow(s, 50, kWc - 12, 80, kWc - 12, kForce);
+  s.arrow(50, kWc - 12, 80, kWc - 12, kHead, kSpread, kForce);
   s.text(52, kWc - 27, "Pc", 8, kForce);
-  arrow(s, 50, kWi - 12, 80, kWi - 12, kForce);
+  s.arrow(50, kWi - 12, 80, kWi - 12, kHead, kSpread, kForce);
   s.text(52, kWi - 27, "Pi", 8, kForce);
   // The base moment.
   s.arc(105, kBase + 2, 14, 0.3, std::numbers::pi - 0.3, kForce);
-  arrow(s, 93, kBase - 6, 91, kBase + 0, kForce);
+  s.arrow(93, kBase - 6, 91, kBase + 0, kHead, kSpread, kForce);
   s.text(100, kBase - 24, "M", 8, kForce);
 }
 
@@ -90,9 +82,9 @@ void rectangularPlan(Sketch& s, double left) {
   s.text((left + right) / 2 - 6, bottom + 15, "L", 8, kDimension);
   s.dimension(right + 12, top, right + 12, bottom, 3, kDimension);
   s.text(right + 16, (top + bottom) / 2 - 7, "B", 8, kDimension);
-  arrow(s, left + 20, 70, left + 75, 70, kForce);
+  s.arrow(left + 20, 70, left + 75, 70, kHead, kSpread, kForce);
   s.text(left + 78, 63, "X", 8, kForce);
-  arrow(s, left + 20, 70, left + 20, 45, kForce);
+  s.arrow(left + 20, 70, left + 20, 45, kHead, kSpread, kForce);
   s.text(left + 24, 38, "Y", 8, kForce);
   s.text(left, 10, "EQ", 8, kForce);
 }
@@ -199,7 +191,7 @@ Sketch floorBuildingPicture(int widthTwips, int heightTwips) {
   const double floor = base - 4 * storey;
   height(s, kRight + 6, floor - storey, floor, "h");
   s.fill(62, floor - 14, 80, floor, kMass);
-  arrow(s, 71, base, 71, floor + 1, kDimension);
+  s.arrow(71, base, 71, floor + 1, kHead, kSpread, kDimension);
   s.text(74, floor + 20, "z", 8, kDimension);
   // The force profile: least at the base, most at the roof.
   const double profile = kRight + 30;
