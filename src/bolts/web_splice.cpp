@@ -70,6 +70,7 @@ Form44::Form44(Program& program)
   Text6.onChange = [this] { countsChanged(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { openBoltChecks(app()); };
+  calculation({.button = &Command1, .results = {&Text9, &Text10, &Text11, &Text12}});
 }
 
 // Pitches of 3 d and an end distance of 1.5 d, in cm from the diameter in mm. A typed diameter

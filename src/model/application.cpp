@@ -98,6 +98,8 @@ bool Application::actOnce(const std::function<void()>& action) {
 
 void Application::msgBox(const std::string& text, const std::string& title, Icon icon) {
   if (ended_) throw RunEnded();
+  for (Dialog* d : running_)
+    if (!d->computing_.empty() && text == d->inputErrorText()) d->refused_ = true;
   platform_.messageBox(text, title.empty() ? kTitle : title, icon);
 }
 

@@ -66,8 +66,9 @@ Props& Control::state() {
 }
 
 void Control::changed(Prop p) {
-  if (owner_.isLoaded())
-    if (Observer* o = application().observer()) o->controlChanged(*this, p);
+  if (!owner_.isLoaded()) return;
+  if (Observer* o = application().observer()) o->controlChanged(*this, p);
+  if (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex) owner_.inputChanged(*this);
 }
 
 void Control::fire(const Handler& h) {

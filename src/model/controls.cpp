@@ -58,6 +58,10 @@ void OptionButton::setCaption(const std::string& c) { assign(&Props::caption, c,
 
 void CommandButton::press() {
   dialog().touch();
+  if (const Calculation* calc = dialog().calculationOf(*this)) {
+    application().run(dialog(), [&] { dialog().compute(*calc, [&] { fire(onClick); }); });
+    return;
+  }
   fire(onClick);
 }
 std::string CommandButton::caption() { return state().caption; }

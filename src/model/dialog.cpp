@@ -1,6 +1,7 @@
 #include "model/dialog.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "model/application.h"
 #include "model/controls.h"
@@ -42,6 +43,12 @@ void Dialog::load() {
   modal_ = false;
   for (Control* c : controls_) c->resetToDesign();
   if (Observer* o = app_.observer()) o->dialogLoaded(*this);
+  // What the load handler writes is the dialog's opening state, not a change of input.
+  loading_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{loading_};
   if (onLoad) app_.run(*this, onLoad);
 }
 
@@ -220,6 +227,136 @@ void Dialog::moveFocus(Control* c) {
     if (!opt->value()) opt->setValue(true);
   }
   if (c->onGotFocus) app_.run(*this, c->onGotFocus);
+}
+
+// ---- calculations
+
+void Dialog::calculation(Calculation c) {
+  if (!c.button || c.button->kind() != Kind::CommandButton)
+    throw std::logic_error(name_ + ": a calculation needs its command button");
+  calculations_.push_back(std::move(c));
+}
+
+bool Dialog::isResult(const Control& c) const {
+  for (const Calculation& calc : calculations_)
+    if (std::find(calc.results.begin(), calc.results.end(), &c) != calc.results.end()) return true;
+  return false;
+}
+
+namespace {
+
+bool isInputKind(Kind k) {
+  switch (k) {
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <class V, class X>
+bool contains(const V& v, const X* x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+}  // namespace
+
+bool Dialog::isInputOf(const Control& c, const Calculation& calc) const {
+  if (!calc.inputs.empty()) return contains(calc.inputs, &c);
+  return isInputKind(c.kind()) && !isResult(c);
+}
+
+const Calculation* Dialog::calculationOf(const Control& button) const {
+  for (const Calculation& calc : calculations_)
+    if (calc.button == &button) return &calc;
+  return nullptr;
+}
+
+void Dialog::emptyResults(const Calculation& calc) {
+  for (Control* c : calc.results) {
+    const Props& d = c->design();
+    switch (c->kind()) {
+      case Kind::TextBox:
+        static_cast<TextBox*>(c)->setText(d.text);
+        break;
+      case Kind::Label:
+        static_cast<Label*>(c)->setCaption(d.caption);
+        break;
+      case Kind::ComboBox:
+        static_cast<ComboBox*>(c)->setText(d.text);
+        break;
+      case Kind::CheckBox:
+        static_cast<CheckBox*>(c)->setCaption(d.caption);
+        break;
+      case Kind::Frame:
+        static_cast<Frame*>(c)->setCaption(d.caption);
+        break;
+      case Kind::PictureBox:
+        static_cast<PictureBox*>(c)->clear();
+        break;
+      case Kind::Grid: {
+        auto* g = static_cast<Grid*>(c);
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+          for (int k = g->fixedCols(); k < g->cols(); ++k) g->setTextMatrix(r, k, "");
+        break;
+      }
+      default:
+        break;
+    }
+    c->setBackColor(d.back);
+    c->setForeColor(d.fore);
+  }
+  for (Control* c : calc.states) {
+    c->setEnabled(c->design().enabled);
+    c->setVisible(c->design().visible);
+  }
+}
+
+void Dialog::inputChanged(Control& c) {
+  if (loading_ || state_ == State::NotLoaded || calculations_.empty()) return;
+  for (const Calculation& calc : calculations_) {
+    if (contains(computing_, &calc)) continue;
+    if (isInputOf(c, calc)) emptyResults(calc);
+  }
+}
+
+void Dialog::compute(const Calculation& calc, const std::function<void()>& handler) {
+  computing_.push_back(&calc);
+  struct Pop {
+    std::vector<const Calculation*>& v;
+    ~Pop() { v.pop_back(); }
+  } pop{computing_};
+  emptyResults(calc);
+  refused_ = false;
+  for (Control* c : calc.positive) {
+    double x = 0;
+    if (c->kind() == Kind::Label)
+      x = static_cast<Label*>(c)->number();
+    else if (c->kind() == Kind::ComboBox)
+      x = static_cast<ComboBox*>(c)->number();
+    else if (c->kind() == Kind::TextBox)
+      x = static_cast<TextBox*>(c)->number();
+    if (x > 0) continue;
+    std::string text = calc.refusal;
+    if (text.empty()) text = inputErrorText();
+    if (text.empty()) text = kPositiveText;
+    app_.msgBox(text);
+    return;
+  }
+  try {
+    handler();
+  } catch (const RunEnded&) {
+    throw;
+  } catch (...) {
+    // A stopped calculation leaves nothing of what it had written before the stop.
+    emptyResults(calc);
+    throw;
+  }
+  if (refused_) emptyResults(calc);
 }
 
 }  // namespace model

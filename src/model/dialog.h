@@ -15,6 +15,27 @@ namespace model {
 
 class Application;
 
+// A button that computes results from the dialog's inputs. Results always belong to the inputs
+// on screen: a change of one of its inputs empties them (typing, choosing, a value handed in by
+// another dialog), and so does pressing the button, before it computes, so that a refused or
+// stopped calculation leaves none. What the calculation itself writes into the dialog's inputs
+// empties nothing. A positive-only input that reads zero or less refuses the calculation.
+struct Calculation {
+  Control* button = nullptr;
+  // Texts and captions back to their design (normally empty) and colours to the design colours;
+  // a picture box is cleared; a grid's cells below its header are emptied.
+  std::vector<Control*> results;
+  // Buttons and boxes the calculation enables or shows: back to their design state.
+  std::vector<Control*> states;
+  // Must read above zero (lenient read of the text or caption).
+  std::vector<Control*> positive;
+  // Empty: every text box, combo box, list box, check box and option button of the dialog that
+  // is not a result of any of its calculations.
+  std::vector<Control*> inputs;
+  // The refusal's message; empty: the dialog's input-error text, else the runtime's.
+  std::string refusal;
+};
+
 struct DialogDesign {
   std::string caption;
   int width = 4800, height = 3600;  // client area, twips
@@ -92,13 +113,34 @@ class Dialog {
   // Handlers the subclass sets.
   std::function<void()> onLoad, onUnload, onActivate;
 
+  // The dialog's calculations, declared once by its constructor.
+  void calculation(Calculation c);
+  const std::vector<Calculation>& calculations() const { return calculations_; }
+  bool isResult(const Control& c) const;
+  // Whether a change of `c` empties the results of `calc`.
+  bool isInputOf(const Control& c, const Calculation& calc) const;
+  // Back to design: what a change of an input does to the calculation's results.
+  void emptyResults(const Calculation& calc);
+  static constexpr const char* kPositiveText =
+      "error in input data: dimensions, lengths, areas, strengths and moduli must be greater "
+      "than zero.";
+
  private:
   friend class Control;
+  friend class CommandButton;
   friend class Application;
   void add(Control* c);
   void load();
   void moveFocus(Control* c);
   void finishUnload(bool continueModal);
+  // A field's value changed: empties the results of every calculation it is an input of,
+  // except of the calculation running now.
+  void inputChanged(Control& c);
+  // The press of a calculation's button: empties, checks the positive inputs, computes.
+  void compute(const Calculation& calc, const std::function<void()>& handler);
+  const Calculation* calculationOf(const Control& button) const;
+  // The dialog's input-error message was shown while one of its calculations ran.
+  bool refused_ = false;
 
   Application& app_;
   std::string name_;
@@ -113,6 +155,8 @@ class Dialog {
   std::function<void()> afterModal_;
   Control* focused_ = nullptr;
   std::vector<Control*> controls_;
+  std::vector<Calculation> calculations_;
+  std::vector<const Calculation*> computing_;
 };
 
 }  // namespace model

@@ -168,12 +168,27 @@ double nearestEvenOfProduct(double x, double scale, double scaled) {
 
 }  // namespace
 
+namespace {
+
+// Engineers who write a decimal comma mean a decimal point: "12,5" is 12.5, not 12.
+void commaAsPoint(std::string& s) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i] == ',' && digit(s[i - 1]) && digit(s[i + 1])) {
+      s[i] = '.';
+      return;
+    }
+}
+
+}  // namespace
+
 double val(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') s += c;
   }
+  commaAsPoint(s);
   if (s.size() >= 2 && s[0] == '&') {
     if (s[1] == 'H' || s[1] == 'h') return readRadix(std::string_view(s).substr(2), 16, text);
     if (s[1] == 'O' || s[1] == 'o') return readRadix(std::string_view(s).substr(2), 8, text);
@@ -190,7 +205,8 @@ std::optional<double> strictNumber(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
   std::size_t last = text.find_last_not_of(" \t");
-  std::string_view s = text.substr(first, last - first + 1);
+  std::string s(text.substr(first, last - first + 1));
+  commaAsPoint(s);
   Decimal d;
   std::size_t pos = 0;
   if (!readDecimal(s, pos, d) || pos != s.size()) return std::nullopt;

@@ -26,7 +26,7 @@ TEST(Val, ReadsTheLongestLeadingNumber) {
       {"12.5", 12.5},
       {" -3.5 ", -3.5},
       {"1 000", 1000},
-      {"1,5", 1},
+      {"1,5", 1.5},
       {"12abc", 12},
       {"abc12", 0},
       {"1.2.3", 1.2},
@@ -56,6 +56,15 @@ TEST(Val, ReadsTheLongestLeadingNumber) {
       // Digits of another script end the number: Persian 1 and 2, then after an ASCII 12.
       {"\u06F1\u06F2", 0},
       {"12\u06F3", 12},
+      // A comma between two digits is a decimal point; any other comma ends the number.
+      {"12,5", 12.5},
+      {"0,3", 0.3},
+      {"-1,25e1", -12.5},
+      {"1 2,5", 12.5},
+      {"12,", 12},
+      {",5", 0},
+      {"1,2,3", 1.2},
+      {"1.5,3", 1.5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(val(c.text), c.expected) << "text: \"" << c.text << "\"";
@@ -322,7 +331,9 @@ TEST(StrictNumber, WholeTextMustBeOneNumber) {
       {"-", std::nullopt},
       {".", std::nullopt},
       {"1e", std::nullopt},
-      {"1,5", std::nullopt},
+      {"1,5", 1.5},
+      {"1,5,3", std::nullopt},
+      {",5", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(strictNumber(text), expected) << "text: \"" << text << "\"";

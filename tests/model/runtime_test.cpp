@@ -393,3 +393,129 @@ TEST(TextFileTest, UnwritablePathGivesAMessageNamingTheFile) {
 }
 
 }  // namespace
+
+// ---- calculations: results belong to the inputs on screen
+
+namespace calc {
+
+class FormCalc final : public Dialog {
+ public:
+  explicit FormCalc(Application& app) : Dialog(app, "FormCalc", {.caption = "Calc"}) {
+    onLoad = [this] { Text2.setText("2"); };  // an opening value, not a change of input
+    Command1.onClick = [this] {
+      ++presses;
+      if (Text2.number() > 5) {
+        Text3.setText("partial");
+        application().msgBox(inputErrorText());
+        return;
+      }
+      if (Text2.number() > 4) throw HandlerStop("stopped");
+      Text2.setText("3");  // a corrected factor: part of the calculation
+      Text3.setNumber(Text1.number() * Text2.number());
+      Text3.setBackColor(kGreen);
+      Command2.setEnabled(true);
+      Picture1.line(0, 0, 1, 1);
+    };
+    calculation({.button = &Command1,
+                 .results = {&Text3, &Picture1},
+                 .states = {&Command2},
+                 .positive = {&Text1}});
+  }
+  std::string inputErrorText() const override { return "error in input data...!"; }
+  TextBox Text1{*this, "Text1", {.text = "10"}};
+  TextBox Text2{*this, "Text2"};
+  TextBox Text3{*this, "Text3", {.back = kWhite}};
+  CheckBox Check1{*this, "Check1"};
+  ComboBox Combo1{*this, "Combo1", {.list = {"16", "20"}}};
+  CommandButton Command1{*this, "Command1", {.caption = "Cal"}};
+  CommandButton Command2{*this, "Command2", {.caption = "Next", .enabled = false}};
+  PictureBox Picture1{*this, "Picture1", {.width = 1500, .height = 1500}};
+  int presses = 0;
+};
+
+class CalcApp final : public Application {
+ public:
+  using Application::Application;
+  FormCalc f{*this};
+};
+
+class Calculations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.act([&] { f.show(); });
+    ASSERT_FALSE(user::click(f.Command1));
+    ASSERT_EQ(f.Text3.text(), "30");
+  }
+  void expectEmpty() {
+    EXPECT_EQ(f.Text3.text(), "");
+    EXPECT_EQ(f.Text3.backColor(), kWhite);
+    EXPECT_FALSE(f.Command2.enabled());
+    EXPECT_TRUE(f.Picture1.drawing().ops.empty());
+  }
+  HeadlessPlatform platform;
+  CalcApp app{platform};
+  FormCalc& f = app.f;
+};
+
+TEST_F(Calculations, TheCalculationsOwnWritesKeepItsResults) {
+  EXPECT_EQ(f.Text2.text(), "3");
+  EXPECT_EQ(f.Text3.backColor(), kGreen);
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_EQ(f.Picture1.drawing().ops.size(), 1u);
+}
+
+TEST_F(Calculations, EveryKindOfInputChangeEmptiesTheResults) {
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"typing", [&] { ASSERT_FALSE(user::type(f.Text1, "11")); }},
+      {"a check box", [&] { ASSERT_FALSE(user::click(f.Check1)); }},
+      {"a list", [&] { ASSERT_FALSE(user::select(f.Combo1, 1)); }},
+      {"a hand-over", [&] { app.act([&] { f.Text2.setText("1"); }); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(user::click(f.Command1));
+    ASSERT_NE(f.Text3.text(), "");
+    change();
+    expectEmpty();
+  }
+}
+
+TEST_F(Calculations, WritingTheSameValueOrAResultEmptiesNothing) {
+  ASSERT_FALSE(user::type(f.Text1, "10"));
+  ASSERT_FALSE(user::type(f.Text3, "31"));
+  EXPECT_EQ(f.Text3.backColor(), kGreen);
+  EXPECT_TRUE(f.Command2.enabled());
+}
+
+TEST_F(Calculations, ARefusedOrStoppedCalculationLeavesNoResult) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"0", "error in input data...!"},    // Text1, positive only
+      {"-1", "error in input data...!"},   // Text1
+      {"abc", "error in input data...!"},  // reads 0
+  };
+  for (const auto& [typed, message] : cases) {
+    SCOPED_TRACE(typed);
+    ASSERT_FALSE(user::type(f.Text1, "10"));
+    ASSERT_FALSE(user::click(f.Command1));
+    platform.messages.clear();
+    const int before = f.presses;
+    ASSERT_FALSE(user::type(f.Text1, typed));
+    ASSERT_FALSE(user::click(f.Command1));
+    EXPECT_EQ(f.presses, before) << "the handler must not run";
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, message);
+    expectEmpty();
+  }
+  // The handler's own refusal, after it had written a result, and a stop inside it.
+  for (const std::string factor : {"6", "4.5"}) {
+    SCOPED_TRACE(factor);
+    ASSERT_FALSE(user::type(f.Text1, "10"));
+    ASSERT_FALSE(user::type(f.Text2, "1"));
+    ASSERT_FALSE(user::click(f.Command1));
+    ASSERT_FALSE(user::type(f.Text2, factor));
+    ASSERT_FALSE(user::click(f.Command1));
+    expectEmpty();
+  }
+}
+
+}  // namespace calc

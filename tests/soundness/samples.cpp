@@ -1,0 +1,10 @@
+#include "samples.h"
+
+namespace soundness {
+
+std::vector<Sample>& samples() {
+  static std::vector<Sample> all;
+  return all;
+}
+
+}  // namespace soundness

@@ -1,0 +1,33 @@
+#pragma once
+// Valid inputs with which each calculation of a dialog shows its results, for the checks that
+// run over every calculation of the program. The results and the positive-only inputs are
+// declared by the dialogs themselves; this only says how to reach a computed state.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program.h"
+
+namespace soundness {
+
+struct Sample {
+  std::string dialog;  // design name, "Form24"
+  std::string button;  // the calculation's button, "Command1" or "Command7(2)"
+  // The road that opens the dialog; none: the dialog is shown on its own.
+  std::function<void(drenmak::Program&)> open;
+  // Typed (or chosen, for a check box "1"/"0" and an option "1") in order before the button.
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+std::vector<Sample>& samples();
+
+struct AddSamples {
+  AddSamples(std::initializer_list<Sample> list) {
+    for (const Sample& s : list) samples().push_back(s);
+  }
+};
+
+}  // namespace soundness
