@@ -43,6 +43,10 @@ Form14::Form14(Program& program)
   Check1.onClick = [this] { braceType(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handBack(); };
+  calculation({.button = &Command1,
+               .results = {&Text3},
+               .states = {&Check1},
+               .positive = {&Text1, &Text2}});
 }
 
 void Form14::openFor(Caller caller) {

@@ -183,6 +183,18 @@ Form37::Form37(Program& program)
     else
       app().form4().show();
   };
+  // The width is a result that the user may overwrite: its change reworks the thickness live.
+  const std::vector<model::Control*> plate{&Text5, &Text11, &Text13, &Text12};
+  calculation({.button = &Command1,
+               .results = plate,
+               .states = {&Text12, &Command4},
+               .positive = {&Text1, &Text2, &Text4, &Text7, &Text29, &Text20},
+               .inputs = inputsBut(plate, {&Text14, &Text8, &Check3, &Text6, &Text9, &Text10})});
+  calculation(
+      {.button = &Command4,
+       .results = {&Text6, &Text9, &Text10},
+       .positive = {&Text12},
+       .inputs = {&Text8, &Text4, &Text3, &Text12, &Text31, &Text24, &Text7, &Text5, &Check1}});
 }
 
 void Form37::updateTension() {
@@ -232,11 +244,14 @@ void Form37::calculate() {
 }
 
 void Form37::widthChanged() {
+  // Emptied with the plate it belonged to: nothing to rework.
+  if (Text11.text().empty()) return;
   const BracePlateInput in = input();
   if (refused(in)) return;
   double B = Text12.number();
   // A typed negative width has no plate; an empty one stands for the calculated width.
   if (B < 0) {
+    Text13.setText("");
     app().msgBox(kInputErrorText);
     return;
   }

@@ -54,7 +54,7 @@ double plateThickness(const BracePlateInput& in, double Lw, double B) {
 }
 
 bool lowerPlateInputsGiven(const LowerPlateInput& in) {
-  return in.B != 0 && in.Q != 0 && in.Fue != 0 && in.alpha > 0 && in.alpha < 180;
+  return in.B > 0 && in.Q > 0 && in.Fue > 0 && in.alpha > 0 && in.alpha < 180;
 }
 
 LowerPlate lowerPlate(const LowerPlateInput& in) {

@@ -348,6 +348,18 @@ Form6::Form6(Program& program)
   Command10.onClick = [this] { bolts("3"); };
   Command7.onClick = [this] { squareBolts(Text38, Text37); };
   Command8.onClick = [this] { squareBolts(Text39, Text40); };
+
+  const std::vector<model::Control*> results{
+      &Text5,  &Text12, &Text11, &Text26, &Text8,  &Text6,  &Text14, &Text16, &Text13,
+      &Text23, &Text18, &Text19, &Text37, &Text38, &Text39, &Text40, &Text33, &Text34,
+      &Text35, &Text41, &Text42, &Text43, &Text44, &Text45, &Text46, &Text47, &Text48,
+      &Text49, &Text50, &Text51, &Text52, &Text53, &Text54, &Text55, &Text56, &Text57};
+  calculation({.button = &Command1,
+               .results = results,
+               .states = {&Command5, &Check3, &Check4, &Command7, &Command8},
+               .positive = {&Text1, &Text2, &Text4, &Text7, &Text15, &Text29, &Text20, &Text28},
+               // The storey height, the corner boxes and the bolt code serve the hand-overs.
+               .inputs = inputsBut(results, {&Text30, &Text61, &Check3, &Check4})});
 }
 
 // The brace length between the beam's underside and the floor below, along the brace.
@@ -428,7 +440,6 @@ void Form6::squareBolts(model::TextBox& shear, model::TextBox& tension) {
 }
 
 void Form6::load() {
-  calculated_ = false;
   Option2.setValue(true);
   Check2.setValue(1);
   Check2.setEnabled(false);
@@ -468,7 +479,8 @@ void Form6::columnBase() {
       t->setText("");
     return;
   }
-  if (beamForcesFlag_ && calculated_ && !Command5.enabled()) {
+  // Only while a calculation's results show: the lever radius it found is one of them.
+  if (beamForcesFlag_ && !Text33.text().empty() && !Command5.enabled()) {
     Command5.setEnabled(true);
     if (Text36.number() == 0) {
       Check3.setEnabled(true);
@@ -618,7 +630,6 @@ void Form6::square(CornerGussetInput in) {
 }
 
 void Form6::enableBeamForces() {
-  calculated_ = true;
   Command5.setEnabled(true);
   if (Text36.number() == 0) {
     Check3.setEnabled(true);

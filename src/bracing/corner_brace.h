@@ -216,7 +216,6 @@ class Form6 final : public Form {
   bool beamForcesFlag_ = false;
   // A calculation has run in this opening: only then does the lever radius hold a number, and
   // the remembered beam-forces availability may enable "Beam Fc" again.
-  bool calculated_ = false;
   bool kEdited_ = false;
 };
 

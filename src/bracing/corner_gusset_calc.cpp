@@ -27,8 +27,9 @@ double weldPerCm(double Fue, double Q, double D2, double f) {
   return kPhiW * Fue * 0.0707 * Q * 2 * D2 * f;
 }
 
-bool anyZero(std::initializer_list<double> xs) {
-  return std::any_of(xs.begin(), xs.end(), [](double x) { return x == 0; });
+// Sizes, strengths, capacities and factors that only make sense above zero.
+bool anyNotPositive(std::initializer_list<double> xs) {
+  return std::any_of(xs.begin(), xs.end(), [](double x) { return x <= 0; });
 }
 
 // Brace weld: four fillet lines of leg D mm.
@@ -59,8 +60,8 @@ Candidate bucklingSearch(double t0, const CornerGussetInput& in, double W, Lengt
 GussetRefusal generalGussetRefusal(const CornerGussetInput& in) {
   // A brace at or past the vertical (or below the horizontal) has no corner plate; its cosine
   // would only be nearly 0 with this pi and the outline would run off to huge numbers.
-  if (anyZero({in.A1, in.Fy, in.Q, in.Fue, in.B, in.E, in.Pc, in.tf, in.k, in.alpha}) ||
-      in.alpha < 0 || in.alpha >= 90 || model::intPart(in.D1) < 1)
+  if (anyNotPositive({in.A1, in.Fy, in.Q, in.Fue, in.B, in.E, in.Pc, in.tf, in.k, in.alpha}) ||
+      in.alpha >= 90 || model::intPart(in.D1) < 1 || in.Hb < 0 || in.Hc < 0)
     return GussetRefusal::Input;
   if (in.Hb == 0 && !in.columnBase) return GussetRefusal::BeamDepth;
   if (model::intPart(in.D1) > in.tf) return GussetRefusal::WeldOverFlange;
@@ -154,7 +155,8 @@ GeneralGusset generalGusset(const CornerGussetInput& in, double a) {
 }
 
 GussetRefusal squareGussetRefusal(const CornerGussetInput& in) {
-  if (anyZero({in.A1, in.Fy, in.Q, in.Fue, in.B, in.E, in.Pc, in.tf, in.Hb, in.k}))
+  if (anyNotPositive({in.A1, in.Fy, in.Q, in.Fue, in.B, in.E, in.Pc, in.tf, in.Hb, in.k}) ||
+      in.Hc < 0)
     return GussetRefusal::Input;
   if (model::intPart(in.D1) > in.tf) return GussetRefusal::WeldOverFlange;
   // No weld leg, no weld to grow the plate weld into, or a flat or vertical brace (whose plate

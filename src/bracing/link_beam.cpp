@@ -94,14 +94,35 @@ Form43::Form43(Program& program)
     sectionCheck.Command4.setEnabled(false);
   };
   Text6.onChange = [this] {
+    sectionChanged();
     const double E = Text6.number();
     if (E > 0) Text7.setRounded(E / 2.6, 0);
   };
-  Text9.onChange = [this] { axialChanged(); };
+  Text9.onChange = [this] {
+    sectionChanged();
+    axialChanged();
+  };
   // A new link length or storey length makes the kept storey rotation meaningless.
   Text20.onChange = [this] { Text25.setText(""); };
   Text24.onChange = [this] { Text25.setText(""); };
-  onUnload = [this] { app().form75().show(); };
+  for (model::TextBox* t :
+       {&Text1, &Text21, &Text2, &Text3, &Text4, &Text5, &Text7, &Text8, &Text22})
+    t->onChange = [this] { sectionChanged(); };
+  // A typed rotation is the user's own; one the check wrote belongs to the link it was found for.
+  Text25.onChange = [this] { thetaComputed_ = false; };
+  onLoad = [this] { thetaComputed_ = false; };
+  calculation({.button = &Command1,
+               .results = {&Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17,
+                           &Text23, &Text18, &Text26, &Text19},
+               .positive = {&Text1, &Text21, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8,
+                            &Text24}});
+}
+
+// The rotation the last check filled in is not the user's once the link it came from changes.
+void Form43::sectionChanged() {
+  if (!thetaComputed_) return;
+  Text25.setText("");
+  Text25.setBackColor(Text25.design().back);
 }
 
 void Form43::axialChanged() {
@@ -127,6 +148,12 @@ void Form43::check() {
                      .Vu = Text22.number(),
                      .L = Text24.number(),
                      .theta = Text25.number()};
+  const bool computed = in.theta == 0 || thetaComputed_;
+  // A link length of zero stands for the shear limit; a negative one is no link.
+  if (in.e < 0) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
   switch (checkLink(in)) {
     case LinkRefusal::InputError:
       app().msgBox(kInputErrorText);
@@ -146,6 +173,7 @@ void Form43::check() {
   else
     Text19.setText(kNoStiffenerText);
   Text25.setRounded(r.theta, 4);
+  thetaComputed_ = computed;
 
   const std::string gamma = model::str(model::roundHalfEven(r.gamma, 3));
   if (r.exceeded) {

@@ -168,6 +168,8 @@ class Form43 final : public Form {
 
   void check();
   void axialChanged();
+  void sectionChanged();
+  bool thetaComputed_ = false;
 };
 
 }  // namespace drenmak

@@ -217,6 +217,14 @@ Form9::Form9(Program& program)
   Command4.onClick = [this] { calFcre(); };
   Command5.onClick = [this] { beamForces(); };
   Command6.onClick = [this] { bolts(); };
+  const std::vector<model::Control*> results{&Text5,  &Text8,  &Text12, &Text6,  &Text22,
+                                             &Text13, &Text11, &Text26, &Text16, &Text14};
+  calculation({.button = &Command1,
+               .results = results,
+               .states = {&Command5, &Check3},
+               .positive = {&Text1, &Text2, &Text9, &Text7, &Text4, &Text15, &Text17, &Text20},
+               // The V box, the storey and bay and the bolt code serve the hand-overs.
+               .inputs = inputsBut(results, {&Check3, &Text23, &Text27, &Text29})});
 }
 
 void Form9::load() {
@@ -257,8 +265,6 @@ VGussetInput Form9::gussetInputs() {
           .edition1401 = Check4.checked()};
 }
 
-// A refused input leaves the earlier results and "Beam Forces" as they were, so that nothing
-// hands on forces no calculation found.
 void Form9::calculate() {
   const VGussetInput in = gussetInputs();
   switch (vGussetRefusal(in)) {

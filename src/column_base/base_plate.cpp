@@ -125,6 +125,12 @@ Form36::Form36(Program& program)
   Command4.onClick = [this] { toSectionCheck(); };
   Command2.onClick = [this] { toBoltCheck(); };
   Command3.onClick = [this] { toStiffenedPlate(); };
+  // B and D are results the user may overwrite: their change rechecks the plate live.
+  calculation({.button = &Command1,
+               .results = {&Text12, &Text24, &Text63, &Text51, &Text52, &Text5, &Text6, &Text1,
+                           &Text3, &Text10, &Text11},
+               .states = {&Command3},
+               .positive = {&Text8, &Text9, &Text4, &Combo1, &Combo2}});
 }
 
 BasePlateInputs Form36::inputs() {
@@ -179,6 +185,8 @@ void Form36::calculate() {
 
 // A plate typed by the user (or rewritten by the dialog), checked as it stands.
 void Form36::recheck(bool typedD) {
+  // Emptied with the results it belonged to: no plate to check.
+  if ((typedD ? Text11 : Text10).text().empty()) return;
   const BasePlateInputs in = inputs();
   if (Text49.number() != 0) {
     calmu();

@@ -109,6 +109,15 @@ Form35::Form35(Program& program)
     hide();
     app().form15().show();
   };
+  calculation(
+      {.button = &Command1,
+       .results = {&Text8, &Text12, &Text13, &Text14, &Text19, &Text20, &Text21, &Text22, &Text26,
+                   &Text27, &Text28, &Text29, &Text30, &Text31, &Text32, &Text33, &Text34},
+       .positive = {&Text10, &Text37, &Text24, &Text9, &Text11, &Text5, &Text6, &Text17, &Text16},
+       // The inertias are only shown, and the bolt code only says which force goes on.
+       .inputs = {&Text10, &Text37, &Text24, &Text9,  &Text11, &Text1, &Text35,
+                  &Text2,  &Text36, &Text15, &Text5,  &Text6,  &Text7, &Text23,
+                  &Combo1, &Text16, &Text17, &Text18, &Check1, &Text25}});
 }
 
 void Form35::calculate() {

@@ -9,7 +9,7 @@ using model::checkedDiv;
 
 bool columnSpliceRefused(const ColumnSpliceInputs& in) {
   for (double x : {in.Ry, in.Fy, in.Fyp, in.Zx, in.Zy, in.H, in.hx, in.hy, in.Fue, in.Qw, in.aw})
-    if (x == 0) return true;
+    if (x <= 0) return true;
   if (in.hx - 2 * in.Sx <= 0 || in.hy - 2 * in.Sy <= 0) return true;
   return 0.707 * in.aw * in.Fue * in.Qw * 0.45 <= 0;
 }

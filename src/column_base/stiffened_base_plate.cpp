@@ -54,18 +54,15 @@ Form38::Form38(Program& program)
             .height = kOutputsTop + kL.height(4) + kL.margin}) {
   registerPicture(kPlan, plan());
   Command1.onClick = [this] {
-    // Results of other inputs must not go on to the stiffener design.
-    Command2.setEnabled(false);
-    for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text8, &Text9, &Text12}) {
-      if (t->number() <= 0) {
-        app().msgBox(kInputErrorText);
-        return;
-      }
-    }
     calplate();
     Command2.setEnabled(true);
   };
   Command2.onClick = [this] { toStiffenerDesign(); };
+  // "Stiff Design" hands on the thickness found, so it waits for a calculation of these inputs.
+  calculation({.button = &Command1,
+               .results = {&Text4, &Text5, &Text6, &Text7},
+               .states = {&Command2},
+               .positive = {&Text1, &Text2, &Text3, &Text8, &Text9, &Text12, &Text11}});
 }
 
 void Form38::calplate() {

@@ -131,6 +131,9 @@ Form60::Form60(Program& program)
   onLoad = [this] { Option1.setValue(true); };
   Text1.onChange = [this] { followBottomFlange(); };
   Command1.onClick = [this] { calculate(); };
+  calculation({.button = &Command1,
+               .results = {&Text9, &Text10, &Text11},
+               .positive = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8}});
 }
 
 // The top flange follows the bottom flange once the whole profile is given.
@@ -155,7 +158,6 @@ void Form60::calculate() {
                                                  : 1};
   if (!deckInputsGiven(in)) {
     app().msgBox(kInputErrorText);
-    clearResults();
     return;
   }
   const DeckCheck r = deckCheck(in);
@@ -164,14 +166,6 @@ void Form60::calculate() {
   Text9.setRounded(r.Isec, 2);
   Text10.setRounded(r.DCR, 2);
   Text11.setRounded(r.PhiMn / 100000, 2);
-}
-
-// No ratio after an input error: "0" in the results, and no pass or fail colour.
-void Form60::clearResults() {
-  Text9.setText("0");
-  Text10.setText("0");
-  Text11.setText("0");
-  Text10.setBackColor(model::kGrey);
 }
 
 }  // namespace drenmak

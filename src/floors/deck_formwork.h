@@ -59,7 +59,6 @@ class Form60 final : public Form {
 
   void followBottomFlange();
   void calculate();
-  void clearResults();
 };
 
 }  // namespace drenmak

@@ -231,6 +231,16 @@ Form8::Form8(Program& program)
   onUnload = [this] {
     if (!app().form22().visible()) app().form4().show();
   };
+  const std::vector<model::Control*> results{&Text42, &Text20, &Text21, &Text22, &Text23, &Text24,
+                                             &Text25, &Text26, &Text27, &Text28, &Text29, &Text30,
+                                             &Text31, &Text32, &Text33, &Text34, &Text35, &Text36,
+                                             &Text37, &Text38, &Text39};
+  calculation({.button = &Command1,
+               .results = results,
+               .positive = {&Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13,
+                            &Text17, &Text19},
+               // The flange width only goes on to the composite beam.
+               .inputs = inputsBut(results, {&Text40})});
 }
 
 void Form8::load() {
@@ -239,7 +249,6 @@ void Form8::load() {
   Label40.setVisible(false);
 }
 
-// Refused input shows its message and leaves every result and colour as it was.
 void Form8::calculate() {
   const FloorInputs in{.mix = {.H = Text1.number(),
                                .A = Text2.number(),

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "model/errors.h"
 #include "model/textfile.h"
@@ -67,23 +68,35 @@ Form46::Form46(Program& program)
       if (before) before();
     };
   };
-  for (model::TextBox* box :
-       {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10,
-        &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text23, &Text24,
-        &Text25, &Text26, &Text27, &Text28, &Text29, &Text30, &Text37, &Text38, &Text39, &Text40,
-        &Text41, &Text42, &Text43, &Text48, &Text51, &Text52, &Text53})
-    needsCheck(*box, &model::Control::onChange);
+  const std::vector<model::TextBox*> data{
+      &Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10,
+      &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text23, &Text24,
+      &Text25, &Text26, &Text27, &Text28, &Text29, &Text30, &Text37, &Text38, &Text39, &Text40,
+      &Text41, &Text42, &Text43, &Text48, &Text51, &Text52, &Text53};
+  for (model::TextBox* box : data) needsCheck(*box, &model::Control::onChange);
   for (model::CheckBox* box : {&Check2, &Check3, &Check4, &Check7})
     needsCheck(*box, &model::Control::onClick);
+
+  // The properties and the drawing belong to the section data; the export's names and target
+  // do not. Save refuses a section whose properties were emptied.
+  std::vector<model::Control*> inputs(data.begin(), data.end());
+  inputs.insert(inputs.end(), {&Check2, &Check3, &Check4, &Check7});
+  calculation({.button = &command3,
+               .results = {&Text19, &Text22, &Text20, &Text21, &Text33, &Text31, &Text32, &Text36,
+                           &Text34, &Text35, &Text45, &Text46, &Text49, &Text50, &Text55, &Text56,
+                           &Picture9, &Picture20},
+               .states = {&Picture9},
+               .inputs = std::move(inputs)});
 }
 
 namespace {
 
 int sectionCode(Form46& f) { return static_cast<int>(model::val(f.app().form45().Text1.text())); }
 
+// A negative dimension is no more a value than a missing one.
 bool allPresent(std::initializer_list<model::TextBox*> boxes) {
   for (model::TextBox* b : boxes)
-    if (b->number() == 0) return false;
+    if (b->number() <= 0) return false;
   return true;
 }
 
@@ -111,6 +124,9 @@ void Form46::check() {
   in.c = Text18.number();
   in.boxPlate = Check4.value() == 1;
   in.join = Check2.value() == 1;
+  // Plates and the spacing may be left out, never negative.
+  for (model::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text18})
+    if (b->number() < 0) in.present = false;
   const sections::GeometryVerdict v = sections::checkGeometry(in);
   if (!v.message.empty()) app().msgBox(v.message, v.title);
   command3.setEnabled(v.pass);

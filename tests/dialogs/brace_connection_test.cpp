@@ -159,7 +159,6 @@ TEST_F(BraceConnection, CalculateLeavesTheThicknessOfTheUnroundedWidth) {
   EXPECT_EQ(f().Text13.text(), "2.03");
   EXPECT_EQ(f().Text11.text(), "69");  // 2 x 23.26 + 10 + 12.3 = 68.83
   // Typing the width recomputes with it: B = 30 gives t0 = 1.51, which passes.
-  type(f().Text7, "12");
   type(f().Text12, "30");
   EXPECT_EQ(f().Text13.text(), "1.51");
   EXPECT_EQ(f().Text5.text(), "24");
@@ -167,7 +166,7 @@ TEST_F(BraceConnection, CalculateLeavesTheThicknessOfTheUnroundedWidth) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(BraceConnection, RefusedInputsGiveTheirMessageAndKeepTheResults) {
+TEST_F(BraceConnection, RefusedInputsGiveTheirMessageAndLeaveNoResults) {
   code([&] { f().show(); });
   struct Case {
     model::TextBox* field;
@@ -175,10 +174,11 @@ TEST_F(BraceConnection, RefusedInputsGiveTheirMessageAndKeepTheResults) {
     const char* message;
   };
   const char* inputError = Form37::kInputErrorText;
-  for (const Case& c : {Case{&f().Text1, "", inputError}, Case{&f().Text31, "", inputError},
-                        Case{&f().Text29, "", inputError}, Case{&f().Text20, "0.5", inputError},
-                        Case{&f().Text31, "-10", inputError}, Case{&f().Text24, "-2", inputError},
-                        Case{&f().Text20, "10.7", Form37::kWeldSizeText}}) {
+  for (const Case& c :
+       {Case{&f().Text1, "", inputError}, Case{&f().Text31, "", inputError},
+        Case{&f().Text29, "", inputError}, Case{&f().Text20, "0.5", inputError},
+        Case{&f().Text31, "-10", inputError}, Case{&f().Text24, "-2", inputError},
+        Case{&f().Text7, "-12", inputError}, Case{&f().Text20, "10.7", Form37::kWeldSizeText}}) {
     SCOPED_TRACE(c.field->name() + " " + c.text);
     brace();
     type(f().Text24, "5");
@@ -189,17 +189,19 @@ TEST_F(BraceConnection, RefusedInputsGiveTheirMessageAndKeepTheResults) {
     click(f().Command1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, c.message);
-    EXPECT_EQ(f().Text5.text(), "24");
-    EXPECT_EQ(f().Text11.text(), "69");
-    EXPECT_EQ(f().Text13.text(), "2.06");
+    for (model::TextBox* t : {&f().Text5, &f().Text11, &f().Text12, &f().Text13})
+      EXPECT_EQ(t->text(), "") << t->name();
+    EXPECT_FALSE(f().Text12.enabled());
+    EXPECT_FALSE(f().Command4.enabled());
   }
-  // A negative width is refused too; the thickness stays.
+  // A negative width is refused too, and leaves no thickness.
   brace();
   type(f().Text24, "5");
+  click(f().Command1);
   platform.messages.clear();
   type(f().Text12, "-4");
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(f().Text13.text(), "2.06");
+  EXPECT_EQ(f().Text13.text(), "");
 }
 
 TEST_F(BraceConnection, AnEndlessThicknessSearchStopsWithAMessage) {
@@ -222,12 +224,26 @@ TEST_F(BraceConnection, WeldCalRefusesAMissingWidth) {
   click(f().Command1);
   click(f().Command4);
   EXPECT_EQ(f().Text6.text(), "1.35");
+  // A new angle empties the lower plate found for the old one.
+  type(f().Text8, "50");
+  EXPECT_EQ(f().Text6.text(), "");
+  click(f().Command4);
+  ASSERT_NE(f().Text6.text(), "");
+  // So does a new width; an empty one is refused.
   type(f().Text12, "");
+  EXPECT_EQ(f().Text6.text(), "");
   platform.messages.clear();
   click(f().Command4);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, Form37::kInputErrorText);
-  EXPECT_EQ(f().Text6.text(), "1.35");
+  EXPECT_EQ(f().Text6.text(), "");
+  // The brace itself: the plate and the lower plate go, and "Weld Cal" waits for Calculate.
+  click(f().Command1);
+  click(f().Command4);
+  type(f().Text1, "20");
+  EXPECT_EQ(f().Text13.text(), "");
+  EXPECT_EQ(f().Text6.text(), "");
+  EXPECT_FALSE(f().Command4.enabled());
 }
 
 }  // namespace

@@ -432,3 +432,50 @@ TEST_F(BuiltUpSections, ChannelsOfAnotherDepthThanTheIKeepCalculateOff) {
   EXPECT_EQ(shown(platform), std::vector<std::string>{"notice: error is not  hu=hI ?"});
   EXPECT_FALSE(b.command3.enabled());
 }
+
+TEST_F(BuiltUpSections, SaveRefusesASectionWhoseDataChangedSinceCalculate) {
+  Form46& b = builder();
+  click(arrangement(1));
+  click(program.form45().Command1);
+  pickRow();  // IPE 200
+  ASSERT_EQ(model::user::type(b.Text1, "10"), std::nullopt);
+  ASSERT_EQ(model::user::type(b.Text2, "120"), std::nullopt);
+  click(b.command2);
+  click(b.command3);
+  ASSERT_NE(b.Text19.text(), "");
+  ASSERT_FALSE(b.Picture9.drawing().ops.empty());
+  // A thicker plate: the old area and inertias no longer belong to what the fields show.
+  ASSERT_EQ(model::user::type(b.Text1, "12"), std::nullopt);
+  for (model::TextBox* t : {&b.Text19, &b.Text22, &b.Text20, &b.Text35, &b.Text49})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_TRUE(b.Picture9.drawing().ops.empty());
+  // The names and the target of the export are not section data.
+  ASSERT_EQ(model::user::type(b.Text47, "BU1"), std::nullopt);
+  click(b.Check6);
+  click(program.form48().Check4);
+  shown(platform);
+  platform.saveAnswers.push_back("never.txt");
+  click(b.command4);
+  EXPECT_EQ(shown(platform),
+            std::vector<std::string>{"Notice: Please calculate the section before saving it !"});
+  EXPECT_TRUE(platform.saveRequests.empty());
+}
+
+TEST_F(BuiltUpSections, CheckRefusesNegativeProfileAndPlateSizes) {
+  Form46& b = builder();
+  click(arrangement(1));
+  click(program.form45().Command1);
+  for (auto [field, typed] :
+       {std::pair{&b.Text1, "-10"}, {&b.Text2, "-120"}, {&b.Text9, "-8.5"}, {&b.Text18, "-5"}}) {
+    SCOPED_TRACE(field->name());
+    pickRow();
+    ASSERT_EQ(model::user::type(b.Text1, "10"), std::nullopt);
+    ASSERT_EQ(model::user::type(b.Text2, "120"), std::nullopt);
+    b.Text18.setText("");
+    ASSERT_TRUE(program.act([&] { field->setText(typed); }));
+    shown(platform);
+    click(b.command2);
+    EXPECT_EQ(shown(platform), std::vector<std::string>{kInputError});
+    EXPECT_FALSE(b.command3.enabled());
+  }
+}

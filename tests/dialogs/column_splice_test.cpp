@@ -131,7 +131,9 @@ TEST(ColumnSpliceCalc, RefusesZeroRequiredInputsPlatesWithoutWidthAndWeldsWithou
          in.Fue = -4900;
          in.Qw = -0.75;
        },
-       false},
+       true},
+      {"Ry below 0", [](ColumnSpliceInputs& in) { in.Ry = -1.15; }, true},
+      {"Zx below 0", [](ColumnSpliceInputs& in) { in.Zx = -3000; }, true},
       {"no Pu, shares or set-backs",
        [](ColumnSpliceInputs& in) { in.Pu = in.rx = in.ry = in.Sx = in.Sy = in.Qx = in.Qy = 0; },
        false},
@@ -245,9 +247,12 @@ TEST_F(ColumnSplice, WorkedExampleWhateverTheInertias) {
   click(f.Command1);
   EXPECT_EQ(results(), kWorkedShown);
   EXPECT_TRUE(platform.messages.empty());
-  // The column's inertias take no part.
-  f.Text3.setText("99999");
-  f.Text4.setText("1");
+  // The column's inertias take no part, so the results stay.
+  ASSERT_TRUE(program.act([&] {
+    f.Text3.setText("99999");
+    f.Text4.setText("1");
+  }));
+  EXPECT_EQ(results(), kWorkedShown);
   click(f.Command1);
   EXPECT_EQ(results(), kWorkedShown);
   // "401": Qw 1.0 raises Fw by 1 / 0.75.
@@ -256,19 +261,29 @@ TEST_F(ColumnSplice, WorkedExampleWhateverTheInertias) {
   EXPECT_EQ(f.Text32.text(), "2338.4");
 }
 
-TEST_F(ColumnSplice, RefusedInputKeepsThePreviousResults) {
+TEST_F(ColumnSplice, RefusedInputLeavesNoResults) {
+  const Strings none(kWorkedShown.size(), "");
   enterWorkedExample();
   click(f.Command1);
-  for (model::TextBox* t : {&f.Text11, &f.Text24, &f.Text17}) {
-    SCOPED_TRACE(t->name());
+  // A negative Zx once gave Tx 0 and Vuy -55.2 without a word.
+  for (auto [t, typed] : {std::pair{&f.Text11, ""},
+                          {&f.Text24, ""},
+                          {&f.Text17, ""},
+                          {&f.Text24, "-3000"},
+                          {&f.Text5, "-44"},
+                          {&f.Text15, "-1.15"}}) {
+    SCOPED_TRACE(t->name() + " " + typed);
     const std::string was = t->text();
-    type(*t, "");
+    type(*t, typed);
+    EXPECT_EQ(results(), none);
     platform.messages.clear();
     click(f.Command1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "error in input data...!");
-    EXPECT_EQ(results(), kWorkedShown);
+    EXPECT_EQ(results(), none);
     type(*t, was);
+    click(f.Command1);
+    ASSERT_EQ(results(), kWorkedShown);
   }
   // Set-backs that leave the x plates no width.
   type(f.Text7, "22");

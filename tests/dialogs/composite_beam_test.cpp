@@ -372,6 +372,9 @@ TEST_F(CompositeBeam, DeckWorkedExample) {
             std::vector<std::string>(6, ""));
   EXPECT_EQ(f().Text19.backColor(), model::kGrey);
   EXPECT_EQ(f().Label23.caption(), "");
+  // The mark on the area goes with the next change of an input.
+  type(f().Text13, "250");
+  EXPECT_EQ(f().Text10.backColor(), model::kWhite);
 }
 
 TEST_F(CompositeBeam, SpacingAboveTheMaximumWarnsAndAWeakBeamShowsRed) {
@@ -412,11 +415,14 @@ TEST_F(CompositeBeam, StudWorkedExampleAndTheStudDefaults) {
   EXPECT_EQ(results(),
             (std::vector<std::string>{"68400", "6454.1", "22", "22", "3.83", "3.19", "11.13"}));
   EXPECT_EQ(f().Text19.backColor(), model::kLightGreen);
-  // A geometry refusal empties the results but the spacing.
+  // A new slab empties the results of the old one, the spacing with them; a geometry refusal
+  // leaves none.
   type(f().Text8, "7.8");
+  EXPECT_EQ(results(), std::vector<std::string>(7, ""));
+  EXPECT_EQ(f().Text19.backColor(), model::kGrey);
   click(f().Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{kStudSlab});
-  EXPECT_EQ(results(), (std::vector<std::string>{"", "", "", "22", "", "", ""}));
+  EXPECT_EQ(results(), std::vector<std::string>(7, ""));
   EXPECT_EQ(f().Text19.backColor(), model::kGrey);
 }
 

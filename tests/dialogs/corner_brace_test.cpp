@@ -435,7 +435,7 @@ TEST_F(CornerBrace, SquarePlateRunRewritesKOncePerProgramRun) {
   EXPECT_FALSE(f().Command7.enabled());
 }
 
-TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndKeepsBeamFcAvailable) {
+TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndEmptiesTheResults) {
   code([&] { f().show(); });
   // Before any calculation the box sets no flag.
   click(f().Check1);
@@ -445,9 +445,12 @@ TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndKeepsBeamFcAvailable)
   fill("45");
   click(f().Command1);
   EXPECT_EQ(f().Text37.text(), "25.14");
+  EXPECT_TRUE(f().Command5.enabled());
+  // Another mode: the square plate's results and the buttons that hand them on go.
   click(f().Check1);
-  EXPECT_TRUE(f().beamForcesAvailable());
   EXPECT_FALSE(f().Command5.enabled());
+  EXPECT_FALSE(f().Command7.enabled());
+  EXPECT_FALSE(f().Check3.enabled());
   EXPECT_TRUE(f().Frame4.visible());
   EXPECT_TRUE(f().Picture3.visible());
   EXPECT_FALSE(f().Picture4.visible());
@@ -456,30 +459,58 @@ TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndKeepsBeamFcAvailable)
   EXPECT_EQ(f().Label20.caption(), "Hb=");
   EXPECT_EQ(f().Text37.text(), "");
   EXPECT_EQ(f().Text13.text(), "");
+  EXPECT_EQ(f().Text33.text(), "");
   // The column-base plate lands on the base: Hb is 0, no vertical force on it.
   click(f().Command1);
   EXPECT_EQ(f().Text57.text(), "0");
   EXPECT_EQ(f().Text51.text(), "0");
   EXPECT_FALSE(f().Command5.enabled());
+  // Back from the column base: nothing calculated for this mode, so "Beam Fc" waits.
   click(f().Check1);
-  EXPECT_TRUE(f().Command5.enabled());
+  EXPECT_EQ(f().Text57.text(), "");
+  EXPECT_FALSE(f().Command5.enabled());
   EXPECT_TRUE(f().Text25.visible());
   EXPECT_FALSE(f().Text9.visible());
   // Inside the window the next calculation draws the square plate.
   EXPECT_FALSE(f().Frame4.visible());
-  // The flag outlives the dialog, but a fresh opening has no lever radius yet: the button waits
-  // for a calculation of this opening.
-  close(f());
+  click(f().Command1);
+  EXPECT_TRUE(f().Command5.enabled());
+}
+
+TEST_F(CornerBrace, AnInputChangeEmptiesTheResultsAndTheHandOverButtons) {
   code([&] { f().show(); });
-  click(f().Check1);
-  click(f().Check1);
-  EXPECT_TRUE(f().beamForcesAvailable());
-  EXPECT_FALSE(f().Command5.enabled());
   fill("45");
   click(f().Command1);
-  click(f().Check1);
-  click(f().Check1);
-  EXPECT_TRUE(f().Command5.enabled());
+  ASSERT_EQ(f().Text13.text(), "1.04");
+  type(f().Text17, "70");  // Pc
+  for (model::TextBox* t : {&f().Text5, &f().Text13, &f().Text37, &f().Text40, &f().Text33})
+    EXPECT_EQ(t->text(), "") << t->name();
+  for (model::Control* c : std::vector<model::Control*>{&f().Command5, &f().Check3, &f().Check4,
+                                                        &f().Command7, &f().Command8})
+    EXPECT_FALSE(c->enabled()) << c->displayName();
+  // The storey height only serves "P - Cal": the results stay.
+  click(f().Command1);
+  code([&] { f().Text30.setText("3.2"); });
+  EXPECT_NE(f().Text13.text(), "");
+}
+
+TEST_F(CornerBrace, NegativeSizesAndCapacitiesAreRefused) {
+  code([&] { f().show(); });
+  for (auto [field, typed] : {std::pair{&f().Text7, "-16"},
+                              {&f().Text17, "-110"},
+                              {&f().Text24, "-30"},
+                              {&f().Text25, "-40"},
+                              {&f().Text60, "-0.6"}}) {
+    SCOPED_TRACE(field->name());
+    fill("30");
+    type(*field, typed);
+    platform.inputAnswers.push_back(std::nullopt);
+    click(f().Command1);
+    EXPECT_EQ(messages(), std::vector<std::string>{Form6::kInputErrorText});
+    EXPECT_EQ(f().Text50.text(), "");
+    EXPECT_EQ(f().Text13.text(), "");
+    type(f().Text60, "0.6");
+  }
 }
 
 // ---- hand-overs with the dialogs around it
@@ -623,6 +654,31 @@ TEST_F(CornerBrace, BraceAngleOkHandsBackToTheCallerOnlyAfterCal) {
   EXPECT_EQ(f().Text10.text(), "28");
   EXPECT_EQ(f().Text30.text(), "3.2");
   EXPECT_EQ(f().Text36.text(), "1");
+}
+
+// An angle found for another storey height is not handed back.
+TEST_F(CornerBrace, BraceAngleChangedAfterCalHandsNothingBack) {
+  code([&] {
+    f().show();
+    f().Text10.setText("40");
+  });
+  code([&] { angle().openFor(drenmak::Form14::Caller::Corner); });
+  type(angle().Text1, "3.2");
+  type(angle().Text2, "6");
+  click(angle().Command1);
+  ASSERT_EQ(angle().Text3.text(), "28");
+  type(angle().Text1, "4");
+  EXPECT_EQ(angle().Text3.text(), "");
+  EXPECT_TRUE(angle().Check1.enabled());
+  messages();
+  click(angle().Command2);
+  EXPECT_EQ(messages(), std::vector<std::string>{drenmak::Form14::kInputErrorText});
+  EXPECT_EQ(f().Text10.text(), "40");
+  // A bay of no length is no brace.
+  type(angle().Text2, "-6");
+  click(angle().Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{drenmak::Form14::kInputErrorText});
+  EXPECT_EQ(angle().Text3.text(), "");
 }
 
 }  // namespace

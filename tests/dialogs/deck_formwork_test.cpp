@@ -138,7 +138,7 @@ TEST_F(DeckFormwork, DefaultsOverOneTwoAndThreeSpans) {
   }
 }
 
-TEST_F(DeckFormwork, AnInputErrorWritesZerosWithoutAPassOrFailColour) {
+TEST_F(DeckFormwork, AnInputErrorLeavesNoRatioAndNoPassOrFailColour) {
   code([&] { f().show(); });
   type(f().Text8, "300");
   click(f().Command1);
@@ -150,11 +150,17 @@ TEST_F(DeckFormwork, AnInputErrorWritesZerosWithoutAPassOrFailColour) {
                              {&f().Text4, "-6.5"}}) {
     const std::string was = field->text();
     type(*field, text);
+    // The ratio of the old profile goes with the change.
+    EXPECT_EQ(results(), (std::vector<std::string>{"", "", ""})) << text;
+    EXPECT_EQ(f().Text10.backColor(), f().Text10.design().back) << text;
     click(f().Command1);
     EXPECT_EQ(messages(), std::vector<std::string>{Form60::kInputErrorText}) << text;
-    EXPECT_EQ(results(), (std::vector<std::string>{"0", "0", "0"})) << text;
-    EXPECT_EQ(f().Text10.backColor(), model::kGrey) << text;
+    EXPECT_EQ(results(), (std::vector<std::string>{"", "", ""})) << text;
+    EXPECT_EQ(f().Text10.backColor(), f().Text10.design().back) << text;
     type(*field, was);
+    click(f().Command1);
+    ASSERT_EQ(f().Text10.backColor(), model::kRed);
+    messages();
   }
 }
 

@@ -251,7 +251,7 @@ TEST_F(FloorVibration, TooGreatADeflectionIsRed) {
   EXPECT_EQ(f().Text33.backColor(), model::kLightGreen);
 }
 
-TEST_F(FloorVibration, RefusedInputKeepsResultsAndColour) {
+TEST_F(FloorVibration, RefusedInputLeavesNoResultsAndNoColour) {
   struct Case {
     model::TextBox Form8::*field;
     const char* text;
@@ -266,16 +266,19 @@ TEST_F(FloorVibration, RefusedInputKeepsResultsAndColour) {
   code([&] { f().show(); });
   typeWorkedFloor();
   type(f().Text8, "9");
-  click(f().Command1);
-  const Strings red = results();
+  const Strings none(kWorked.size(), "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    click(f().Command1);
+    ASSERT_EQ(f().Text33.backColor(), model::kRed);
     const std::string kept = (f().*c.field).text();
     type(f().*c.field, c.text);
+    EXPECT_EQ(results(), none);
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{c.message});
-    EXPECT_EQ(results(), red);
-    EXPECT_EQ(f().Text33.backColor(), model::kRed);
+    EXPECT_EQ(results(), none);
+    EXPECT_EQ(f().Text33.backColor(), model::kGrey);
+    EXPECT_EQ(f().Text42.backColor(), 0x00FF00u);
     type(f().*c.field, kept);
   }
 }

@@ -197,7 +197,7 @@ TEST_F(LinkBeam, IntermediateLinkMessageAndResults) {
   EXPECT_EQ(f().Text25.text(), "0.02");
 }
 
-TEST_F(LinkBeam, RefusalsLeaveTheResults) {
+TEST_F(LinkBeam, RefusalsLeaveNoResults) {
   code([&] { f().show(); });
   struct Case {
     model::TextBox* field;
@@ -207,6 +207,10 @@ TEST_F(LinkBeam, RefusalsLeaveTheResults) {
   for (const Case& c : {Case{&f().Text24, "", Form43::kInputErrorText},
                         Case{&f().Text9, "-5", Form43::kInputErrorText},
                         Case{&f().Text2, "20", Form43::kInputErrorText},
+                        // A negative web, flange or link length is no section.
+                        Case{&f().Text3, "-0.86", Form43::kInputErrorText},
+                        Case{&f().Text2, "0", Form43::kInputErrorText},
+                        Case{&f().Text20, "-50", Form43::kInputErrorText},
                         Case{&f().Text9, "203", Form43::kAxialText}}) {
     SCOPED_TRACE(c.field->name() + " " + c.text);
     section();
@@ -218,8 +222,9 @@ TEST_F(LinkBeam, RefusalsLeaveTheResults) {
     click(f().Command1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(lastMessage(), c.message);
-    EXPECT_EQ(f().Text18.text(), "108.64");
-    EXPECT_EQ(f().Text10.text(), "46.19");
+    EXPECT_EQ(f().Text18.text(), "");
+    EXPECT_EQ(f().Text10.text(), "");
+    type(f().Text20, "");
   }
   section();
   type(f().Text9, "150");
@@ -227,7 +232,37 @@ TEST_F(LinkBeam, RefusalsLeaveTheResults) {
   platform.messages.clear();
   click(f().Command1);
   EXPECT_EQ(lastMessage(), Form43::kRhoText);
-  EXPECT_EQ(f().Text18.text(), "108.64");
+  EXPECT_EQ(f().Text18.text(), "");
+}
+
+TEST_F(LinkBeam, AnInputChangeEmptiesTheResultsAndTheRotationTheCheckFilledIn) {
+  code([&] { f().show(); });
+  section();
+  click(f().Command1);
+  ASSERT_EQ(f().Text25.text(), "0.0145");
+  ASSERT_EQ(f().Text10.text(), "46.19");
+  // A thicker web: Vp = 0.6 x 2400 x 37.3 x 0.95 = 51026.4 kgf, es = 1.6 x 3136440 / 51026.4 =
+  // 98.35 cm. The old 0.0145 would give 0.0145 x 600 / 98.35 = 0.088 > 0.08.
+  type(f().Text3, "0.95");
+  EXPECT_EQ(f().Text25.text(), "");
+  EXPECT_EQ(f().Text10.text(), "");
+  EXPECT_EQ(f().Text19.text(), "");
+  platform.messages.clear();
+  click(f().Command1);
+  EXPECT_EQ(lastMessage(), "0.08  = دوران نهايي تير لينک");
+  EXPECT_EQ(f().Text25.text(), "0.0131");  // 0.08 x 98.35 / 600
+  EXPECT_EQ(f().Text10.text(), "51.03");
+  // Pressed again on the same link, the rotation it filled in still belongs to it...
+  click(f().Command1);
+  EXPECT_EQ(f().Text25.text(), "0.0131");
+  // ... and still goes with the next change; a typed rotation stays.
+  type(f().Text8, "2500");
+  EXPECT_EQ(f().Text25.text(), "");
+  type(f().Text25, "0.01");
+  click(f().Command1);
+  type(f().Text8, "2400");
+  EXPECT_EQ(f().Text25.text(), "0.01");
+  EXPECT_EQ(f().Text10.text(), "");
 }
 
 }  // namespace

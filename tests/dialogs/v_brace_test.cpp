@@ -236,8 +236,8 @@ TEST_F(VBrace, CalculateWritesTheWorkedExamples) {
   EXPECT_TRUE(f().Check3.enabled());
 }
 
-// Each refusal speaks and leaves the last results and the hand-over buttons as they were.
-TEST_F(VBrace, RefusedInputsLeaveResultsAndButtonsAlone) {
+// Each refusal speaks and leaves no results and no hand-over buttons.
+TEST_F(VBrace, RefusedInputsLeaveNoResultsAndNoHandOver) {
   open();
   fill();
   struct Case {
@@ -265,11 +265,20 @@ TEST_F(VBrace, RefusedInputsLeaveResultsAndButtonsAlone) {
   }
   click(f().Command1);
   ASSERT_EQ(f().Text13.text(), "0.88");
+  ASSERT_TRUE(f().Command5.enabled());
+  // A new area empties the plate found for the old one, and "Beam Forces" with it.
+  type(f().Text1, "20");
+  EXPECT_EQ(f().Text13.text(), "");
+  EXPECT_EQ(f().Text26.text(), "");
+  EXPECT_FALSE(f().Command5.enabled());
+  EXPECT_FALSE(f().Check3.enabled());
+  click(f().Command1);
+  ASSERT_NE(f().Text13.text(), "");
   type(f().Text1, "");
   click(f().Command1);
   EXPECT_EQ(takeMessages(platform), std::vector<std::string>{Form9::kInputErrorText});
-  EXPECT_EQ(f().Text13.text(), "0.88");
-  EXPECT_TRUE(f().Command5.enabled());
+  EXPECT_EQ(f().Text13.text(), "");
+  EXPECT_FALSE(f().Command5.enabled());
 }
 
 // A 9 mm weld on a 9 mm flange passes the flange test, but the plate found, 0.88 cm, is thinner
