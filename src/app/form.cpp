@@ -46,4 +46,18 @@ void Form::colourGoesWith(model::Control& field, const std::vector<model::Contro
   }
 }
 
+void Form::openedBy(model::Dialog& opener) {
+  opener_ = &opener;
+  openerLoad_ = opener.loads();
+}
+
+bool Form::backToOpener() {
+  model::Dialog* opener = opener_;
+  opener_ = nullptr;
+  // Closed since, or closed and touched again: that is not the opening that opened this one.
+  if (!opener || !opener->isLoaded() || opener->loads() != openerLoad_) return false;
+  opener->show();
+  return true;
+}
+
 }  // namespace drenmak

@@ -19,6 +19,10 @@ class Form : public model::Dialog {
       : model::Dialog(program, name, std::move(design)), program_(program) {}
   Program& app() const { return program_; }
 
+  // The dialog that opens this one and stays open, on the screen or stepped aside with its
+  // values: closing this one goes back to it.
+  void openedBy(model::Dialog& opener);
+
  protected:
   // Tests every one of the dialogs, in this order, without stopping at the first visible one
   // (each test loads a dialog that is not loaded, hidden); true when any of them is visible.
@@ -30,9 +34,14 @@ class Form : public model::Dialog {
   // A verdict shown in the colour of an input field goes, like the results, with a change of
   // any of the inputs. Wraps their handlers: call it after they are set.
   void colourGoesWith(model::Control& field, const std::vector<model::Control*>& inputs);
+  // On closing: shows the opener again when it is still open since it opened this dialog, and
+  // says so; the opener is forgotten either way. Looks without loading anything.
+  bool backToOpener();
 
  private:
   Program& program_;
+  model::Dialog* opener_ = nullptr;
+  long openerLoad_ = 0;
 };
 
 }  // namespace drenmak
