@@ -111,6 +111,7 @@ Form43::Form43(Program& program)
   // A typed rotation is the user's own; one the check wrote belongs to the link it was found for.
   Text25.onChange = [this] { thetaComputed_ = false; };
   onLoad = [this] { thetaComputed_ = false; };
+  onUnload = [this] { app().form75().show(); };
   calculation({.button = &Command1,
                .results = {&Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17,
                            &Text23, &Text18, &Text26, &Text19},

@@ -354,7 +354,7 @@ TEST_F(BasePlate, SmallerS2ThanS1IsRefusedOnlyWithAMoment) {
   type(f.Text49, "5");
   click(f.Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{Form36::kS1ErrorText});
-  EXPECT_EQ(f.Text10.text(), "38");
+  EXPECT_EQ(f.Text10.text(), "");
   type(f.Text43, "5");  // S2 = S1 passes
   click(f.Command1);
   EXPECT_TRUE(messages().empty());

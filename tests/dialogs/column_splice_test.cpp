@@ -177,7 +177,8 @@ TEST(ColumnSpliceCalc, ThicknessesThatNeverSettleStopAtTheBound) {
                               .Qw = 0.75,
                               .Fue = 4900,
                               .Pu = 103.79};
-  ASSERT_FALSE(drenmak::columnSpliceRefused(in));
+  // The dialog refuses the negative column; the calculation itself still keeps its bound.
+  ASSERT_TRUE(drenmak::columnSpliceRefused(in));
   try {
     drenmak::columnSplice(in);
     FAIL() << "no bound";

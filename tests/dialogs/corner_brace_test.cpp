@@ -480,6 +480,7 @@ TEST_F(CornerBrace, ColumnBaseSwapsFramesAndTheBeamDepthAndEmptiesTheResults) {
 TEST_F(CornerBrace, AnInputChangeEmptiesTheResultsAndTheHandOverButtons) {
   code([&] { f().show(); });
   fill("45");
+  type(f().Text17, "60");
   click(f().Command1);
   ASSERT_EQ(f().Text13.text(), "1.04");
   type(f().Text17, "70");  // Pc

@@ -208,14 +208,17 @@ TEST_F(StiffenedPlate, TheBasePlateMomentAxisAndUpliftChooseTheCase) {
   EXPECT_EQ(f.Text7.text(), "2.15");
 }
 
-// A later input error takes "Stiff Design" away, so that no stale thickness is handed on.
+// A later input takes the results and "Stiff Design" away, so that no stale thickness is
+// handed on.
 TEST_F(StiffenedPlate, AnInputErrorStopsAndDisablesStiffDesign) {
   hColumnPlate();
   click(f.Command1);
   type(f.Text9, "0");
+  EXPECT_EQ(f.Text4.text(), "");
+  EXPECT_FALSE(f.Command2.enabled());
   click(f.Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_EQ(f.Text4.text(), "899");
+  EXPECT_EQ(f.Text4.text(), "");
   EXPECT_FALSE(f.Command2.enabled());
   type(f.Text9, "30");
   f.Text11.setText("0");  // hidden: handed by the base plate dialog
@@ -238,6 +241,8 @@ TEST_F(StiffenedPlate, StiffDesignHandsTheStripToTheStiffeners) {
   EXPECT_EQ(s.Text4.text(), "2");
   EXPECT_EQ(s.Text14.text(), "21500");
   click(f.Check1);
+  EXPECT_FALSE(f.Command2.enabled());
+  click(f.Command1);
   click(f.Command2);
   EXPECT_EQ(s.Text4.text(), "4");
   EXPECT_TRUE(f.isShown());
@@ -274,10 +279,14 @@ TEST_F(StiffenedPlate, StiffenerDesignColoursItsResults) {
   EXPECT_EQ(s.Text15.text(), "1.0");
   test_support::select(s.Combo2, 0);
   EXPECT_EQ(s.Text3[1].text(), "4200");
+  // The verdicts go with the inputs they were found for, the one on the thickness too.
+  EXPECT_EQ(s.Text7.text(), "");
+  EXPECT_EQ(s.Text11.backColor(), model::kGrey);
+  EXPECT_EQ(s.Text2.backColor(), s.Text2.design().back);
   type(s.Text2, "0");
   click(s.Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_EQ(s.Text7.text(), "6.19");
+  EXPECT_EQ(s.Text7.text(), "");
   close(s);
   EXPECT_TRUE(f.isShown());
 }

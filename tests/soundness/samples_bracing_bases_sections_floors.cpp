@@ -95,7 +95,7 @@ AddSamples add{
            p.form47().Command1.press();
            p.form45().Command1.press();
            drenmak::Form46& b = p.form46();
-           b.GRID.setRow(b.GRID.fixedRows());
+           b.GRID.setRow(1);  // the first profile under the header
            b.GRID.setCol(0);
            b.GRID.onClick();
            b.Text1.setText("10");
