@@ -82,6 +82,7 @@ void Form31::checkBeam() {
                                             .Lb = Text7.number()});
   }
   p.form34().show();
+  p.form34().setUpRoad();
   toForm34(Text7.text(), Text6.text());
   if (p.form6().visible()) toForm34Corner(form6Depth(), Text9.text());
   if (!chevron) return;
