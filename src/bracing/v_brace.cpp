@@ -209,7 +209,7 @@ Form9::Form9(Program& program)
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] {
     Form14& angle = app().form14();
-    angle.show();
+    angle.openFor(Form14::Caller::Chevron);
     angle.Check1.setVisible(false);
     angle.Label8.setVisible(true);
   };
