@@ -60,11 +60,15 @@ void Form34::setUpRoad() {
   Label9[1].setCaption(chevron ? "Mg=" : "Vg=");
   Label10[1].setCaption(chevron ? "t.m" : "ton");
   Label11[10].setCaption(chevron ? "لنگر ثقلي" : "برش ثقلي");
-  for (model::Control* c : std::initializer_list<model::Control*>{
-           &Label7[6], &Label8[5], &Label11[4], &Text13, &Label7[7], &Label11[7], &Text14, &Check1})
-    c->setVisible(false);
-  Label7[6].setCaption("Z=");
-  Label11[4].setCaption("اساس مقطع پلاستيک");
+  // On the chevron road the forces sheet shows these rows; another road may not find them.
+  if (!chevron) {
+    for (model::Control* c :
+         std::initializer_list<model::Control*>{&Label7[6], &Label8[5], &Label11[4], &Text13,
+                                                &Label7[7], &Label11[7], &Text14, &Check1})
+      c->setVisible(false);
+    Label7[6].setCaption("Z=");
+    Label11[4].setCaption("اساس مقطع پلاستيک");
+  }
   Command4.setVisible(true);
   Command5.setVisible(true);
   Picture2.setVisible(false);

@@ -104,8 +104,9 @@ class Form34 final : public Form {
 
   // What the opening road gives this dialog, set on every opening: a caller test may have
   // loaded it hidden on another road, or another road may have left it open. The gravity row
-  // takes the moment on the chevron road and the shear on the others; the rows of the chevron
-  // flexure check and the section check's picture start hidden, "Stahl" and "PG" shown.
+  // takes the moment on the chevron road and the shear on the others; off the chevron road the
+  // rows of its flexure check start hidden; the section check's picture starts hidden, "Stahl"
+  // and "PG" shown.
   void setUpRoad();
 
   // The shear factor: survives unload; 0.9 once closed, 1.0 after "Stahl", 0 after "PG".

@@ -126,10 +126,8 @@ void Form31::toForm34Chevron(const std::optional<std::string>& d,
   beam.Text18.setRounded(forces.Vd, 2);
   beam.Text19.setText(vtf);
   // Allowable mode works with the elastic modulus.
-  if (!ultimate) {
-    beam.Label7[6].setCaption("S=");
-    beam.Label11[4].setCaption("اساس مقطع");
-  }
+  beam.Label7[6].setCaption(ultimate ? "Z=" : "S=");
+  beam.Label11[4].setCaption(ultimate ? "اساس مقطع پلاستيک" : "اساس مقطع");
 }
 
 }  // namespace drenmak
