@@ -335,6 +335,7 @@ void Form15::webControl() {
   Program& p = app();
   p.form34().openedBy(*this);
   p.form34().show();
+  p.form34().setUpRoad();
   const bool noGusset = !anyVisible({&p.form6(), &p.form9()});
   toForm34(readISection(), noGusset);
   // Hidden, not closed: the section goes back to no caller from here.
