@@ -1,6 +1,9 @@
 #include "members/beam_check.h"
 
+#include <numbers>
+
 #include "app/main_menu.h"
+#include "app/sketch.h"
 #include "beam_connections/angle_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
@@ -10,6 +13,70 @@
 #include "shared/profile_picker.h"
 
 namespace drenmak {
+
+namespace {
+
+constexpr model::Color kSteel = 0x808080, kWeb = 0xE8E8E8, kInk = 0x804000;
+constexpr double kPi = std::numbers::pi;
+
+// A beam in elevation from x1 to x2, its top flange's upper face at `top`, depth d (pixels),
+// with a bearing plate lb wide under the force Vtf centred at `at`.
+void loadedBeam(Sketch& s, double x1, double x2, double top, double d, double at) {
+  constexpr double tf = 8, lb = 50;
+  s.fill(x1, top + tf, x2, top + d - tf, kWeb);
+  s.fill(x1, top, x2, top + tf, kSteel);
+  s.fill(x1, top + d - tf, x2, top + d, kSteel);
+  s.fill(at - lb / 2, top - 7, at + lb / 2, top, 0x404040);
+  for (double x : {at - 17, at, at + 17}) s.arrow(x, top - 36, x, top - 8, 6, 0.45, model::kRed);
+  s.text(at + lb / 2 + 4, top - 40, "Vtf", 8, model::kRed);
+  s.dimension(at - lb / 2, top - 42, at + lb / 2, top - 42, 3, kInk);
+  s.text(at - lb / 2 - 16, top - 49, "lb", 8, kInk);
+  s.dimension(x1 - 7, top, x1 - 7, top + d, 3, kInk);
+  s.text(x1 - 15, top + d / 2 - 7, "d", 8, kInk);
+}
+
+// Web local yielding: the force spreads 2.5 to 1 through the flange down to the depth k, over
+// lb + 5k of web. Web crippling: the web buckles just under the loaded flange. The section
+// beside it shows k, from the outer face of the flange to the toe of the web fillet.
+Sketch crippling() {
+  Sketch s(280, 405);
+  constexpr double kTop1 = 70, kD = 98, kAt1 = 135, k = 14;
+  s.text(8, 4, "Web local yielding", 9);
+  loadedBeam(s, 24, 256, kTop1, kD, kAt1);
+  s.line(24, kTop1 + k, 256, kTop1 + k, kInk);
+  s.line(kAt1 - 25, kTop1, kAt1 - 25 - 2.5 * k, kTop1 + k, model::kRed);
+  s.line(kAt1 + 25, kTop1, kAt1 + 25 + 2.5 * k, kTop1 + k, model::kRed);
+  s.text(kAt1 - 25 - 2.5 * k - 6, kTop1 + k + 3, "2.5k", 7, kInk);
+  s.text(kAt1 + 25 + 2.5 * k - 16, kTop1 + k + 3, "2.5k", 7, kInk);
+  s.text(kAt1 - 14, kTop1 + k + 16, "lb + 5k", 8, model::kRed);
+  s.dimension(264, kTop1, 264, kTop1 + k, 3, kInk);
+  s.text(268, kTop1, "k", 8, kInk);
+
+  constexpr double kTop2 = 268, kAt2 = 92;
+  s.line(0, 188, 280, 188, 0xC0C0C0);
+  s.text(8, 194, "Web crippling", 9);
+  loadedBeam(s, 24, 166, kTop2, kD, kAt2);
+  for (double r : {9.0, 15.0}) s.arc(kAt2, kTop2 + 8, r, kPi, 2 * kPi, model::kRed);
+  // The section: flanges, web and fillets, and the depth k.
+  constexpr double cx = 228, half = 30, tw = 6, tf = 8, fillet = 5;
+  s.fill(cx - half, kTop2, cx + half, kTop2 + tf, kSteel);
+  s.fill(cx - half, kTop2 + kD - tf, cx + half, kTop2 + kD, kSteel);
+  s.fill(cx - tw / 2, kTop2 + tf, cx + tw / 2, kTop2 + kD - tf, kSteel);
+  for (double side : {-1.0, 1.0}) {
+    const double web = cx + side * tw / 2;
+    s.line(web + side * fillet, kTop2 + tf, web, kTop2 + tf + fillet, kSteel);
+    s.line(web + side * fillet, kTop2 + kD - tf, web, kTop2 + kD - tf - fillet, kSteel);
+  }
+  s.line(cx - half, kTop2 + tf + fillet, cx + half + 8, kTop2 + tf + fillet, kInk);
+  s.dimension(cx + half + 6, kTop2, cx + half + 6, kTop2 + tf + fillet, 3, kInk);
+  s.text(cx + half + 10, kTop2 - 1, "k", 8, kInk);
+  s.text(cx + tw / 2 + 4, kTop2 + kD / 2, "tw", 8, kInk);
+  s.text(cx - half - 2, kTop2 - 16, "tf", 8, kInk);
+  s.line(cx - half + 10, kTop2 - 4, cx - half + 14, kTop2 + 3, kInk);
+  return s;
+}
+
+}  // namespace
 
 model::Props Form34::resultRow(int row) {
   model::Props p = kLayout.field(row, "");
@@ -37,6 +104,7 @@ Form34::Form34(Program& program)
            {.caption = "Beam Control",
             .width = kLayout.width() + kPictureWidth + kLayout.margin,
             .height = kLayout.height(kRows)}) {
+  registerPicture(kCripplingPicture, crippling());
   onLoad = [this] { loaded(); };
   onUnload = [this] { closing(); };
   Command1.onClick = [this] { calculate(); };
@@ -131,18 +199,21 @@ void Form34::calculate() {
   shearFactor = res.F;
   beamEndShear = res.shear;
   Text7.setRounded(res.tw1, 2);
-  Text10.setRounded(res.Cv * res.F, 2);
-  if (res.shearChecked)
+  // Without a shear coefficient nothing is shown for it, rather than a 0 never computed.
+  if (res.shearChecked) {
+    Text10.setRounded(res.Cv * res.F, 2);
     Text11.setRounded(res.tw2, 2);
-  else
+  } else {
+    Text10.setText("");
     Text11.setText("");
+  }
 
   if (Check1.checked())
     p.msgBox(
         " نسبت خمش ارائه شده براي مهاربند 2 طبقه با فرض کمانش مهاربند فشاري در طبقه پايين و عدم "
         "کمانش در طبقه بالا است");
   if (!res.shearChecked)
-    p.msgBox("The section check gives no Cv.Qv (0): the web shear is not checked.");
+    p.msgBox("The section check gives no Cv.Qv: the web shear is not checked.");
   if (p.form15().visible()) {
     const double tw = p.form15().Text6.number();
     if ((res.shearChecked && res.tw2 > tw) || res.tw1 > tw)

@@ -97,10 +97,12 @@ class Form34 final : public Form {
                                             kLayout.height(kRows) - 2 * kLayout.margin)},
        {1, model::Props{.visible = false, .border = false}.at(kLayout.width(), kLayout.margin, 600,
                                                               600)}}};
-  model::PictureBox Picture2{*this, "Picture2",
-                             model::Props{.visible = false, .border = false}.at(
-                                 kLayout.width(), kLayout.margin, kPictureWidth,
-                                 kLayout.height(kRows) - 2 * kLayout.margin)};
+  model::PictureBox Picture2{
+      *this, "Picture2",
+      model::Props{
+          .visible = false, .back = model::kWhite, .picture = kCripplingPicture, .border = false}
+          .at(kLayout.width(), kLayout.margin, kPictureWidth,
+              kLayout.height(kRows) - 2 * kLayout.margin)};
 
   // The shear factor: survives unload; 0.9 once closed, 1.0 after "Stahl", 0 after "PG".
   double shearFactor = 0;
@@ -111,6 +113,7 @@ class Form34 final : public Form {
   static constexpr RowLayout kLayout{.captionWidth = 900, .noteWidth = 2700};
   static constexpr int kRows = 15;
   static constexpr int kPictureWidth = 4200;
+  static constexpr const char* kCripplingPicture = "beam_check.crippling";
 
   static model::Props hiddenRow(model::Props p) {
     p.visible = false;
