@@ -45,7 +45,7 @@ Sketch iSection() {
   s.text(20, 0, "2b", 7, kInk);
   s.text(47, 9, "t", 7, kInk);
   s.text(30, 28, "tw", 7, kInk);
-  s.text(12, 28, "h", 7, kInk);
+  s.text(9, 28, "h", 7, kInk);
   s.line(16, 18, 16, 49, kInk);
   return s;
 }

@@ -49,15 +49,16 @@ void chevronCase(Sketch& s, double y0, const char* title, const char* compressio
           joint + 62 * uy + oy, model::kRed);
   arrowTo(s, kJointX + 62 * ux + ox, joint + 62 * uy + oy, kJointX + 30 * ux + ox,
           joint + 30 * uy + oy, model::kRed);
-  s.text(kJointX - 56, joint + 54, "Pt", 8, model::kRed);
-  s.text(kJointX + 40, joint + 54, compression, 8, model::kRed);
+  // Their names outside the arrows.
+  s.text(kJointX - 70, joint + 34, "Pt", 8, model::kRed);
+  s.text(kJointX + 52, joint + 34, compression, 8, model::kRed);
   s.text(4, foot + 8, "Vbt, Hbt", 7, kInk);
   s.text(kJointX + kRun - 40, foot + 8, "Vbc, Hbc", 7, kInk);
   // What the beam takes: down, and along to the left.
   arrowTo(s, kJointX, y0 + 18, kJointX, beam - 1, kInk);
   s.text(kJointX + 5, y0 + 18, vertical, 8, kInk);
   arrowTo(s, kJointX - 6, beam - 6, kJointX - 46, beam - 6, kInk);
-  s.text(8, beam - 16, horizontal, 8, kInk);
+  s.text(8, beam - 20, horizontal, 8, kInk);
 }
 
 // The sign convention of the sheet's numbers.

@@ -30,6 +30,17 @@ Area textArea(const model::DrawOp& op) {
   return {op.x1, op.y1, op.x1 + 0.55 * em * static_cast<double>(op.text.size()), op.y1 + em};
 }
 
+// Whether a line runs through the inside of an area (its points sampled finely).
+bool crosses(const model::DrawOp& line, const Area& a) {
+  const Area inner{a.x1 + 1, a.y1 + 1, a.x2 - 1, a.y2 - 1};
+  for (int i = 0; i <= 50; ++i) {
+    const double x = line.x1 + (line.x2 - line.x1) * i / 50.0;
+    const double y = line.y1 + (line.y2 - line.y1) * i / 50.0;
+    if (x > inner.x1 && x < inner.x2 && y > inner.y1 && y < inner.y2) return true;
+  }
+  return false;
+}
+
 bool dark(model::Color c) { return (c & 0xFF) < 0xC0 && ((c >> 8) & 0xFF) < 0xC0; }
 
 class DesignPictures : public ::testing::Test {
@@ -46,7 +57,7 @@ class DesignPictures : public ::testing::Test {
       if (op.type == model::DrawOp::Type::Text) out.push_back(op.text);
     return out;
   }
-  // Every pair of labels that meet, and every label on a dark filled part.
+  // Every pair of labels that meet, every label on a dark filled part or crossed by a line.
   static Strings clashes(const model::Drawing& d) {
     Strings out;
     std::vector<const model::DrawOp*> labels;
@@ -56,10 +67,13 @@ class DesignPictures : public ::testing::Test {
       for (std::size_t j = i + 1; j < labels.size(); ++j)
         if (textArea(*labels[i]).meets(textArea(*labels[j])))
           out.push_back(labels[i]->text + " / " + labels[j]->text);
-      for (const auto& op : d.ops)
+      for (const auto& op : d.ops) {
         if (op.type == model::DrawOp::Type::FilledBox && dark(op.color) &&
             textArea(*labels[i]).meets({op.x1, op.y1, op.x2, op.y2}))
           out.push_back(labels[i]->text + " on a filled part");
+        if (op.type == model::DrawOp::Type::Line && crosses(op, textArea(*labels[i])))
+          out.push_back(labels[i]->text + " crossed by a line");
+      }
     }
     return out;
   }
