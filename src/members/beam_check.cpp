@@ -76,6 +76,59 @@ Sketch crippling() {
   return s;
 }
 
+// A bay of `storeys` storeys between columns at x1 and x2, floors `h` apart above `base`: the
+// ground, or a floor beam with the columns going on below it.
+void bay(Sketch& s, double x1, double x2, double base, double h, int storeys, bool ground) {
+  if (ground)
+    s.line(x1 - 10, base, x2 + 10, base, kSteel);
+  else
+    s.line(x1, base, x2, base, kSteel);
+  const double bottom = ground ? base : base + 12;
+  s.line(x1, bottom, x1, base - storeys * h, kSteel);
+  s.line(x2, bottom, x2, base - storeys * h, kSteel);
+  for (int i = 1; i <= storeys; ++i) s.line(x1, base - i * h, x2, base - i * h, kSteel);
+}
+
+void brace(Sketch& s, double x1, double y1, double x2, double y2) { s.line(x1, y1, x2, y2, kInk); }
+
+// The connection the check is about.
+void mark(Sketch& s, double x, double y) { s.circle(x, y, 7, model::kRed); }
+
+// Where the forces come from: a brace at a beam-column corner, the V and the inverted V at
+// mid-span, and an X over two storeys meeting at the middle floor's beam.
+Sketch bracedFrames() {
+  Sketch s(280, 405);
+  constexpr double kL = 30, kR = 120, kL2 = 160, kR2 = 250, kH = 150;
+  constexpr double kGround1 = 180, kGround2 = 375;
+  s.text(kL - 10, 4, "Corner", 8);
+  bay(s, kL, kR, kGround1, kH, 1, true);
+  brace(s, kL, kGround1, kR, kGround1 - kH);
+  mark(s, kR, kGround1 - kH);
+  s.text(kL2 - 10, 4, "Inverted V", 8);
+  bay(s, kL2, kR2, kGround1, kH, 1, true);
+  brace(s, kL2, kGround1, (kL2 + kR2) / 2, kGround1 - kH);
+  brace(s, kR2, kGround1, (kL2 + kR2) / 2, kGround1 - kH);
+  mark(s, (kL2 + kR2) / 2, kGround1 - kH);
+  s.text(kL - 10, 199, "V", 8);
+  // The V stands on a floor beam.
+  const double beamV = kGround2 - 12;
+  bay(s, kL, kR, beamV, kH - 12, 1, false);
+  brace(s, kL, kGround2 - kH, (kL + kR) / 2, beamV);
+  brace(s, kR, kGround2 - kH, (kL + kR) / 2, beamV);
+  mark(s, (kL + kR) / 2, beamV);
+  s.text(kL2 - 10, 199, "X, two storeys", 8);
+  bay(s, kL2, kR2, kGround2, kH / 2, 2, true);
+  const double mid = (kL2 + kR2) / 2, floor = kGround2 - kH / 2;
+  for (double x : {kL2, kR2}) {
+    brace(s, x, kGround2, mid, floor);
+    brace(s, mid, floor, x, kGround2 - kH);
+  }
+  mark(s, mid, floor);
+  s.circle(kL + 4, 392, 4, model::kRed);
+  s.text(kL + 12, 386, "the beam connection checked", 7);
+  return s;
+}
+
 }  // namespace
 
 model::Props Form34::resultRow(int row) {
@@ -105,6 +158,7 @@ Form34::Form34(Program& program)
             .width = kLayout.width() + kPictureWidth + kLayout.margin,
             .height = kLayout.height(kRows)}) {
   registerPicture(kCripplingPicture, crippling());
+  registerPicture(kFramesPicture, bracedFrames());
   onLoad = [this] { loaded(); };
   onUnload = [this] { closing(); };
   Command1.onClick = [this] { calculate(); };

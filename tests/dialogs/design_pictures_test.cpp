@@ -99,6 +99,13 @@ TEST_F(DesignPictures, BeamCheckShowsYieldingCripplingAndK) {
   EXPECT_EQ(clashes(d), Strings{});
 }
 
+TEST_F(DesignPictures, BeamCheckShowsTheBracedFramesItServes) {
+  const model::Drawing& d = drawing(program.form34().Picture1[0]);
+  EXPECT_EQ(texts(d), (Strings{"Corner", "Inverted V", "V", "X, two storeys",
+                               "the beam connection checked"}));
+  EXPECT_EQ(clashes(d), Strings{});
+}
+
 TEST_F(DesignPictures, LabelsStandClearOfFlangesAndOfEachOther) {
   EXPECT_EQ(clashes(drawing(program.form15().Picture1[0])), Strings{});
   EXPECT_EQ(clashes(drawing(program.form15().Picture2)), Strings{});
