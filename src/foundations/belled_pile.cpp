@@ -390,7 +390,7 @@ void Form55::calculate(bool asked) {
   setShallowWarning(shallow);
   if (shallow) clearOutputs();
   if (r.fixityDepth && asked)
-    app().msgBox(model::spaced(model::roundHalfEven(*r.fixityDepth, 2)) + kFixityText +
+    app().msgBox(model::messageNumber(model::roundHalfEven(*r.fixityDepth, 2)) + kFixityText +
                  kFixityNote);
   if (!shallow) Text23.setRounded(r.delta, 2);
   Text21.setRounded(r.Kver, 2);

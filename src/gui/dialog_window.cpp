@@ -254,6 +254,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
   }
   if (!v.focusTarget) v.focusTarget = w;
   w->setObjectName(qs(c.displayName()));
+  if (!d.toolTip.empty()) w->setToolTip(qs(d.toolTip));
   if (!d.font.empty() || d.fontSize > 0 || d.bold)
     w->setFont(designFont(font(), d.font, d.fontSize, d.bold));
   v.symbol = isSymbolFont(d.font);

@@ -49,7 +49,8 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, m
       qicon = QMessageBox::Critical;
       break;
   }
-  QMessageBox box(qicon, qs(title), qs(text), QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(qicon, qs(title), isolateNumbers(qs(text)), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   setDirection(box, box.text());
@@ -68,7 +69,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(qs(title));
-  dialog.setLabelText(qs(prompt));
+  dialog.setLabelText(isolateNumbers(qs(prompt)));
   dialog.setTextValue(qs(defaultText));
   setDirection(dialog, dialog.labelText());
   dialog.setMinimumWidth(titleWidth(dialog.windowTitle()));

@@ -93,14 +93,17 @@ class Form34 final : public Form {
   model::ControlArray<model::PictureBox> Picture1{
       *this,
       "Picture1",
-      {{0, model::Props{.border = false}.at(kLayout.width(), kLayout.margin, kPictureWidth,
-                                            kLayout.height(kRows) - 2 * kLayout.margin)},
+      {{0, model::Props{.back = model::kWhite, .picture = kFramesPicture, .border = false}.at(
+               kLayout.width(), kLayout.margin, kPictureWidth,
+               kLayout.height(kRows) - 2 * kLayout.margin)},
        {1, model::Props{.visible = false, .border = false}.at(kLayout.width(), kLayout.margin, 600,
                                                               600)}}};
-  model::PictureBox Picture2{*this, "Picture2",
-                             model::Props{.visible = false, .border = false}.at(
-                                 kLayout.width(), kLayout.margin, kPictureWidth,
-                                 kLayout.height(kRows) - 2 * kLayout.margin)};
+  model::PictureBox Picture2{
+      *this, "Picture2",
+      model::Props{
+          .visible = false, .back = model::kWhite, .picture = kCripplingPicture, .border = false}
+          .at(kLayout.width(), kLayout.margin, kPictureWidth,
+              kLayout.height(kRows) - 2 * kLayout.margin)};
 
   // What the opening road gives this dialog, set on every opening: a caller test may have
   // loaded it hidden on another road, or another road may have left it open. The gravity row
@@ -118,6 +121,8 @@ class Form34 final : public Form {
   static constexpr RowLayout kLayout{.captionWidth = 900, .noteWidth = 2700};
   static constexpr int kRows = 15;
   static constexpr int kPictureWidth = 4200;
+  static constexpr const char* kCripplingPicture = "beam_check.crippling";
+  static constexpr const char* kFramesPicture = "beam_check.frames";
 
   static model::Props hiddenRow(model::Props p) {
     p.visible = false;

@@ -172,7 +172,10 @@ class Form46 final : public Form {
                              model::Props{}.at(120, 2640, 3855, 200).inside(Frame13)};
   model::CommandButton Command15{
       *this, "Command15",
-      model::Props{.picture = magnifierPicture()}.at(3975, 2640, 200, 200).inside(Frame13)};
+      model::Props{.picture = magnifierPicture(),
+                   .toolTip = "Drawing at two thirds of its size, or back"}
+          .at(3975, 2640, 200, 200)
+          .inside(Frame13)};
 
   // Results of "Calculate" (cm units).
   model::Frame Frame3{*this, "Frame3", model::Props{}.at(120, 6480, 13575, 1080)};

@@ -15,8 +15,8 @@ class Form31 final : public Form {
   explicit Form31(Program& program);
 
   model::PictureBox Picture1{*this, "Picture1", model::Props{}.at(120, 120, 3000, 5880)};
-  model::PictureBox Picture2{*this, "Picture2",
-                             model::Props{}.at(60, 60, 2880, 5760).inside(Picture1)};
+  // The beam and the two braces with the forces of both cases; the corner road hides it.
+  model::PictureBox Picture2{*this, "Picture2", diagram()};
   model::Frame Frame1{*this, "Frame1",
                       model::Props{.caption = "Outputs"}.at(3240, 120, 4560, 5880)};
 
@@ -83,6 +83,8 @@ class Form31 final : public Form {
                                             {6, unitAt(4935, "cm", Frame1)}}};
 
  private:
+  static constexpr const char* kDiagram = "connection_forces.chevron";
+  model::Props diagram();
   static model::Props heading(int top, const char* text, model::Control& in);
   static model::Props captionAt(int top, const char* text, model::Control& in, bool shown = true);
   static model::Props fieldAt(int top, model::Color back, model::Control& in, bool shown = true);
