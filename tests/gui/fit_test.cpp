@@ -105,7 +105,10 @@ class FitCheck {
     }
     if (r.width() <= 0 && r.height() <= 0) return;
     const QRect client = window_->rect();
-    if (!client.contains(r)) {
+    // A window a caller has made smaller than its design may leave rows wholly out of view, but
+    // never cut one.
+    const bool designSize = dialog_.height() == dialog_.design().height;
+    if (!client.contains(r) && (designSize || r.intersects(client))) {
       add("lies partly outside the client area: at " + where(r) + ", client " +
           size(client.width(), client.height()) + " px");
       return;
@@ -381,6 +384,9 @@ TEST(EveryDialog, RoadsLeaveCaptionsAndFieldsInPlace) {
         "type Form9.Text17 1500", "type Form9.Text21 40", "click Form9.Command1",
         "click Form9.Command5", "click Form31.Command1"},
        "Form34"},
+      {"compressive stress shortened by the effective length dialog",
+       {"click Form4.Command1", "click Form5.Command4"},
+       "Form11"},
       {"belled pile deeper than its critical length",
        {"click Form4.Command4", "click Form54.Option2", "click Form54.Command1",
         "type Form55.Text2 6"},
