@@ -21,7 +21,7 @@ namespace drenmak {
 
 namespace {
 
-constexpr int kOptionTop = 255, kOptionPitch = 225, kOptionHeight = 240;
+constexpr int kOptionTop = 255, kOptionPitch = 225, kOptionHeight = 225;
 constexpr int kFieldHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
 
 // The question mark beside Ru, 16 x 15 pixels.

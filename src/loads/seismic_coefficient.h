@@ -110,7 +110,7 @@ class Form26 final : public Form {
   // ---- the lower part: the plot of the spectrum
   model::PictureBox picContainer{
       *this, "picContainer",
-      model::Props{.picture = kPlotFrame, .border = false}.at(120, 3000, 10335, 3525)};
+      model::Props{.picture = kPlotFrame, .border = false}.at(120, 3000, 10335, 3480)};
   model::PictureBox PicySxale{*this, "PicySxale", ruler(150, 135, 300, 2865, kWindowBack)};
   model::PictureBox picNemodar1{*this, "picNemodar1",
                                 model::Props{.back = kPlotBack, .border = false}

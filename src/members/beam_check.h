@@ -73,7 +73,11 @@ class Form34 final : public Form {
   model::TextBox Text7{*this, "Text7", kLayout.field(10, "").withBack(model::kGrey)};
   model::TextBox Text11{*this, "Text11", kLayout.field(11, "").withBack(model::kGrey)};
   model::TextBox Text14{*this, "Text14", resultRow(12)};
-  model::CheckBox Check2{*this, "Check2", kLayout.box(13, "1401", kLayout.fieldLeft())};
+  // Ends where "X Shape" begins: the chevron road shows both.
+  model::CheckBox Check2{
+      *this, "Check2",
+      kLayout.box(13, "1401", kLayout.fieldLeft())
+          .at(kLayout.fieldLeft(), kLayout.top(13) + 30, kLayout.fieldWidth, kLayout.boxHeight)};
   model::CheckBox Check1{*this, "Check1",
                          hiddenRow(kLayout.box(13, "X Shape", kLayout.unitLeft()))};
   model::CommandButton Command1{*this, "Command1", kLayout.wideButton(14, "Cal")};

@@ -18,7 +18,7 @@ class Form47 final : public Form {
                        .left = 120,
                        .top = 120,
                        .width = 1095,
-                       .height = 255}};
+                       .height = 240}};
   model::Image Image2{*this,
                       "Image2",
                       {.left = 3120,

@@ -44,16 +44,16 @@ class Form31 final : public Form {
   model::ControlArray<model::Label> Label7{
       *this,
       "Label7",
-      {{0, captionAt(300, "Vtb max=", Frame2, true)}, {1, captionAt(660, "Vtb =", Frame3, false)}}};
+      {{0, captionAt(270, "Vtb max=", Frame2, true)}, {1, captionAt(600, "Vtb =", Frame3, false)}}};
   model::ControlArray<model::Label> Label6{
       *this,
       "Label6",
-      {{1, captionAt(660, "Htc =", Frame2, false)}, {0, captionAt(300, "Htc max=", Frame3, true)}}};
-  model::TextBox Text6{*this, "Text6", fieldAt(300, model::kGrey, Frame2)};
-  model::TextBox Text9{*this, "Text9", fieldAt(660, model::kGrey, Frame2, false)};
+      {{1, captionAt(600, "Htc =", Frame2, false)}, {0, captionAt(270, "Htc max=", Frame3, true)}}};
+  model::TextBox Text6{*this, "Text6", fieldAt(270, model::kGrey, Frame2)};
+  model::TextBox Text9{*this, "Text9", fieldAt(600, model::kGrey, Frame2, false)};
   model::CommandButton Command2{*this, "Command2", boltsButton(Frame2)};
-  model::TextBox Text5{*this, "Text5", fieldAt(300, model::kGrey, Frame3)};
-  model::TextBox Text8{*this, "Text8", fieldAt(660, model::kGrey, Frame3, false)};
+  model::TextBox Text5{*this, "Text5", fieldAt(270, model::kGrey, Frame3)};
+  model::TextBox Text8{*this, "Text8", fieldAt(600, model::kGrey, Frame3, false)};
   model::CommandButton Command3{*this, "Command3", boltsButton(Frame3)};
 
   model::Label Label10{*this, "Label10", captionAt(4530, "L=", Frame1)};

@@ -352,6 +352,26 @@ TEST_F(Gui, KeysFollowTheModelsFocusOrder) {
             (std::vector<std::string>{"Text2.GotFocus", "Option2.Click", "Command1.Click"}));
 }
 
+// Tab onto a text box, a check box, an option and a command button: each time the field that
+// takes the focus looks different in the window, so the user sees where the focus went.
+TEST_F(Gui, TabShowsWhereTheFocusWent) {
+  form.show();
+  frontEnd.processEvents();
+  QWidget* window = frontEnd.window(form);
+  ASSERT_EQ(form.focused(), &form.Text1);
+  for (Control* c :
+       std::vector<Control*>{&form.Text2, &form.Check1, &form.Option1, &form.Command1}) {
+    QWidget* w = frontEnd.widget(*c);
+    const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+    const QImage before = window->grab().toImage().copy(place);
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    frontEnd.processEvents();
+    ASSERT_EQ(form.focused(), c) << c->displayName();
+    EXPECT_NE(window->grab().toImage().copy(place), before) << c->displayName();
+  }
+}
+
 TEST_F(Gui, ClosingTheWindowUnloadsTheDialog) {
   form.show();
   frontEnd.window(form)->close();
