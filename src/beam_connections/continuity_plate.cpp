@@ -230,6 +230,33 @@ Form10::Form10(Program& program)
     if (Text10.number() == 0 && Text21.number() > 0) forceFromMoment();
     if (Text29.number() == 0 && Text21.number() > 0) Text29.setRounded(Text21.number() / 2, 2);
   };
+  // Each frame's results belong to the column, force and frame data it reads.
+  const std::vector<model::Control*> column{&Text1, &Text2,  &Text3, &Text5,
+                                            &Text6, &Text10, &Text15};
+  auto with = [&](std::initializer_list<model::Control*> more) {
+    std::vector<model::Control*> v = column;
+    v.insert(v.end(), more);
+    return v;
+  };
+  calculation(
+      {.button = &Command1,
+       .results = {&Text4, &Text7, &Text13, &Text14, &Text23, &Text24},
+       .states = {&Label13[5], &Label13[6]},
+       .positive = {&Text1, &Text2, &Text3, &Text5, &Text6, &Text15, &Text22},
+       .inputs = with({&Text12, &Text21, &Text22, &Text25, &Text26, &Text29, &Check1, &Check2})});
+  const std::vector<model::Control*> webPositive{&Text1, &Text2, &Text3, &Text5, &Text6, &Text15};
+  calculation({.button = &Command3,
+               .results = {&Text16},
+               .positive = webPositive,
+               .inputs = with({&Text18, &Option3, &Option4, &Text19})});
+  calculation({.button = &Command4,
+               .results = {&Text17},
+               .positive = webPositive,
+               .inputs = with({&Text18, &Text21, &Option5, &Option6, &Text20})});
+  calculation({.button = &Command5,
+               .results = {&Text27, &Text28},
+               .positive = {&Text1, &Text2, &Text5, &Text6, &Text15},
+               .inputs = with({&Text12})});
 }
 
 void Form10::forceFromMoment() {

@@ -386,6 +386,46 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_FALSE(program.form18().isShown());
 }
 
+// A flange bolt row handed back without a calculation has no splice: the last design's joint
+// and plate length do not stay beside it.
+TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  const auto flangeCheck = [&] {
+    click(f.Command5);
+    click(program.form18().Option1);  // slip-critical
+    click(program.form18().Command1);
+  };
+  flangeCheck();
+  drenmak::Form17& slip = program.form17();
+  ASSERT_TRUE(slip.isShown());
+  click(slip.Command1);
+  close(slip);
+  ASSERT_NE(f.Text24.text(), "");
+  ASSERT_NE(f.Text25.text(), "");
+  ASSERT_NE(f.Text13.text(), "");
+
+  // Closed before any "Cal" with another diameter.
+  flangeCheck();
+  select(slip.Combo1, 2);
+  const std::string diameter = slip.Combo1.text();
+  close(slip);
+  EXPECT_EQ(f.Text12.text(), diameter);
+  EXPECT_EQ(f.Text13.text(), "");
+  EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_EQ(f.Text25.text(), "");
+
+  // Calculated, then an input changed before closing: the same.
+  flangeCheck();
+  click(slip.Command1);
+  type(slip.Text3, "0.85");
+  close(slip);
+  EXPECT_EQ(f.Text13.text(), "");
+  EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_EQ(f.Text25.text(), "");
+}
+
 TEST_F(WufwWizard, ContinuityPlateRoundTrip) {
   code([&] { f.show(); });
   stepOne();
