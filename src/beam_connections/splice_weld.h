@@ -12,7 +12,7 @@ class Form74 final : public Form {
   explicit Form74(Program& program);
 
   static constexpr const char* kInputErrorText = "error in input data..!";
-  // The plate thickness and the weld ratio hold for a force pressing on the plates.
+  // A negative force or plate count would give a negative plate thickness.
   static constexpr const char* kNegativeText =
       "error in input data: Pu and the number of plates must be greater than zero..!";
   static constexpr const char* kThinPlateText =

@@ -202,8 +202,7 @@ void Form17::calculate() {
 bool Form17::calculated() { return model::strictNumber(Text14.text()) == 1.0; }
 
 // Before the first "Cal" the hole and edge choices change nothing; after it the edge distance
-// follows them.
-// Emptied results wait for the next calculation.
+// follows them while the results show (emptied ones wait for the next "Cal").
 void Form17::refreshEdge(bool warn) {
   if (!calculated()) return;
   const double d2 =

@@ -327,9 +327,9 @@ TEST_F(BearingCheck, ATypedCountStaysWhenAnInputChanges) {
   EXPECT_EQ(f().Text7.text(), "");
   EXPECT_EQ(f().Text14.text(), "");
   EXPECT_FALSE(f().Command3.enabled());
-  // The three bolts are checked for the new shear: 20 / 3 per bolt.
+  // The three bolts are checked for the new shear, which they carry: 20 / 3 per bolt.
   click(f().Command1);
-  EXPECT_EQ(messages(), Strings{Form24::kTooFewText});
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(f().Text8.text(), "3");
   EXPECT_EQ(f().Text15.text(), "6.67");
   EXPECT_TRUE(f().Command3.enabled());

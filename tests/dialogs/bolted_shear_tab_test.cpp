@@ -210,7 +210,6 @@ TEST_F(BoltedShearTab, RefusedInputComputesNothing) {
 
 // Sizes and strengths must be above 0, and the edge must leave material beside the hole.
 TEST_F(BoltedShearTab, SizesOfZeroOrLessAndAnEdgeInsideTheHoleAreRefused) {
-  ASSERT_TRUE(program.act([&] { f.show(); }));
   struct Case {
     model::Control* field;
     const char* text;
@@ -224,6 +223,10 @@ TEST_F(BoltedShearTab, SizesOfZeroOrLessAndAnEdgeInsideTheHoleAreRefused) {
                         // 1 cm is less than half the hole.
                         Case{&f.Text13, "1", drenmak::Form49::kEdgeText}}) {
     SCOPED_TRACE(c.field->name() + " " + c.text);
+    ASSERT_TRUE(program.act([&] {
+      f.unload();
+      f.show();
+    }));
     enterWorkedExample();
     click(f.Command1);
     ASSERT_EQ(f.Text12.text(), "5.2");
