@@ -6,6 +6,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "bolts/connection_preset.h"
 
 namespace drenmak {
 
@@ -167,6 +168,8 @@ class Form24 final : public Form {
   static model::Props tablePicture();
 
   void load();
+  bool connectionOnScreen();
+  void presetBolts(bool connection);
   void threadCondition();
   void calculate();
   void refreshEdgeDistance();
@@ -181,6 +184,9 @@ class Form24 final : public Form {
   void forgetFoundCount();
   bool countTyped_ = false;
   bool forgetting_ = false;
+
+  ConnectionPreset preset_{[this] { return connectionOnScreen(); },
+                           [this](bool connection) { presetBolts(connection); }};
 };
 
 }  // namespace drenmak

@@ -129,6 +129,7 @@ Form17::Form17(Program& program)
   registerPicture(kFormulaPicture, formula());
   registerPicture(kNotesPicture, notes());
   onLoad = [this] { loaded(); };
+  onActivate = [this] { preset_.activated(); };
   onUnload = [this] { closing(); };
   Combo1.onClick = [this] { pretension_.diameterChosen(); };
   Combo1.onChange = [this] { pretension_.diameterChanged(); };
@@ -155,17 +156,18 @@ Form17::Form17(Program& program)
                           &Text4, &Text5, &Text6, &Text10, &Option1, &Option2, &Option3}});
 }
 
-// The brace and splice calculators use high-strength A490 bolts.
 void Form17::loaded() {
   Option1.setValue(true);
   Option6.setValue(true);
   Combo1.setListIndex(0);
   Combo2.setListIndex(0);
   Text12.setText("");
+  preset_.loaded();
+}
+
+bool Form17::connectionOnScreen() {
   Program& p = app();
-  for (model::Dialog* d : std::initializer_list<model::Dialog*>{
-           &p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()})
-    if (d->visible()) Combo2.setListIndex(1);
+  return anyVisible({&p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()});
 }
 
 void Form17::calculate() {
