@@ -1,5 +1,6 @@
 #include "beam_connections/beam_connection.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -211,7 +212,6 @@ Form1::Form1(Program& program)
 
   onLoad = [this] {
     Option2.setValue(true);
-    Command6.setEnabled(false);
     Check1.setValue(1);
     Check6.setValue(1);
     Check6.setEnabled(false);
@@ -268,6 +268,26 @@ Form1::Form1(Program& program)
   Text3.onChange = middleOfBearing;
   Text8.onChange = middleOfBearing;
   Text18.onChange = [this] { Text26.setNumber(Text18.number() / 2); };
+
+  // The hidden hand-over code is no input. The continuity plate handed back was sized for the
+  // flange plates shown and goes with them.
+  calculation(
+      {.button = &Command1,
+       .results = {&Text6, &Text7, &Text9, &Text10, &Text11, &Text12},
+       .positive = {&Text2, &Text3, &Text5[0], &Text8},
+       .inputs = {&Text1, &Text2, &Text3, &Text4, &Text5[0], &Text8, &Check1, &Check2, &Check3}});
+  calculation({.button = &Command2,
+               .results = {&Text16, &Text15},
+               .positive = {&Text2},
+               .inputs = {&Text1, &Text2, &Text4, &Text14, &Combo2, &Check10}});
+  calculation({.button = &Command5,
+               .results = {&Text29, &Text30, &Text22, &Text23, &Text24, &Text25, &Text33, &Text27,
+                           &Text28, &Text31, &Text32, &Text35, &Text42, &Text40},
+               .states = {&Command6, &Label69[3]},
+               .positive = {&Text18, &Text19[1], &Text20, &Text34},
+               .inputs = {&Text17, &Text18, &Text26, &Text19[1], &Text21, &Text36, &Text20, &Text34,
+                          &Text37, &Text38, &Text41, &Text13, &Text1, &Check6, &Check7, &Check5,
+                          &Check9, &Option1, &Option2}});
 }
 
 void Form1::showTriangularSet() {
@@ -380,6 +400,14 @@ void Form1::calculateSeat() {
     app().msgBox(kInputErrorText);
     return;
   }
+  if (Check1.checked() && s->z <= 0) {
+    app().msgBox(kSeatRatioText);
+    return;
+  }
+  if (s->t1 < 0 || s->t2 < 0 || s->t3 < 0) {
+    app().msgBox(kSeatNegativeText);
+    return;
+  }
   Text4.setRounded(s->e, 2);
   Text6.setRounded(s->z, 2);
   Text7.setRounded(s->ratio, 2);
@@ -395,7 +423,8 @@ void Form1::calculateSeatWeld() {
                                               .e = Text4.number(),
                                               .Q = Text14.number(),
                                               .Fue = Combo2.number()});
-  if (!w) {
+  // A negative shear gives no weld size.
+  if (!w || w->size <= 0) {
     app().msgBox(kWeldInputText);
     return;
   }
@@ -404,7 +433,8 @@ void Form1::calculateSeatWeld() {
 }
 
 void Form1::calculateFlangePlates() {
-  const FlangePlateInputs in{.M = Text17.number(),
+  // The plates take the moment either way round.
+  const FlangePlateInputs in{.M = std::abs(Text17.number()),
                              .H = Text18.number(),
                              .b = Text26.number(),
                              .Fypl = Text19[1].number(),
@@ -447,7 +477,7 @@ void Form1::calculateFlangePlates() {
 
 void Form1::checkWebThickness() {
   const std::optional<double> tw =
-      webThickness(Text1.number(), Text18.number(), Text13.number(), Text41.number());
+      webThickness(std::abs(Text1.number()), Text18.number(), Text13.number(), Text41.number());
   if (!tw) {
     app().msgBox(Text13.number() == 0 ? kWebFyText : kWebErrorText);
     return;
@@ -471,7 +501,12 @@ void Form1::contPlate() {
   plate.show();
 }
 
+// Only a design calculated from the data on the screen is written.
 void Form1::exportResults() {
+  if (Text22.text().empty()) {
+    app().msgBox(kNotCalculatedText);
+    return;
+  }
   model::Platform& platform = app().platform();
   const std::string directory = platform.currentDirectory();
   const std::optional<std::string> chosen = platform.saveDialog(

@@ -23,6 +23,15 @@ class Form1 final : public Form {
       "calculate the beam there (it also writes M and P).";
   static constexpr const char* kDoneText = "Done";
   static constexpr const char* kDoneTitle = "Information";
+  // Results that are no design: the stiffener coefficient's formula ends short of W / L = 2.5.
+  static constexpr const char* kSeatRatioText =
+      "error in input data: W / L is beyond the stiffener formula (z is not above 0); keep W / L "
+      "at most 2...!";
+  static constexpr const char* kSeatNegativeText =
+      "error in input data: the seat gives a negative thickness; P and W - a must be greater "
+      "than zero...!";
+  static constexpr const char* kNotCalculatedText =
+      "Please calculate the connection before exporting it !";
   // Vector pictures, in the picture library under these names.
   static constexpr const char* kSeatPicture = "beam_connection.seat";
   static constexpr const char* kSeatWeldPicture = "beam_connection.seat_weld";
@@ -264,7 +273,7 @@ class Form1 final : public Form {
                                                      .inside(Picture9)}}};
   model::CommandButton Command6{
       *this, "Command6",
-      model::Props{.caption = "Cont. Plate"}.at(120, 4620, 1440, 375).inside(Picture9)};
+      model::Props{.caption = "Cont. Plate"}.at(120, 4620, 1440, 375).inside(Picture9).disabled()};
   model::CommandButton Command7{
       *this, "Command7",
       model::Props{.caption = "Export"}.at(1680, 4620, 1440, 375).inside(Picture9)};

@@ -50,6 +50,10 @@ Form32::Form32(Program& program)
   Command5.onClick = [this] { flangeBolts(); };
   Command7.onClick = [this] { coverPlate(); };
   Command6.onClick = [this] { continuityPlate(); };
+  calculation({.button = &Command2,
+               .results = {&Text3},
+               .positive = {&Text2, &Text4},
+               .inputs = {&Text1, &Text2, &Text4, &Text20}});
 }
 
 void Form32::webThickness() {

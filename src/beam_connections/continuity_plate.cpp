@@ -5,6 +5,7 @@
 #include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
 #include "beam_connections/wufw_wizard.h"
+#include "model/errors.h"
 #include "shared/capacity_moment.h"
 
 namespace drenmak {
@@ -230,6 +231,35 @@ Form10::Form10(Program& program)
     if (Text10.number() == 0 && Text21.number() > 0) forceFromMoment();
     if (Text29.number() == 0 && Text21.number() > 0) Text29.setRounded(Text21.number() / 2, 2);
   };
+  // Each frame's results belong to the column, force and frame data it reads.
+  const std::vector<model::Control*> column{&Text1, &Text2,  &Text3, &Text5,
+                                            &Text6, &Text10, &Text15};
+  auto with = [&](std::initializer_list<model::Control*> more) {
+    std::vector<model::Control*> v = column;
+    v.insert(v.end(), more);
+    return v;
+  };
+  calculation(
+      {.button = &Command1,
+       // The clause captions say whether plates are needed: a verdict too.
+       .results = {&Text4, &Text7, &Text13, &Text14, &Text23, &Text24, &Label13[7], &Label13[10],
+                   &Label13[11]},
+       .states = {&Label13[5], &Label13[6]},
+       .positive = {&Text1, &Text2, &Text3, &Text5, &Text6, &Text15, &Text22},
+       .inputs = with({&Text12, &Text21, &Text22, &Text25, &Text26, &Text29, &Check1, &Check2})});
+  const std::vector<model::Control*> webPositive{&Text1, &Text2, &Text3, &Text5, &Text6, &Text15};
+  calculation({.button = &Command3,
+               .results = {&Text16},
+               .positive = webPositive,
+               .inputs = with({&Text18, &Option3, &Option4, &Text19})});
+  calculation({.button = &Command4,
+               .results = {&Text17},
+               .positive = webPositive,
+               .inputs = with({&Text18, &Text21, &Option5, &Option6, &Text20})});
+  calculation({.button = &Command5,
+               .results = {&Text27, &Text28},
+               .positive = {&Text1, &Text2, &Text5, &Text6, &Text15},
+               .inputs = with({&Text12})});
 }
 
 void Form10::forceFromMoment() {
@@ -363,20 +393,25 @@ void Form10::calculateStiffness() {
   Text24.setText("");
   if (!haveBeam) return;
   Form1& beam = p.form1();
-  const RotationalStiffness r =
-      rotationalStiffness({.bAQ = beam.Text29.number(),
-                           .Lbr = beam.Text30.number(),
-                           .bA = beam.Text35.number(),
-                           .tbot = beam.Text32.number(),
-                           .ttop = beam.Text28.number(),
-                           .db = Text21.number(),
-                           .Hc = Text5.number(),
-                           .tbc = Text6.number(),
-                           .Hs = Text22.number(),
-                           .Bc = Text1.number(),
-                           .Lb = Text25.number(),
-                           .Ib = Text26.number(),
-                           .tw = (Check1.checked() ? 3 : 1) * Text2.number()});
+  RotationalStiffness r;
+  try {
+    r = rotationalStiffness({.bAQ = beam.Text29.number(),
+                             .Lbr = beam.Text30.number(),
+                             .bA = beam.Text35.number(),
+                             .tbot = beam.Text32.number(),
+                             .ttop = beam.Text28.number(),
+                             .db = Text21.number(),
+                             .Hc = Text5.number(),
+                             .tbc = Text6.number(),
+                             .Hs = Text22.number(),
+                             .Bc = Text1.number(),
+                             .Lb = Text25.number(),
+                             .Ib = Text26.number(),
+                             .tw = (Check1.checked() ? 3 : 1) * Text2.number()});
+  } catch (const model::NonFinite&) {
+    p.msgBox(kNoStiffnessText);
+    return;
+  }
   // kgf.cm/rad to kTon.m/rad.
   Text23.setRounded(r.Ks / 100000000, 2);
   if (r.rectangular) p.msgBox(kRectangularPlateText);

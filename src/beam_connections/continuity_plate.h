@@ -20,6 +20,10 @@ class Form10 final : public Form {
   explicit Form10(Program& program);
 
   static constexpr const char* kInputErrorText = "error in input data...!";
+  // The stiffness alone has no value (Ib 0 with a beam length, Hs = db or 2 db, plates without
+  // stiffness); the plate thicknesses above it stand.
+  static constexpr const char* kNoStiffnessText =
+      "error in input data: no rotational stiffness for these Ib, Lb, Hs and db...!";
   static constexpr const char* kKBelowFlangeText = "k must be bigger than tbc ...! ";
   static constexpr const char* kAxialLowText = "Pu/Pc > 0.4 ! ";
   static constexpr const char* kAxialHighText = "Pu/Pc > 0.75 ! ";

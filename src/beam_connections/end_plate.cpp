@@ -115,7 +115,7 @@ model::Props Form19::vuButton() {
 }
 
 model::Props Form19::plateButton() {
-  return model::Props{.caption = "Cal"}
+  return model::Props{.caption = "Cal", .enabled = false}
       .at(kOut.fieldLeft(), kOut.top(10), kOut.fieldWidth, kOut.buttonHeight)
       .inside(Frame2);
 }
@@ -185,6 +185,16 @@ Form19::Form19(Program& program)
   // The other inputs of the moment capacity; the pitch reaches it through Text23.
   for (model::TextBox* t : {&Text2, &Text5, &Text6, &Text4, &Text21, &Text23})
     t->onChange = [this] { staleMoment(); };
+  calculation({.button = &Command1,
+               .results = {&Text15, &Text14, &Text11, &Text10, &Text12, &Text13, &Text22},
+               .states = {&Command2},
+               .positive = {&Text1, &Combo1, &Text7, &Text8, &Text6, &Text20},
+               .inputs = {&Text1, &Text2, &Text3, &Combo1, &Combo2, &Text7, &Text8, &Text6, &Text20,
+                          &Text5, &Text9, &Text4, &Text21, &Text23, &Check1, &Check2, &Check3,
+                          &Option1, &Option2}});
+  calculation({.button = &Command2,
+               .results = {&Text16},
+               .positive = {&Text6, &Combo1, &Text9, &Text8, &Text18, &Text19}});
 }
 
 void Form19::slipCriticalClicked() {

@@ -84,6 +84,8 @@ Form57::Form57(Program& program)
   registerPicture(kConnectionPicture, connection());
   onUnload = [this] { app().form28().show(); };
   Command1.onClick = [this] { calculate(); };
+  calculation(
+      {.button = &Command1, .results = {&Text5}, .positive = {&Text1, &Text2, &Text3, &Text4}});
 }
 
 void Form57::calculate() {
@@ -93,7 +95,12 @@ void Form57::calculate() {
     app().msgBox(kInputErrorText);
     return;
   }
-  Text5.setRounded(khorjiniFixityRatio(in), 2);
+  const double ratio = khorjiniFixityRatio(in);
+  if (ratio > 1) {
+    app().msgBox(kBeyondRelationText);
+    return;
+  }
+  Text5.setRounded(ratio, 2);
 }
 
 }  // namespace drenmak

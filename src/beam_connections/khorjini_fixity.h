@@ -14,6 +14,10 @@ class Form57 final : public Form {
   explicit Form57(Program& program);
 
   static constexpr const char* kInputErrorText = "error in input data...!";
+  // A fixity ratio lies between 0 (pinned) and 1 (fixed); beyond it the relation does not hold.
+  static constexpr const char* kBeyondRelationText =
+      "the relation gives a fixity ratio above 1 for these sizes: it does not cover angles this "
+      "long for the beam depth (Lt / h) or this narrow (Lb / bt)...!";
   std::string inputErrorText() const override { return kInputErrorText; }
 
   static constexpr const char* kConnectionPicture = "khorjini_fixity.connection";

@@ -79,6 +79,9 @@ Form74::Form74(Program& program)
   Text10.onChange = [this] {
     if (Text10.number() != 1) Text9.setText("0.9");
   };
+  calculation({.button = &Command1,
+               .results = {&Text15, &Text16, &Text11, &Text12, &Text5},
+               .positive = {&Text2, &Text3[1], &Text1, &Text8, &Text4}});
 }
 
 void Form74::calculate() {
@@ -95,6 +98,10 @@ void Form74::calculate() {
                             .web = Text10.number() == 1};
   if (spliceWeldRefused(in)) {
     app().msgBox(kInputErrorText);
+    return;
+  }
+  if (in.Pu < 0 || in.np < 0) {
+    app().msgBox(kNegativeText);
     return;
   }
   const SpliceWeldResults r = spliceWeld(in);

@@ -12,6 +12,9 @@ class Form74 final : public Form {
   explicit Form74(Program& program);
 
   static constexpr const char* kInputErrorText = "error in input data..!";
+  // A negative force or plate count would give a negative plate thickness.
+  static constexpr const char* kNegativeText =
+      "error in input data: Pu and the number of plates must be greater than zero..!";
   static constexpr const char* kThinPlateText =
       "بعد جوش بايد برابر يا کمتر از ضخامت ورق اتصال باشد";
   static constexpr const char* kThinPlate2mmText =

@@ -190,6 +190,14 @@ Form39::Form39(Program& program)
     combo(i).onClick = [this, i] { chooseElectrode(i); };
     edition(i).onClick = [this, i] { setEdition(i); };
     command(i).onClick = [this, i] { calculate(i); };
+    // Each frame is a calculation of its own; two depth lines have no width.
+    std::vector<model::Control*> positive{&Text2[i], &Text3[i]};
+    if (i > 0) positive.push_back(&Text1[i]);
+    calculation({.button = &command(i),
+                 .results = {&Text7[i]},
+                 .positive = positive,
+                 .inputs = {&Text1[i], &Text2[i], &Text5[i], &Text4[i], &Text3[i], &combo(i),
+                            &Text6[i], &edition(i), &mode(i)}});
   }
 }
 

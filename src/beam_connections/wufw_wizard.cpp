@@ -86,6 +86,16 @@ Form27::Form27(Program& program)
   Command10.onClick = [this] { flangeWeld(); };
   Command7.onClick = [this] { coverPlate(); };
   Command6.onClick = [this] { contPlate(); };
+  calculation({.button = &Command2,
+               .results = {&Text3, &Text26},
+               .positive = {&Text2, &Text4},
+               .inputs = {&Text1, &Text16, &Text2, &Text4, &Text20}});
+  // Tu may also be typed; the flange steps wait for it.
+  calculation({.button = &Command3,
+               .results = {&Text8},
+               .states = {&Command6, &Command5, &Command10},
+               .positive = {&Text2, &Text4},
+               .inputs = {&Text6, &Text5, &Text4, &Text2, &Text7, &Check1, &Check2}});
 }
 
 model::Props Form27::stepAt(int row, const char* text) {
@@ -152,6 +162,11 @@ void Form27::placeSplice(double distance, double plateLength) {
   Text25.setNumber(plateLength);
   if (Text24.number() != 0) Label16.setVisible(true);
   if (Text25.number() != 0) Label17.setVisible(true);
+}
+
+void Form27::clearSplice() {
+  Text24.setText("");
+  Text25.setText("");
 }
 
 // The splice takes the minimum splice shear, the column face the capacity-design shear. Before

@@ -26,6 +26,8 @@ class Form27 final : public Form {
   enum class BoltRow { Web, Flange };
   void boltRowCaptions(BoltRow row);
   void placeSplice(double distance, double plateLength);
+  // No splice for a bolt row handed back without a calculation.
+  void clearSplice();
 
   // ---- geometry (twips): the frame of fields on the left, the drawing on the right
   static constexpr int kRowStep = 390;

@@ -90,6 +90,9 @@ Form64::Form64(Program& program)
   Text1.onChange = [this] { untie(Check1, Text2); };
   Text3.onChange = [this] { untie(Check2, Text4); };
   Command1.onClick = [this] { calculate(); };
+  calculation({.button = &Command1,
+               .results = {&Text7, &Text5},
+               .positive = {&Text1, &Text2, &Text3, &Text4, &Text6}});
 }
 
 // Ticking with the source still empty locks the copy all the same; a calculation refuses the

@@ -207,10 +207,41 @@ Form24::Form24(Program& program)
   Picture1[1].onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
   Picture2.onClick = [this] { Picture2.setVisible(false); };
   // Every new count is checked at once; an emptied one is sized.
-  Text8.onChange = [this] { calculate(); };
+  Text8.onChange = [this] {
+    if (forgetting_) return;
+    countTyped_ = true;
+    calculate();
+  };
+  // The count recomputes itself when typed, and the cut edge only moves d2: neither empties.
+  std::vector<model::Control*> inputs{&Combo1, &Text9,  &Text5, &Text1,  &Combo2, &Text6,
+                                      &Text10, &Text19, &Text4, &Text13, &Text16};
+  for (model::Control* c : inputs)
+    c->onChange = [this, chained = c->onChange] {
+      forgetFoundCount();
+      if (chained) chained();
+    };
+  // Choosing from a list changes its text without a change event.
+  for (model::ComboBox* c : {&Combo1, &Combo2})
+    c->onClick = [this, chained = c->onClick] {
+      forgetFoundCount();
+      if (chained) chained();
+    };
+  calculation({.button = &Command1,
+               .results = {&Text7, &Text3, &Text17, &Text18, &Text11, &Text12, &Text14, &Text15},
+               .states = {&Command3},
+               .positive = {&Combo1, &Text9, &Text4, &Text16},
+               .inputs = inputs});
+}
+
+void Form24::forgetFoundCount() {
+  if (countTyped_ || Text8.text().empty()) return;
+  forgetting_ = true;
+  Text8.setText("");
+  forgetting_ = false;
 }
 
 void Form24::load() {
+  countTyped_ = false;
   Combo1.setListIndex(0);
   preset_.loaded();
 }
@@ -251,6 +282,11 @@ void Form24::calculate() {
   in.Fup = Text4.number();
   in.t = Text13.number();
   in.lc = Text16.number();
+  // A blank plate thickness stays accepted (no bearing check of a plate not given).
+  if (in.t < 0) {
+    p.msgBox(kInputErrorText);
+    return;
+  }
   const bool tooManyPlanes = in.ns > 2;
   if (tooManyPlanes) in.ns = 2;
   in.Vu = Text6.number();
@@ -275,6 +311,7 @@ void Form24::calculate() {
   // A new count runs the whole calculation again as a check of that count before this one goes
   // on; its results are the same.
   Text8.setNumber(r.N);
+  if (in.N == 0) countTyped_ = false;
   Text11.setNumber(3 * in.d);
   Text14.setRounded(r.QRn, 2);
   Text15.setRounded(r.Vnu, 2);
@@ -286,8 +323,9 @@ double Form24::edgeDistance() {
   return Combo1.number() * edgeFactor(Option4.value(), Check1.checked());
 }
 
+// Only beside results that show: emptied ones wait for the next calculation.
 void Form24::refreshEdgeDistance() {
-  if (model::strictNumber(Text2.text()) != 1.0) return;
+  if (model::strictNumber(Text2.text()) != 1.0 || Text7.text().empty()) return;
   Text12.setNumber(edgeDistance());
 }
 
@@ -338,10 +376,19 @@ void Form24::toForm27() {
     return;
   }
   w.Text14.setText("");
-  w.Text13.setNumber(evenCount(Text8.number()));
+  // Without a calculation shown there is no count and no splice for this row.
+  const bool calculated = !Text11.text().empty();
+  if (calculated)
+    w.Text13.setNumber(evenCount(Text8.number()));
+  else
+    w.Text13.setText(Text8.text());
   w.Text12.setText(handedDiameter(Combo1.text()));
   w.Text21.setText(Text19.text());
   w.boltRowCaptions(Form27::BoltRow::Flange);
+  if (!calculated) {
+    w.clearSplice();
+    return;
+  }
   const SplicePosition s =
       splicePosition(Text8.number(), Text11.number(), Text12.number(), w.Text2.number());
   w.placeSplice(s.joint, s.plate);

@@ -180,6 +180,10 @@ class Form24 final : public Form {
   // Hand-backs into the moment-connection wizards.
   void toForm27();
   void toForm32();
+  // A count the calculation found belongs to the inputs it was found from; a typed one stays.
+  void forgetFoundCount();
+  bool countTyped_ = false;
+  bool forgetting_ = false;
 
   ConnectionPreset preset_{[this] { return connectionOnScreen(); },
                            [this](bool connection) { presetBolts(connection); }};

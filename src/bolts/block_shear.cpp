@@ -115,6 +115,9 @@ Form65::Form65(Program& program)
   Text4.onChange = [this] { rowsChanged(); };
   Text5.onChange = [this] { holeChanged(); };
   Command1.onClick = [this] { calculate(); };
+  calculation({.button = &Command1,
+               .results = {&Text14, &Text15, &Text16, &Text17, &Text18, &Text19},
+               .positive = {&Text1, &Text12, &Text5, &Text10, &Text6, &Text7, &Text8, &Text13}});
 }
 
 // The wizard that asked sets the rows, the tension factor and the resistance factor of its own
@@ -170,6 +173,10 @@ void Form65::calculate() {
     return;
   }
   const BlockShearResults r = blockShear(in);
+  if (r.Agv <= 0 || r.Anv <= 0 || r.Ant <= 0) {
+    p.msgBox(kNoAreaText);
+    return;
+  }
   const double QRn = Q * r.Rn;
   model::finite(QRn);
   if (QRn < 1000 * Pu) {

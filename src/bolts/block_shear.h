@@ -17,6 +17,10 @@ class Form65 final : public Form {
   static constexpr const char* kRowsText = "تعداد مجاز رديف پيچ 1 و 2 است";
   static constexpr const char* kOddCountText = "تعداد پيچ بايد زوج باشد";
   static constexpr const char* kWeakText = "! سطح موثر مقطع براي برش قالبي کافي نيست";
+  // The holes leave no area: the formulas hold only for spacings wider than the holes.
+  static constexpr const char* kNoAreaText =
+      "error in input data: the holes leave no net area; p, g and e1 must be wider than the hole "
+      "dh, e2 wider than half of it, and Nb at least 1...!";
   static constexpr const char* kPlatePicture = "block_shear.plate";
 
   std::string inputErrorText() const override { return kInputErrorText; }

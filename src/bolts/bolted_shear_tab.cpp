@@ -57,13 +57,11 @@ Form49::Form49(Program& program)
   onLoad = [this] { Combo1.setListIndex(0); };
   onUnload = [this] { handBack(); };
   Combo1.onClick = [this] { spacingDefaults(); };
-  // Every input clears every result: the edge distance and the plate strength change the
-  // thickness and strengths, and the total shear follows the bolt force.
-  Combo1.onChange = [this] { clearResults(); };
-  for (model::TextBox* t : {&Text1, &Text2, &Text4, &Text7, &Text13, &Text6})
-    t->onChange = [this] { clearResults(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { openBoltChecks(app()); };
+  calculation({.button = &Command1,
+               .results = {&Text9, &Text10, &Text11, &Text12, &Text3, &Text5, &Text8, &Text14},
+               .positive = {&Combo1, &Text1, &Text13, &Text2, &Text6}});
 }
 
 // Pitch and distance from the column of 3 d, edge distance 1.5 d, in cm from d in mm. A typed
@@ -73,11 +71,6 @@ void Form49::spacingDefaults() {
   Text1.setNumber(0.3 * d);
   Text2.setNumber(0.3 * d);
   Text13.setNumber(0.15 * d);
-}
-
-void Form49::clearResults() {
-  for (model::TextBox* t : {&Text9, &Text10, &Text11, &Text12, &Text3, &Text5, &Text8, &Text14})
-    t->setText("");
 }
 
 void Form49::calculate() {
@@ -100,6 +93,10 @@ void Form49::calculate() {
       return;
   }
   const ShearTabResults r = shearTabBoltForce(in);
+  if (r.Rmin <= 0) {
+    p.msgBox(kEdgeText);
+    return;
+  }
   const double tpl = model::roundHalfEven(r.tpl, 2);
   const double bearing = shearTabStrength(tpl, r.Rb);
   const double smaller = shearTabStrength(tpl, r.Rmin);

@@ -19,6 +19,9 @@ class Form49 final : public Form {
 
   static constexpr const char* kInputErrorText = "error in input data...!";
   static constexpr const char* kTooFewBolts = "حداقل رديف پيچ 2 مي باشد";
+  // The tear-out formula needs material between the hole and the edge.
+  static constexpr const char* kEdgeText =
+      "error in input data: the edge distance g must be more than half the hole...!";
   static constexpr const char* kTallPlate =
       "ارتفاع ورق از هفتاد و پنج درصد ارتفاع تير بيشتر شده است";
   std::string inputErrorText() const override { return kInputErrorText; }
@@ -91,7 +94,6 @@ class Form49 final : public Form {
   static model::Props picture();
 
   void spacingDefaults();
-  void clearResults();
   void calculate();
   std::optional<double> beamDepth();
   void handBack();

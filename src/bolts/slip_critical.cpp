@@ -148,6 +148,12 @@ Form17::Form17(Program& program)
   Option3.onClick = [this] { app().msgBox(kHoleWarningText); };
   Option6.onClick = [this] { Text1.setText("0.3"); };
   Option7.onClick = [this] { Text1.setText("0.5"); };
+  // The cut edge only moves d2, which follows it after a calculation.
+  calculation({.button = &Command1,
+               .results = {&Text9, &Text7, &Text8, &Text11, &Text12},
+               .positive = {&Combo1},
+               .inputs = {&Text1, &Option6, &Option7, &Text2, &Text3, &Combo1, &Combo2, &Text13,
+                          &Text4, &Text5, &Text6, &Text10, &Option1, &Option2, &Option3}});
 }
 
 void Form17::loaded() {
@@ -198,13 +204,13 @@ void Form17::calculate() {
 bool Form17::calculated() { return model::strictNumber(Text14.text()) == 1.0; }
 
 // Before the first "Cal" the hole and edge choices change nothing; after it the edge distance
-// follows them.
+// follows them while the results show (emptied ones wait for the next "Cal").
 void Form17::refreshEdge(bool warn) {
   if (!calculated()) return;
   const double d2 =
       edgeDistance(Combo1.number(), Option4.value(), Check3.checked(), Option2.value());
   if (warn) app().msgBox(kHoleWarningText);
-  Text12.setNumber(d2);
+  if (!Text7.text().empty()) Text12.setNumber(d2);
 }
 
 void Form17::closing() {
@@ -222,8 +228,8 @@ void Form17::closing() {
 
 // WUF-W wizard, by its bolt step flag. The web step takes the grade only (the web splice bolt
 // group gives the count and diameter). The flange step takes the bolt row, the count made even,
-// and places the splice from the spacings of the last "Cal": before any there are none, and
-// the splice is left as it is.
+// and places the splice from the spacings of the calculation shown: without one there is no
+// count and no splice for this row.
 void Form17::toForm27() {
   Form27& w = app().form27();
   if (!w.flangeBoltStep()) {
@@ -241,7 +247,10 @@ void Form17::toForm27() {
   w.Text14.setText(Combo2.text());
   w.Text21.setText(Text5.text());
   w.boltRowCaptions(Form27::BoltRow::Flange);
-  if (calculated()) w.placeSplice(s.distance, s.plateLength);
+  if (Text7.text().empty())
+    w.clearSplice();
+  else
+    w.placeSplice(s.distance, s.plateLength);
 }
 
 // BFP wizard, by its bolt step flag: the flange step takes the count (made even), diameter and

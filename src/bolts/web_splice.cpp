@@ -60,9 +60,6 @@ Form44::Form44(Program& program)
   onLoad = [this] { Combo1.setListIndex(0); };
   onUnload = [this] { handBack(); };
   Combo1.onClick = [this] { spacingDefaults(); };
-  Combo1.onChange = [this] { clearResults(); };
-  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text7, &Text8})
-    t->onChange = [this] { clearResults(); };
   Text5.onChange = [this] {
     Text3.setEnabled(Text5.number() != 1);
     countsChanged();
@@ -70,7 +67,9 @@ Form44::Form44(Program& program)
   Text6.onChange = [this] { countsChanged(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { openBoltChecks(app()); };
-  calculation({.button = &Command1, .results = {&Text9, &Text10, &Text11, &Text12}});
+  calculation({.button = &Command1,
+               .results = {&Text9, &Text10, &Text11, &Text12},
+               .positive = {&Combo1, &Text2, &Text4}});
 }
 
 // Pitches of 3 d and an end distance of 1.5 d, in cm from the diameter in mm. A typed diameter
@@ -82,14 +81,7 @@ void Form44::spacingDefaults() {
   Text4.setNumber(0.15 * d);
 }
 
-void Form44::clearResults() {
-  for (model::TextBox* t : {&Text9, &Text10, &Text11, &Text12}) t->setText("");
-}
-
-void Form44::countsChanged() {
-  Text13.setNumber(Text5.number() * Text6.number());
-  clearResults();
-}
+void Form44::countsChanged() { Text13.setNumber(Text5.number() * Text6.number()); }
 
 void Form44::calculate() {
   Program& p = app();

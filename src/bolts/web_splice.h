@@ -95,7 +95,6 @@ class Form44 final : public Form {
   static model::Props picture();
 
   void spacingDefaults();
-  void clearResults();
   void countsChanged();
   void calculate();
   void handBack();

@@ -34,6 +34,7 @@ SpliceRefusal spliceRefusal(const SpliceInputs& in) {
   if (in.n2 > 9) return SpliceRefusal::TooManyRows;
   if (in.n2 < 2) return SpliceRefusal::TooFewRows;
   if (in.n1 > 1 && in.S3 == 0) return SpliceRefusal::NoColumnPitch;
+  if (in.n1 > 1 && in.S3 < 0) return SpliceRefusal::InputError;
   if (in.n != 1 && in.n != 2) return SpliceRefusal::PlateCount;
   // A bolt group has whole columns and rows, at least one column, and bolts of some size.
   if (!whole(in.n1) || !whole(in.n2) || in.n1 < 1 || in.d <= 0) return SpliceRefusal::InputError;

@@ -96,18 +96,11 @@ Form66::Form66(Program& program)
   Text4.onChange = [this] {
     const double Lp = Text4.number();
     if (Lp > 0) Text8.setRounded(Lp * 0.25, 0);
-    clearResults();
   };
-  // Results stand only for the inputs they were calculated from.
-  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text8, &Text9, &Text10, &Text11})
-    t->onChange = [this] { clearResults(); };
-  Check1.onClick = [this] { clearResults(); };
   Command1.onClick = [this] { calculate(); };
-}
-
-void Form66::clearResults() {
-  for (model::TextBox* t : {&Text5, &Text6, &Text7, &Text12, &Text13, &Text14, &Text15, &Text16})
-    t->setText("");
+  calculation({.button = &Command1,
+               .results = {&Text5, &Text6, &Text7, &Text12, &Text13, &Text14, &Text15, &Text16},
+               .positive = {&Text2, &Text3, &Text4, &Text8}});
 }
 
 void Form66::calculate() {

@@ -103,7 +103,6 @@ class Form66 final : public Form {
   static model::Props right(model::Props p);
   static model::Props picture();
 
-  void clearResults();
   void calculate();
   void toForm1();
 };

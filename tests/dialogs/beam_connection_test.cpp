@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -684,6 +685,68 @@ TEST_F(BeamConnection, ALeverArmThatNeverSettlesIsStoppedWithAMessage) {
   EXPECT_FALSE(f.Command6.enabled());
 }
 
+// The results belong to the inputs on screen; the continuity plate handed back is no input, but
+// it goes with the flange plates it was sized for.
+TEST_F(BeamConnection, AChangedInputEmptiesItsCalculationOnly) {
+  type(f.Text1, "10");
+  type(f.Text2, "30");
+  type(f.Text3, "20");
+  click(f.Command1);
+  click(f.Command2);
+  flangePlateExample();
+  ASSERT_EQ(f.Text28.text(), "2.18");
+  write(f.Text40, "1.5");
+  EXPECT_EQ(f.Text28.text(), "2.18");
+  EXPECT_TRUE(f.Command6.enabled());
+
+  type(f.Text18, "40");
+  for (model::TextBox* t :
+       {&f.Text22, &f.Text28, &f.Text32, &f.Text27, &f.Text29, &f.Text42, &f.Text40})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_FALSE(f.Command6.enabled());
+  EXPECT_EQ(f.Text6.text(), "0.41");
+  EXPECT_EQ(f.Text15.text(), "3");
+
+  // The seat's width moves e, which the weld reads too.
+  type(f.Text3, "24");
+  for (model::TextBox* t :
+       {&f.Text6, &f.Text7, &f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text16, &f.Text15})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
+// A hogging moment needs the same plates as a sagging one.
+TEST_F(BeamConnection, ANegativeMomentIsDesignedForItsMagnitude) {
+  type(f.Text17, "-20");
+  type(f.Text18, "30");
+  click(f.Command5);
+  const std::vector<std::pair<model::TextBox*, const char*>> results = {
+      {&f.Text22, "62852.36"}, {&f.Text24, "44.8"}, {&f.Text27, "21"},
+      {&f.Text28, "2.18"},     {&f.Text31, "27"},   {&f.Text32, "1.25"}};
+  for (auto [field, text] : results) EXPECT_EQ(field->text(), text) << field->name();
+}
+
+// The stiffener coefficient falls to 0 between W / L = 2 and 3: no thickness from beyond it.
+TEST_F(BeamConnection, ASeatBeyondItsFormulaIsRefused) {
+  type(f.Text1, "10");
+  type(f.Text2, "30");
+  type(f.Text3, "75");
+  click(f.Command1);
+  EXPECT_EQ(messages(), Strings{Form1::kSeatRatioText});
+  for (model::TextBox* t : {&f.Text6, &f.Text7, &f.Text9, &f.Text10, &f.Text11, &f.Text12})
+    EXPECT_EQ(t->text(), "") << t->name();
+  // The chamfered seat narrower than its gap, and a negative shear, give negative thicknesses.
+  platform.messages.clear();
+  click(f.Check2);
+  type(f.Text3, "1.5");
+  click(f.Command1);
+  type(f.Text3, "20");
+  type(f.Text1, "-10");
+  click(f.Command1);
+  EXPECT_EQ(messages(), (Strings{Form1::kSeatNegativeText, Form1::kSeatNegativeText}));
+  for (model::TextBox* t : {&f.Text6, &f.Text9, &f.Text10, &f.Text11})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
 // ---- the export
 
 class Export : public BeamConnection {
@@ -743,12 +806,44 @@ TEST_F(Export, AnExistingFileIsReplacedWhole) {
   EXPECT_EQ(readFile(out), expectedFile());
 }
 
-TEST_F(Export, BeforeAnyCalculationTheResultsAreZero) {
-  const fs::path out = dir.path / "empty.txt";
-  exportTo(out.string());
-  EXPECT_EQ(readFile(out), drenmak::connectionExportHeader() + "\r\n" +
-                               "0.00         0.00    0.00    0.00    0.00         0.00    0.00    "
-                               "0.00    0.00    0.00    10.00\r\n");
+// Only plates calculated from the data on screen are written: before any "Calculate..", and
+// after a change of the data they came from, the export says so and asks for no file.
+TEST_F(Export, DataNotCalculatedAsShownIsRefused) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"before any calculation", [] {}},
+      {"H typed 40",
+       [&] {
+         flangePlateExample();
+         type(f.Text18, "40");
+       }},
+      {"M typed 25",
+       [&] {
+         flangePlateExample();
+         type(f.Text17, "25");
+       }},
+      {"edition ticked",
+       [&] {
+         flangePlateExample();
+         click(f.Check9);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(program.act([&] { f.unload(); }));
+    ASSERT_TRUE(program.act([&] { f.show(); }));
+    c.change();
+    platform.messages.clear();
+    platform.saveRequests.clear();
+    exportTo((dir.path / "plates.txt").string());
+    platform.saveAnswers.clear();
+    EXPECT_EQ(messages(), Strings{Form1::kNotCalculatedText});
+    EXPECT_TRUE(platform.saveRequests.empty());
+    EXPECT_TRUE(fs::is_empty(dir.path));
+  }
 }
 
 TEST_F(Export, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
@@ -785,6 +880,9 @@ TEST(ExportDirectory, TheWorkingDirectoryIsSetBackAfterTheSaveDialog) {
   drenmak::Program program{platform, "."};
   Form1& f = program.form1();
   ASSERT_TRUE(program.act([&] { f.show(); }));
+  ASSERT_FALSE(model::user::type(f.Text17, "20"));
+  ASSERT_FALSE(model::user::type(f.Text18, "30"));
+  ASSERT_FALSE(model::user::click(f.Command5));
   platform.saveAnswers.push_back((elsewhere.path / "a.txt").string());
   ASSERT_FALSE(model::user::click(f.Command7));
   EXPECT_EQ(fs::current_path(), start.path);

@@ -280,6 +280,81 @@ TEST_F(BearingCheck, ACountTypedIsCheckedAndZeroSizesAgain) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The results belong to the inputs on screen: a count the calculation found goes with them, a
+// typed one stays and is checked again by the next "Cal".
+TEST_F(BearingCheck, AChangedInputEmptiesTheResultsAndClosesBlockShear) {
+  const Strings empty(9, "");
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"Vu typed 50", [&] { type(f().Text6, "50"); }},
+      {"Tu typed 20", [&] { type(f().Text10, "20"); }},
+      {"diameter chosen", [&] { select(f().Combo1, 7); }},
+      {"grade typed", [&] { type(f().Text9, "8000"); }},
+      {"factor typed", [&] { type(f().Text5, "0.9"); }},
+      {"shear planes typed", [&] { type(f().Text19, "2"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { f().unload(); });
+    typeWorkedExample();
+    click(f().Command1);
+    ASSERT_EQ(f().Text8.text(), "4");
+    c.change();
+    expectResults(empty);
+    EXPECT_EQ(f().Text14.foreColor(), f().Text14.design().fore);
+    EXPECT_FALSE(f().Command3.enabled());
+    // The cut edge waits for the next calculation too.
+    click(f().Option5);
+    EXPECT_EQ(f().Text12.text(), "");
+    EXPECT_TRUE(messages().empty());
+  }
+  // Sized afresh for the shear on screen: 50 ton needs more than four bolts.
+  click(f().Command1);
+  EXPECT_NE(f().Text8.text(), "");
+  EXPECT_NE(f().Text7.text(), "");
+}
+
+TEST_F(BearingCheck, ATypedCountStaysWhenAnInputChanges) {
+  typeWorkedExample();
+  click(f().Command1);
+  type(f().Text8, "3");
+  messages();
+  type(f().Text6, "20");
+  EXPECT_EQ(f().Text8.text(), "3");
+  EXPECT_EQ(f().Text7.text(), "");
+  EXPECT_EQ(f().Text14.text(), "");
+  EXPECT_FALSE(f().Command3.enabled());
+  // The three bolts are checked for the new shear, which they carry: 20 / 3 per bolt.
+  click(f().Command1);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(f().Text8.text(), "3");
+  EXPECT_EQ(f().Text15.text(), "6.67");
+  EXPECT_TRUE(f().Command3.enabled());
+}
+
+TEST_F(BearingCheck, DimensionsAndStrengthsOfZeroOrLessAreRefused) {
+  for (model::Control* field : std::initializer_list<model::Control*>{
+           &f().Combo1, &f().Text9, &f().Text4, &f().Text16, &f().Text13}) {
+    for (const char* text : {"0", "-1"}) {
+      SCOPED_TRACE(field->name() + " " + text);
+      // A blank plate thickness stays accepted: no bearing check without a plate.
+      if (field == &f().Text13 && std::string(text) == "0") continue;
+      code([&] { f().unload(); });
+      typeWorkedExample();
+      type(f().Text16, "4");
+      click(f().Command1);
+      type(*field, text);
+      messages();
+      click(f().Command1);
+      EXPECT_EQ(messages(), Strings{Form24::kInputErrorText});
+      expectResults({"", "", "", "", "", "", "", "", ""});
+    }
+  }
+}
+
 TEST_F(BearingCheck, MoreThanTwoShearPlanesAreCappedAtTwo) {
   typeWorkedExample();
   type(f().Text19, "3");

@@ -167,6 +167,12 @@ TEST_F(BlockShearCheck, FaultyInputsAreRefusedAndChangeNothing) {
       {&Form65::Text3, "0", Form65::kInputErrorText},
       {&Form65::Text4, "3", Form65::kRowsText},
       {&Form65::Text3, "3", Form65::kOddCountText},
+      // Sizes and strengths of zero or less.
+      {&Form65::Text10, "-1", Form65::kInputErrorText},
+      {&Form65::Text1, "-2400", Form65::kInputErrorText},
+      {&Form65::Text7, "-3", Form65::kInputErrorText},
+      // An edge closer than half the 2.2 cm hole leaves no net tension area.
+      {&Form65::Text8, "1", Form65::kNoAreaText},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.message);

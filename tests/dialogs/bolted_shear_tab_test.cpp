@@ -208,6 +208,37 @@ TEST_F(BoltedShearTab, RefusedInputComputesNothing) {
   }
 }
 
+// Sizes and strengths must be above 0, and the edge must leave material beside the hole.
+TEST_F(BoltedShearTab, SizesOfZeroOrLessAndAnEdgeInsideTheHoleAreRefused) {
+  struct Case {
+    model::Control* field;
+    const char* text;
+    const char* message;
+  };
+  for (const Case& c : {Case{&f.Text1, "-7.5", drenmak::Form49::kInputErrorText},
+                        Case{&f.Text2, "0", drenmak::Form49::kInputErrorText},
+                        Case{&f.Text13, "-1", drenmak::Form49::kInputErrorText},
+                        Case{&f.Text6, "0", drenmak::Form49::kInputErrorText},
+                        Case{&f.Combo1, "-20", drenmak::Form49::kInputErrorText},
+                        // 1 cm is less than half the hole.
+                        Case{&f.Text13, "1", drenmak::Form49::kEdgeText}}) {
+    SCOPED_TRACE(c.field->name() + " " + c.text);
+    ASSERT_TRUE(program.act([&] {
+      f.unload();
+      f.show();
+    }));
+    enterWorkedExample();
+    click(f.Command1);
+    ASSERT_EQ(f.Text12.text(), "5.2");
+    type(*c.field, c.text);
+    platform.messages.clear();
+    click(f.Command1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, c.message);
+    EXPECT_EQ(results(), kNone);
+  }
+}
+
 TEST_F(BoltedShearTab, ClosingPutsTheCalculatorBackToTheTriangularStiffener) {
   fromCalculator("10", "30");
   ASSERT_EQ(calculator.Check8.value(), 1);

@@ -463,12 +463,13 @@ TEST_F(ContinuityPlate, AllowableModeShowsItsWarningsAndMissingInputsStop) {
   EXPECT_TRUE(f.Label13[6].visible());
   EXPECT_EQ(f.Label13[7].caption(), Form10::kAllowableClauseText);
 
-  // A missing input hides the warnings and leaves the results.
+  // A missing input hides the warnings and empties the results.
   type(f.Text22, "");
-  click(f.Command1);
   EXPECT_FALSE(f.Label13[5].visible());
   EXPECT_FALSE(f.Label13[6].visible());
-  EXPECT_EQ(f.Text4.text(), "3.82");
+  EXPECT_EQ(f.Text4.text(), "");
+  click(f.Command1);
+  EXPECT_EQ(f.Text4.text(), "");
   type(f.Text22, "300");
   type(f.Text3, "1.5");
   click(f.Command1);
@@ -486,7 +487,8 @@ TEST_F(ContinuityPlate, AllowableModeShowsItsWarningsAndMissingInputsStop) {
   type(f.Text10, "");
   click(f.Command1);
   EXPECT_EQ(messages().back(), Form10::kInputErrorText);
-  EXPECT_EQ(f.Text4.text(), "0");
+  EXPECT_EQ(f.Text4.text(), "");
+  EXPECT_EQ(f.Label13[7].caption(), Form10::kAllowableClauseText);
 }
 
 TEST_F(ContinuityPlate, PanelZoneAndBoxColumn) {
@@ -504,7 +506,7 @@ TEST_F(ContinuityPlate, PanelZoneAndBoxColumn) {
   type(f.Text19, "0.4");
   click(f.Command3);
   EXPECT_EQ(messages(), std::vector<std::string>{Form10::kAxialLowText});
-  EXPECT_EQ(f.Text16.text(), "2.83");
+  EXPECT_EQ(f.Text16.text(), "");
 
   click(f.Option2);
   type(f.Text21, "40");
@@ -579,10 +581,11 @@ TEST_F(ContinuityPlate, TheBeamConnectionRoadHandsTheThicknessBack) {
   // The seismic plate keeps up with the top plate: 0.75 x 2.18.
   EXPECT_EQ(f.Text13.text(), "0.9");
   EXPECT_EQ(f.Text14.text(), "1.64");
-  // Ib = 0 with a beam length gives no frame stiffness: refused, and no stiffness is shown.
+  // Ib = 0 with a beam length gives no frame stiffness: said so, and no stiffness is shown; the
+  // plate thicknesses stand.
   EXPECT_EQ(messages(),
             (std::vector<std::string>{std::string("2.5cm  ") + Form10::kFlangeThicknessText,
-                                      Form10::kInputErrorText}));
+                                      Form10::kNoStiffnessText}));
   EXPECT_EQ(f.Text23.text(), "");
   type(f.Text26, "8360");
   click(f.Command1);

@@ -486,7 +486,7 @@ TEST_F(EndPlate, ChangedInputsDisableThePlateUntilTheNextDesign) {
   EXPECT_TRUE(f().Command2.enabled());
 }
 
-TEST_F(EndPlate, RefusedDesignsLeaveTheResults) {
+TEST_F(EndPlate, RefusedDesignsLeaveNoResults) {
   typeExample();
   click(f().Command1);
   type(f().Text3, "2");  // no pitch
@@ -500,8 +500,8 @@ TEST_F(EndPlate, RefusedDesignsLeaveTheResults) {
   type(f().Text9, "0");  // no finite shear ratio
   click(f().Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{"error in input data..!"});
-  EXPECT_EQ(f().Text10.text(), "29.06");
-  EXPECT_EQ(f().Text22.text(), "0.13");
+  EXPECT_EQ(f().Text10.text(), "");
+  EXPECT_EQ(f().Text22.text(), "");
   EXPECT_FALSE(f().Command2.enabled());  // the new Fu waits for a design
 }
 

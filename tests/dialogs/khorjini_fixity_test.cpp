@@ -66,35 +66,56 @@ class Khorjini : public ::testing::Test {
   drenmak::Program program{platform, "."};
 };
 
-TEST_F(Khorjini, WorkedExampleAndTheResultStaysUntilTheNextCalculation) {
+TEST_F(Khorjini, WorkedExampleAndAChangedInputEmptiesTheResult) {
   code([&] { f().show(); });
   EXPECT_EQ(f().caption(), "Khorjini Connection");
   typeExample();
   click(f().Command1);
   EXPECT_EQ(f().Text5.text(), "0.68");
   type(f().Text1, "30");
-  EXPECT_EQ(f().Text5.text(), "0.68");
-  type(f().Text1, "0");
+  EXPECT_EQ(f().Text5.text(), "");
   click(f().Command1);
-  EXPECT_EQ(f().Text5.text(), "0");
+  EXPECT_EQ(f().Text5.text(), "0.85");
   EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Khorjini, InputsWithoutARatioGiveTheMessageAndKeepTheResult) {
+// Every size is a length of the connection: none may be 0 or negative.
+TEST_F(Khorjini, SizesOfZeroOrLessGiveTheMessageAndNoResult) {
   code([&] { f().show(); });
   for (model::TextBox* t : {&f().Text4, &f().Text3, &f().Text2, &f().Text1}) {
-    SCOPED_TRACE(t->name());
-    typeExample();
-    click(f().Command1);
-    ASSERT_EQ(f().Text5.text(), "0.68");
-    // The top length may be 0, but not negative; the others may not be 0.
-    type(*t, t == &f().Text1 ? "-20" : "");
-    platform.messages.clear();
-    click(f().Command1);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "error in input data...!");
-    EXPECT_EQ(f().Text5.text(), "0.68");
+    for (const char* text : {"", "0", "-20"}) {
+      SCOPED_TRACE(t->name() + " " + text);
+      typeExample();
+      click(f().Command1);
+      ASSERT_EQ(f().Text5.text(), "0.68");
+      type(*t, text);
+      platform.messages.clear();
+      click(f().Command1);
+      ASSERT_EQ(platform.messages.size(), 1u);
+      EXPECT_EQ(platform.messages[0].text, "error in input data...!");
+      EXPECT_EQ(f().Text5.text(), "");
+    }
   }
+}
+
+// A fixity ratio lies between 0 and 1: long top angles on a shallow beam leave the relation.
+TEST_F(Khorjini, ARatioAboveOneIsRefused) {
+  code([&] { f().show(); });
+  // 0.763 x 2.5^0.569 x 6^0.163 = 1.72.
+  type(f().Text1, "75");
+  type(f().Text2, "5");
+  type(f().Text3, "30");
+  type(f().Text4, "30");
+  click(f().Command1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, Form57::kBeyondRelationText);
+  EXPECT_EQ(f().Text5.text(), "");
+  // A top angle as long as the beam is deep, bottom length and width equal: 0.76.
+  type(f().Text1, "30");
+  type(f().Text2, "15");
+  type(f().Text3, "15");
+  click(f().Command1);
+  EXPECT_EQ(f().Text5.text(), "0.76");
 }
 
 }  // namespace

@@ -298,20 +298,60 @@ TEST_F(SlipCritical, CalAndTheEdgeDistanceThatFollowsTheChoices) {
     const char* d2;
     bool warns;
   };
+  // The cut edge only moves d2; a hole changes the resistance, so it empties the results,
+  // which the edge choices then leave empty until the next "Cal".
+  const auto cal = [&] { click(f().Command1); };
   for (const Step& s : {Step{&f().Option5, "28", false}, Step{&f().Check3, "24", false},
-                        Step{&f().Option2, "27", true},
-                        // The long slot warns and leaves d2 as it was.
-                        Step{&f().Option3, "27", true}, Step{&f().Option4, "32", false},
-                        Step{&f().Option1, "32", false}}) {
+                        Step{&f().Option4, "32", false}, Step{&f().Option2, "", true},
+                        Step{&f().Option5, "", false}, Step{&f().Option4, "", false},
+                        Step{nullptr, "35", false}, Step{&f().Check3, "35", false},
+                        // The long slot warns and empties the results.
+                        Step{&f().Option3, "", true}, Step{&f().Option1, "", false}}) {
     const size_t before = platform.messages.size();
-    click(*s.control);
-    EXPECT_EQ(f().Text12.text(), s.d2) << s.control->displayName();
-    EXPECT_EQ(platform.messages.size(), before + (s.warns ? 1 : 0)) << s.control->displayName();
+    if (s.control)
+      click(*s.control);
+    else
+      cal();
+    const std::string what = s.control ? s.control->displayName() : "Cal";
+    EXPECT_EQ(f().Text12.text(), s.d2) << what;
+    EXPECT_EQ(platform.messages.size(), before + (s.warns ? 1 : 0)) << what;
     if (s.warns) {
       EXPECT_EQ(message(before), Form17::kHoleWarningText);
     }
   }
-  EXPECT_EQ(f().Text11.text(), "48");
+  EXPECT_EQ(f().Text11.text(), "");
+  EXPECT_EQ(f().Text7.text(), "");
+  EXPECT_EQ(f().Text8.text(), "");
+}
+
+TEST_F(SlipCritical, AChangedInputEmptiesTheResults) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"Vu", [&] { type(f().Text6, "20"); }},
+      {"Tu", [&] { type(f().Text10, "2"); }},
+      {"diameter", [&] { select(f().Combo1, 2); }},
+      {"grade", [&] { select(f().Combo2, 1); }},
+      {"slip class", [&] { click(f().Option7); }},
+      {"filler factor", [&] { type(f().Text3, "0.85"); }},
+      {"slip planes", [&] { type(f().Text5, "2"); }},
+      {"oversized hole", [&] { click(f().Option2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { f().unload(); });
+    open();
+    type(f().Text6, "10");
+    type(f().Text10, "5");
+    click(f().Command1);
+    ASSERT_EQ(f().Text8.text(), "4");
+    c.change();
+    for (model::TextBox* t : {&f().Text7, &f().Text8, &f().Text11, &f().Text12})
+      EXPECT_EQ(t->text(), "") << t->name();
+    EXPECT_EQ(f().Text9.text(), "1");
+  }
 }
 
 TEST_F(SlipCritical, TensionThatLeavesNoResistanceShowsNoCount) {

@@ -190,7 +190,7 @@ TEST_F(WeldGroup, TypeOneDoesNotNeedTheWidth) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(WeldGroup, InputsWithoutASizeGiveTheMessageAndKeepTheResult) {
+TEST_F(WeldGroup, InputsWithoutASizeGiveTheMessageAndNoResult) {
   code([&] { f().show(); });
   struct Case {
     int type;
@@ -216,8 +216,23 @@ TEST_F(WeldGroup, InputsWithoutASizeGiveTheMessageAndKeepTheResult) {
     click(calculate(c.type));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "error in input data...!");
-    EXPECT_EQ(f().Text7[c.type].text(), shown);
+    EXPECT_EQ(f().Text7[c.type].text(), "");
   }
+}
+
+// Each frame's size belongs to its own inputs: a change empties it and no other frame's.
+TEST_F(WeldGroup, AChangedInputEmptiesItsFrameOnly) {
+  code([&] { f().show(); });
+  for (int i : {1, 2}) {
+    typeExample(i);
+    click(calculate(i));
+    ASSERT_NE(f().Text7[i].text(), "");
+  }
+  type(f().Text5[1], "7");
+  EXPECT_EQ(f().Text7[1].text(), "");
+  EXPECT_NE(f().Text7[2].text(), "");
+  click(f().Check3);
+  EXPECT_EQ(f().Text7[2].text(), "");
 }
 
 // The keyboard goes through one frame, top to bottom, before the next.

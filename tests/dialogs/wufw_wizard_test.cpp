@@ -225,13 +225,18 @@ TEST_F(WufwWizard, StepsOneToThreeThroughTheMomentDialog) {
        std::initializer_list<model::Control*>{&f.Command5, &f.Command10, &f.Command6})
     EXPECT_TRUE(c->enabled()) << c->displayName();
 
-  // Mu = Mp and back; Tu is cleared, the flange steps stay.
+  // Mu = Mp and back; Tu is cleared, and the flange steps wait for the next "Cal  Tu".
   click(f.Check2);
   EXPECT_EQ(f.Text6.text(), "24");
   EXPECT_EQ(f.Text8.text(), "");
-  EXPECT_TRUE(f.Command5.enabled());
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&f.Command5, &f.Command10, &f.Command6})
+    EXPECT_FALSE(c->enabled()) << c->displayName();
   click(f.Check2);
   EXPECT_EQ(f.Text6.text(), "34.56");
+  click(f.Command3);
+  EXPECT_EQ(f.Text8.text(), "86.4");
+  EXPECT_TRUE(f.Command5.enabled());
   EXPECT_TRUE(messages().empty());
 }
 
@@ -270,15 +275,17 @@ TEST_F(WufwWizard, RefusedInputsWriteNothingAndOpenNothing) {
     EXPECT_FALSE(f.Command6.enabled());
   }
 
-  // A depth cleared after "Cal  Tu", and no shear plane: neither plate dialog opens.
+  // A depth cleared after "Cal  Tu" takes the flange force and "Cont. Plate" with it; no shear
+  // plane: neither plate dialog opens.
   code([&] { f.unload(); });
   code([&] { f.show(); });
   type(f.Text2, "40");
   type(f.Text6, "30");
   click(f.Command3);
   type(f.Text2, "0");
-  click(f.Command6);
-  EXPECT_EQ(messages(), Strings{Form27::kInputErrorText});
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_FALSE(f.Command6.enabled());
+  EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(program.form10().isLoaded());
   code([&] {
     f.Command7.setEnabled(true);
@@ -384,6 +391,46 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_EQ(f.Text24.text(), "");
   EXPECT_FALSE(f.Label16.visible());
   EXPECT_FALSE(program.form18().isShown());
+}
+
+// A flange bolt row handed back without a calculation has no splice: the last design's joint
+// and plate length do not stay beside it.
+TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  const auto flangeCheck = [&] {
+    click(f.Command5);
+    click(program.form18().Option1);  // slip-critical
+    click(program.form18().Command1);
+  };
+  flangeCheck();
+  drenmak::Form17& slip = program.form17();
+  ASSERT_TRUE(slip.isShown());
+  click(slip.Command1);
+  close(slip);
+  ASSERT_NE(f.Text24.text(), "");
+  ASSERT_NE(f.Text25.text(), "");
+  ASSERT_NE(f.Text13.text(), "");
+
+  // Closed before any "Cal" with another diameter.
+  flangeCheck();
+  test_support::select(slip.Combo1, 2);
+  const std::string diameter = slip.Combo1.text();
+  close(slip);
+  EXPECT_EQ(f.Text12.text(), diameter);
+  EXPECT_EQ(f.Text13.text(), "");
+  EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_EQ(f.Text25.text(), "");
+
+  // Calculated, then an input changed before closing: the same.
+  flangeCheck();
+  click(slip.Command1);
+  type(slip.Text3, "0.85");
+  close(slip);
+  EXPECT_EQ(f.Text13.text(), "");
+  EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_EQ(f.Text25.text(), "");
 }
 
 TEST_F(WufwWizard, ContinuityPlateRoundTrip) {
@@ -556,10 +603,13 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   click(plate.Command1);
   EXPECT_EQ(plate.Text6.text(), "1.38");
   messages();
+  // Two plates again: the single plate's thickness goes with the force it was sized for, and
+  // closing hands nothing back.
   click(plate.Check1);
   EXPECT_EQ(plate.Text7.text(), "30");
+  EXPECT_EQ(plate.Text6.text(), "");
   close(plate);
-  EXPECT_EQ(f.Text22.text(), "1.38");
+  EXPECT_EQ(f.Text22.text(), "0.71");
 }
 
 // The web step of the chooser (reached from the web splice bolts) leaves "Cover Plate" alone.

@@ -138,7 +138,7 @@ TEST_F(YieldLine, EqualBoxesCopyAndLockAndAnEditEmptiesTheCopy) {
   }
 }
 
-TEST_F(YieldLine, MissingOrImpossibleInputsGiveTheMessageAndKeepTheResults) {
+TEST_F(YieldLine, MissingOrImpossibleInputsGiveTheMessageAndNoResults) {
   code([&] { f().show(); });
   struct Case {
     model::TextBox* field;
@@ -146,8 +146,9 @@ TEST_F(YieldLine, MissingOrImpossibleInputsGiveTheMessageAndKeepTheResults) {
   };
   for (const Case& c : {Case{&f().Text1, ""}, Case{&f().Text2, ""}, Case{&f().Text3, ""},
                         Case{&f().Text4, ""}, Case{&f().Text6, ""}, Case{&f().Text8, ""},
-                        // No real root: a negative gap, a negative force.
-                        Case{&f().Text2, "-5"}, Case{&f().Text8, "-20"}}) {
+                        // Sizes of zero or less; no real root for a negative force.
+                        Case{&f().Text2, "-5"}, Case{&f().Text4, "0"}, Case{&f().Text6, "-1"},
+                        Case{&f().Text8, "-20"}}) {
     SCOPED_TRACE(c.field->name() + " " + c.text);
     // a before b and c before L: editing a empties b, editing c empties L.
     type(f().Text1, "10");
@@ -163,9 +164,23 @@ TEST_F(YieldLine, MissingOrImpossibleInputsGiveTheMessageAndKeepTheResults) {
     click(f().Command1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "error in input data...!");
-    EXPECT_EQ(f().Text7.text(), "1.37");
-    EXPECT_EQ(f().Text5.text(), "12.25");
+    EXPECT_EQ(f().Text7.text(), "");
+    EXPECT_EQ(f().Text5.text(), "");
   }
+}
+
+TEST_F(YieldLine, AChangedInputEmptiesTheResults) {
+  code([&] { f().show(); });
+  type(f().Text1, "10");
+  type(f().Text2, "10");
+  type(f().Text3, "10");
+  type(f().Text4, "20");
+  type(f().Text8, "20");
+  click(f().Command1);
+  ASSERT_EQ(f().Text7.text(), "1.37");
+  type(f().Text8, "30");
+  EXPECT_EQ(f().Text7.text(), "");
+  EXPECT_EQ(f().Text5.text(), "");
 }
 
 }  // namespace
