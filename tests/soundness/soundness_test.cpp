@@ -199,7 +199,10 @@ TEST(EveryCalculation, ResultsAreEmptiedWhenAnInputChanges) {
     }
     for (const std::string& input : inputs) {
       Session run;
-      ASSERT_EQ(run.compute(t.dialog, t.index, s), "");
+      if (auto why = run.compute(t.dialog, t.index, s); !why.empty()) {
+        ADD_FAILURE() << why;
+        continue;
+      }
       Control* c = field(*run.dialog, input);
       if (!change(*c) || !run.dialog->isLoaded()) continue;
       for (Control* r : run.calc->results)
@@ -228,12 +231,21 @@ TEST(EveryCalculation, ZeroAndNegativeDimensionsAreRefused) {
       for (const std::string typed : {"0", "-1"}) {
         SCOPED_TRACE(input + " = " + typed);
         Session run;
-        ASSERT_EQ(run.compute(t.dialog, t.index, s), "");
+        if (auto why = run.compute(t.dialog, t.index, s); !why.empty()) {
+          ADD_FAILURE() << why;
+          continue;
+        }
         Control* c = field(*run.dialog, input);
-        ASSERT_FALSE(run.set(*c, typed));
+        if (auto refused = run.set(*c, typed)) {
+          ADD_FAILURE() << "cannot type into " << input << ": " << *refused;
+          continue;
+        }
         run.platform.messages.clear();
         if (!run.dialog->isLoaded() || !run.calc->button->reachable()) continue;
-        ASSERT_FALSE(model::user::click(*run.calc->button));
+        if (auto refused = model::user::click(*run.calc->button)) {
+          ADD_FAILURE() << "its button: " << *refused;
+          continue;
+        }
         EXPECT_FALSE(run.platform.messages.empty()) << "no message says what is wrong";
         for (Control* r : run.calc->results)
           if (auto what = shown(*r); !what.empty())
