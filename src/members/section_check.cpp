@@ -184,6 +184,11 @@ Form15::Form15(Program& program)
     Text31.setText(Combo1.listIndex() == 0 ? "4200" : "4900");
     boxWebChange();
   };
+  // Fue sizes only the seam weld, which the electrode list works out again at once.
+  Text31.onChange = [this] {
+    Text28.setText("");
+    Text28.setBackColor(Text28.design().back);
+  };
   Command4.onClick = [this] { colSplice(); };
   // The effective length dialog takes the box as the column above joint A and the I shape as
   // the beam beside it, each text as it stands; this dialog steps aside and keeps its values.
@@ -215,14 +220,14 @@ Form15::Form15(Program& program)
                .states = {&Command3, &Command7},
                .positive = {&Text1, &Text2, &Text3, &Text4},
                .inputs = {&Text1, &Text2, &Text3, &Text4, &Text32}});
-  // The box sizes itself again as any input but Fue and Q changes. The fire ratings handed back
-  // belong to the box they were worked out for.
+  // The box sizes itself again as any input but Fue and Q changes; Fue empties its seam weld.
+  // The fire ratings handed back belong to the box they were worked out for.
   calculation({.button = &Command2,
                .results = {&Text13, &Text45, &Text24, &Text25, &Text29, &Text30, &Text49, &Text28,
                            &Text50, &Text51, &Text53, &Text54},
                .states = {&Command10, &Text53, &Text54},
                .positive = {&Text9, &Text10, &Text11, &Text48, &Text31},
-               .inputs = {&Text31, &Text27}});
+               .inputs = {&Text27}});
   calculation({.button = &Command6,
                .results = {&Text40, &Text41, &Text42, &Text43},
                .states = {&Command11},
@@ -764,10 +769,10 @@ void Form15::toForm56(const ISection& s) {
   rbs.Text14.setNumber(s.Zx);
 }
 
-// Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t,
-// Text10 = Cv x Qv unrounded (0 under AISC 341-16, which the beam check must take as "no web
-// shear factor" rather than divide by or search on it); with noGusset show its Picture2; Text1 =
-// E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under edition 1401 (Option1) tick its Check2.
+// Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t;
+// with noGusset show its Picture2; Text1 = E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under
+// edition 1401 (Option1) tick its Check2; Text10 = Cv x Qv unrounded (0 under AISC 341-16, which
+// the beam check must take as "no web shear factor" rather than divide by or search on it).
 void Form15::toForm34(const ISection& s, bool noGusset) {
   Form34& f = app().form34();
   if (noGusset) {
@@ -776,13 +781,14 @@ void Form15::toForm34(const ISection& s, bool noGusset) {
   }
   f.Text4.setNumber(s.t);
   f.Text5.setNumber(s.t);
-  f.Text10.setNumber(s.Cv * s.Qv);
   if (noGusset) f.Picture2.setVisible(true);
   f.Text1.setNumber(s.E);
   f.Text2.setNumber(s.Fy);
   f.Text13.setNumber(s.Zx);
   f.Text8.setRounded(s.d, 2);
   if (Option1.value()) f.Check2.setValue(1);
+  // Last: the beam check shows Cv.Qv among its results, which a write of its inputs empties.
+  f.Text10.setNumber(s.Cv * s.Qv);
 }
 
 }  // namespace drenmak

@@ -282,6 +282,7 @@ TEST_F(FireDialog, EachRatingIsEmptiedByItsOwnInputsOnly) {
   EXPECT_EQ(fire().Text8.text(), "");
   click(fire().Command1);
   ASSERT_NE(fire().Text8.text(), "");
+  click(fire().Option1);
   type(fire().Text6, "20");
   EXPECT_EQ(fire().Text7.text(), "");
   EXPECT_NE(fire().Text8.text(), "");

@@ -473,8 +473,8 @@ TEST_F(SectionCheck, AFlangeWidthOfZeroOrLessIsRefused) {
   }
 }
 
-// The box frame: Fue and Q wait for "Cal"; the other inputs size the box again at once, and a
-// box they cannot size shows nothing.
+// The box frame: Q waits for "Cal", and Fue empties the seam weld it sizes; the other inputs size
+// the box again at once, and a box they cannot size shows nothing.
 TEST_F(SectionCheck, BoxResultsBelongToTheBoxOnScreen) {
   show(f());
   Form15& s = f();
@@ -484,6 +484,9 @@ TEST_F(SectionCheck, BoxResultsBelongToTheBoxOnScreen) {
   ASSERT_EQ(s.Text49.text(), "117");
   ASSERT_TRUE(s.Command10.enabled());
   type(s.Text31, "4900");
+  EXPECT_EQ(s.Text28.text(), "");
+  EXPECT_EQ(s.Text49.text(), "117");
+  type(s.Text27, "1");
   EXPECT_EQ(s.Text49.text(), "");
   EXPECT_EQ(s.Text24.text(), "");
   EXPECT_FALSE(s.Command10.enabled());
