@@ -109,6 +109,14 @@ class GravityLoad : public ::testing::Test {
     ASSERT_TRUE(f().isShown());
   }
 
+  // S 2 m over Ln 5 m, with the hinge (or splice) distance when given, then "Calculate".
+  void calculateBeam(const char* hinge = nullptr) {
+    type(f().Text6, "2");
+    type(f().Text7, "5");
+    if (hinge) type(f().Text8, hinge);
+    click(f().Command1);
+  }
+
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, databaseDir()};
 };
@@ -210,9 +218,7 @@ TEST_F(GravityLoad, PCalRoadWithTheMomentDialogOpenServesTheMomentDialog) {
 // S and Ln of zero or less, and a q of zero, are refused and leave no result.
 TEST_F(GravityLoad, MissingInputsGiveTheMessageAndLeaveNoResult) {
   code([&] { f().show(); });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
+  calculateBeam();
   // 700 x 5 x 2 / 2.
   ASSERT_EQ(f().Text10.text(), "3500");
   struct Case {
@@ -261,10 +267,7 @@ TEST_F(GravityLoad, AChangedLoadEmptiesTheResultsAndOkHandsNothing) {
     program.form32().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  type(f().Text8, "0.5");
-  click(f().Command1);
+  calculateBeam("0.5");
   ASSERT_EQ(f().Text10.text(), "2800");
   type(f().Text3, "600");
   EXPECT_EQ(f().Text9.text(), "");
@@ -317,9 +320,7 @@ TEST_F(GravityLoad, ChevronBeamGivesTheMidSpanMomentOnly) {
     program.form9().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
+  calculateBeam();
   // 700 x 2 x 5^2 / 8.
   EXPECT_EQ(f().Text9.text(), "4375");
   EXPECT_EQ(f().Text10.text(), "0");
@@ -332,10 +333,7 @@ TEST_F(GravityLoad, CornerGussetBeamHandsNoMoment) {
     program.form6().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  type(f().Text8, "0.5");
-  click(f().Command1);
+  calculateBeam("0.5");
   EXPECT_EQ(f().Text9.text(), "0");
   EXPECT_EQ(f().Text10.text(), "2800");
   EXPECT_FALSE(f().Text9.enabled());
@@ -347,10 +345,7 @@ TEST_F(GravityLoad, BfpWizardTakesMwAndVwIntoTheMomentDialog) {
     program.form32().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  type(f().Text8, "0.5");
-  click(f().Command1);
+  calculateBeam("0.5");
   click(f().Command2);
   EXPECT_EQ(moment().Text7.text(), "17500");
   EXPECT_EQ(moment().Text15.text(), "2800");
@@ -360,9 +355,7 @@ TEST_F(GravityLoad, BfpWizardTakesMwAndVwIntoTheMomentDialog) {
 
 TEST_F(GravityLoad, NoCallerVisibleWritesNothingAndHides) {
   code([&] { f().show(); });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
+  calculateBeam();
   click(f().Command2);
   EXPECT_FALSE(f().isShown());
   EXPECT_TRUE(f().isLoaded());
