@@ -6,6 +6,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "bolts/connection_preset.h"
 
 namespace drenmak {
 
@@ -167,6 +168,8 @@ class Form24 final : public Form {
   static model::Props tablePicture();
 
   void load();
+  bool connectionOnScreen();
+  void presetBolts(bool connection);
   void threadCondition();
   void calculate();
   void refreshEdgeDistance();
@@ -177,6 +180,9 @@ class Form24 final : public Form {
   // Hand-backs into the moment-connection wizards.
   void toForm27();
   void toForm32();
+
+  ConnectionPreset preset_{[this] { return connectionOnScreen(); },
+                           [this](bool connection) { presetBolts(connection); }};
 };
 
 }  // namespace drenmak

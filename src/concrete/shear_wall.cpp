@@ -179,10 +179,11 @@ Form68::Form68(Program& program)
   Text5.onChange = [this] {
     if (!writingShear_) givenShear_.reset();
   };
-  // Auxiliary dialogs that are open stay as they are.
+  // Auxiliary dialogs that are open stay as they are. Opened by the concrete member calculator,
+  // the wall goes back to it rather than put the menu over it.
   onUnload = [this] {
     givenShear_.reset();
-    app().form76().show();
+    if (!backToOpener()) app().form76().show();
   };
 }
 

@@ -63,7 +63,9 @@ Form62::Form62(Program& program)
   registerPicture(kStripPicture, strip());
   onLoad = [this] { load(); };
   Command1.onClick = [this] { calculate(); };
-  onUnload = [this] { app().form76().show(); };
+  onUnload = [this] {
+    if (!backToOpener()) app().form76().show();
+  };
 }
 
 // The concrete member calculator's steel and section, where it has them. Reading them loads the

@@ -1,5 +1,7 @@
 #include "members/beam_check.h"
 
+#include <initializer_list>
+
 #include "app/main_menu.h"
 #include "beam_connections/angle_connection.h"
 #include "bracing/corner_brace.h"
@@ -37,7 +39,7 @@ Form34::Form34(Program& program)
            {.caption = "Beam Control",
             .width = kLayout.width() + kPictureWidth + kLayout.margin,
             .height = kLayout.height(kRows)}) {
-  onLoad = [this] { loaded(); };
+  onLoad = [this] { setUpRoad(); };
   onUnload = [this] { closing(); };
   Command1.onClick = [this] { calculate(); };
   Check1.onClick = [this] { xShapeClicked(); };
@@ -57,16 +59,29 @@ Form34::Form34(Program& program)
                .positive = {&Text1, &Text2, &Text3[0], &Text4, &Text5, &Text8}});
 }
 
-// On the chevron road the gravity row takes the gravity moment.
-void Form34::loaded() {
-  if (!app().form9().visible()) return;
-  Label9[1].setCaption("Mg=");
-  Label10[1].setCaption("t.m");
-  Label11[10].setCaption("لنگر ثقلي");
+void Form34::setUpRoad() {
+  const bool chevron = app().form9().visible();
+  Label9[1].setCaption(chevron ? "Mg=" : "Vg=");
+  Label10[1].setCaption(chevron ? "t.m" : "ton");
+  Label11[10].setCaption(chevron ? "لنگر ثقلي" : "برش ثقلي");
+  // On the chevron road the forces sheet shows these rows; another road may not find them.
+  if (!chevron) {
+    for (model::Control* c :
+         std::initializer_list<model::Control*>{&Label7[6], &Label8[5], &Label11[4], &Text13,
+                                                &Label7[7], &Label11[7], &Text14, &Check1})
+      c->setVisible(false);
+    Label7[6].setCaption("Z=");
+    Label11[4].setCaption("اساس مقطع پلاستيک");
+  }
+  Command4.setVisible(true);
+  Command5.setVisible(true);
+  Picture2.setVisible(false);
 }
 
 void Form34::closing() {
   shearFactor = 0.9;
+  // The section check that stepped aside for its "Web Control" comes back.
+  if (backToOpener()) return;
   Program& p = app();
   if (!p.form6().visible() && !p.form9().visible()) p.form4().show();
 }
@@ -147,8 +162,11 @@ void Form34::calculate() {
         "کمانش در طبقه بالا است");
   if (!res.shearChecked)
     p.msgBox("The section check gives no Cv.Qv (0): the web shear is not checked.");
-  if (p.form15().visible()) {
-    const double tw = p.form15().Text6.number();
+  // The section check's web is the given one while it is on the screen, and on its own road,
+  // where "Web Control" has hidden it.
+  const bool sectionShown = p.form15().visible();
+  const double tw = p.form15().Text6.number();
+  if (sectionShown || (r == BeamRoad::SectionCheck && tw != 0)) {
     if ((res.shearChecked && res.tw2 > tw) || res.tw1 > tw)
       p.msgBox("!ضخامت انتخابي اوليه جوابگو نيست");
   }
@@ -164,7 +182,9 @@ void Form34::xShapeClicked() {
 void Form34::gravity() {
   Program& p = app();
   Form29& g = p.form29();
-  g.show();
+  g.openFor(p.form6().visible()   ? Form29::Road::BeamCorner
+            : p.form9().visible() ? Form29::Road::BeamChevron
+                                  : Form29::Road::BeamSection);
   g.Text8.setEnabled(false);
   auto mode = [&g](bool ultimate) {
     g.Check1.setValue(ultimate ? 1 : 0);

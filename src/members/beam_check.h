@@ -102,6 +102,13 @@ class Form34 final : public Form {
                                  kLayout.width(), kLayout.margin, kPictureWidth,
                                  kLayout.height(kRows) - 2 * kLayout.margin)};
 
+  // What the opening road gives this dialog, set on every opening: a caller test may have
+  // loaded it hidden on another road, or another road may have left it open. The gravity row
+  // takes the moment on the chevron road and the shear on the others; off the chevron road the
+  // rows of its flexure check start hidden; the section check's picture starts hidden, "Stahl"
+  // and "PG" shown.
+  void setUpRoad();
+
   // The shear factor: survives unload; 0.9 once closed, 1.0 after "Stahl", 0 after "PG".
   double shearFactor = 0;
   // The beam-end shear of the last check (ton), for the angle connection; survives unload.
@@ -122,7 +129,6 @@ class Form34 final : public Form {
 
   BeamRoad road();
   bool ultimateMode(BeamRoad road);
-  void loaded();
   void closing();
   void calculate();
   void xShapeClicked();

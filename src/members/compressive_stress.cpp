@@ -169,7 +169,14 @@ void Form11::calculate() {
 }
 
 void Form11::showFor(Caller caller) {
+  if (isLoaded() && caller_ != caller) unload();
   show();
+  caller_ = caller;
+}
+
+void Form11::holdFor(Caller caller) {
+  if (isLoaded() && !isShown() && caller_ != caller) unload();
+  touch();
   caller_ = caller;
 }
 

@@ -192,9 +192,10 @@ Form5::Form5(Program& program)
                    &Text6,  &Text7,  &Text14, &Text12, &Text21, &Text28, &Text31, &Text24, &Text15,
                    &Text16, &Text33, &Text34, &Text48, &Text49, &Text51, &Text35}});
 
-  // Back to the section check when it opened this dialog and is still on the screen.
+  // Back to the section check when it opened this dialog, hidden or on the screen.
   onUnload = [this] {
     Program& p = app();
+    if (backToOpener()) return;
     if (p.form15().visible())
       p.form15().show();
     else
@@ -308,7 +309,7 @@ void Form5::jointCheckClicked() {
 // a single member; it is shortened so that the rows of a built-up member are cut off.
 void Form5::toForm11() {
   Form11& f = app().form11();
-  f.show();
+  f.showFor(Form11::Caller::EffectiveLength);
   f.setGeometry(f.left(), f.top(), f.width(), 6750);
   f.Text7.setNumber(Text3.number());
   f.Text1.setNumber(Text52.number());

@@ -221,8 +221,9 @@ void Form3::applyGravityShearSetUp(SetUp kind) {
 void Form3::gravityCal() {
   Program& p = app();
   Form29& g = p.form29();
-  g.show();
-  if (p.form27().visible()) {
+  const bool splice = p.form27().visible();
+  g.openFor(splice ? Form29::Road::MomentSplice : Form29::Road::Moment);
+  if (splice) {
     // The WUF-W wizard splices the beam: the shear is taken at the splice.
     g.Check2.setVisible(true);
     g.Check2.setValue(1);

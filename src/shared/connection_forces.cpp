@@ -82,6 +82,7 @@ void Form31::checkBeam() {
                                             .Lb = Text7.number()});
   }
   p.form34().show();
+  p.form34().setUpRoad();
   toForm34(Text7.text(), Text6.text());
   if (p.form6().visible()) toForm34Corner(form6Depth(), Text9.text());
   if (!chevron) return;
@@ -125,10 +126,8 @@ void Form31::toForm34Chevron(const std::optional<std::string>& d,
   beam.Text18.setRounded(forces.Vd, 2);
   beam.Text19.setText(vtf);
   // Allowable mode works with the elastic modulus.
-  if (!ultimate) {
-    beam.Label7[6].setCaption("S=");
-    beam.Label11[4].setCaption("اساس مقطع");
-  }
+  beam.Label7[6].setCaption(ultimate ? "Z=" : "S=");
+  beam.Label11[4].setCaption(ultimate ? "اساس مقطع پلاستيک" : "اساس مقطع");
 }
 
 }  // namespace drenmak
