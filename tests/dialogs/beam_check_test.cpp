@@ -275,8 +275,12 @@ TEST_F(BeamCheck, AZeroOrNegativeDimensionIsRefused) {
   type(f().Text5, "-1.14");
   EXPECT_EQ(f().Text7.text(), "");
   EXPECT_EQ(f().Text10.text(), "");
+  platform.messages.clear();
   click(f().Command1);
-  EXPECT_EQ(platform.messages.size(), 2u);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "error in input data: dimensions, lengths, areas, strengths and moduli must be "
+            "greater than zero.");
   EXPECT_EQ(f().Text7.text(), "");
 }
 
