@@ -113,8 +113,9 @@ model::Props Form24::outputFrame() {
 }
 
 model::Props Form24::cutEdgeFrame() {
-  return model::Props{.caption = "Cut Edge"}.at(
-      kIn.margin, kIn.top(kCutEdgeRow), kIn.width() - 2 * kIn.margin, 3 * kIn.rowStep - kIn.gap);
+  return model::Props{.caption = "Cut Edge"}
+      .at(kIn.margin, kIn.top(kCutEdgeRow), kIn.width() - 2 * kIn.margin, 3 * kIn.rowStep - kIn.gap)
+      .inside(Frame1);
 }
 
 model::Props Form24::tablePicture() {

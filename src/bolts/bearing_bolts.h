@@ -153,7 +153,7 @@ class Form24 final : public Form {
 
   static model::Props inputFrame();
   static model::Props outputFrame();
-  static model::Props cutEdgeFrame();
+  model::Props cutEdgeFrame();
   model::Props list(int row, std::vector<std::string> entries);
   model::Props input(int row, const char* text);
   model::Props inCaption(int row, const char* text);

@@ -87,7 +87,9 @@ model::Props Form6::modeBox(int row, const char* caption, model::Color fore) {
 }
 
 model::Props Form6::beamForcesFrame() {
-  return model::Props{.caption = "Beam Forces"}.at(kIn.margin, kIn.top(18), 5300, 2 * 375);
+  return model::Props{.caption = "Beam Forces"}
+      .at(kIn.margin, kIn.top(18), 5300, 2 * 375)
+      .inside(Frame1);
 }
 
 model::Props Form6::corner(int place, const char* caption) {

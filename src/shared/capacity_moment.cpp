@@ -297,7 +297,8 @@ void Form3::calculate() {
 
 void Form3::warnMinSpliceShear(const CapacityResults& r) {
   if (r.VuG < r.Vmin)
-    app().msgBox(model::spaced(model::roundHalfEven(r.Vmin / 1000, 2)) + " " + kMinSpliceShearText);
+    app().msgBox(model::messageNumber(model::roundHalfEven(r.Vmin / 1000, 2)) + " " +
+                 kMinSpliceShearText);
 }
 
 // The writes below go in with each calculator's fields. "r2" is rounded half to even to two

@@ -244,16 +244,16 @@ TEST_F(BeamCheck, WebControlUnderEdition1401TicksTheSwitch) {
 
 TEST_F(BeamCheck, AiscSectionGivesNoShearCoefficientAndNoEndlessSearch) {
   webControl(&s().Option7);
-  EXPECT_EQ(f().Text10.text(), "0");
+  EXPECT_EQ(f().Text10.text(), "");  // not computed: empty, not 0
   type(f().Text3[0], "10");
   type(f().Text6, "20");
   click(f().Command1);
   EXPECT_EQ(f().Text7.text(), "0.52");  // t = 1.22, d = 32.44: yielding 20000 / (2400 16.1)
-  EXPECT_EQ(f().Text10.text(), "0");
+  EXPECT_EQ(f().Text10.text(), "");
   EXPECT_EQ(f().Text11.text(), "");
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[0].text,
-            "The section check gives no Cv.Qv (0): the web shear is not checked.");
+            "The section check gives no Cv.Qv: the web shear is not checked.");
   EXPECT_EQ(platform.messages[1].text, "!ضخامت انتخابي اوليه جوابگو نيست");
 }
 
