@@ -174,6 +174,10 @@ Form34::Form34(Program& program)
     shearFactor = 0;
   };
   Command3.onClick = [this] { angleConnection(); };
+  // Cv.Qv is written by the section check's "Web Control" too, but the check never reads it.
+  calculation({.button = &Command1,
+               .results = {&Text7, &Text10, &Text11, &Text14},
+               .positive = {&Text1, &Text2, &Text3[0], &Text4, &Text5, &Text8}});
 }
 
 void Form34::setUpRoad() {
@@ -326,16 +330,18 @@ void Form34::angleConnection() {
   Program& p = app();
   Form12& angles = p.form12();
   angles.show();
+  // The beam-end shear of a check whose results were emptied belongs to other inputs.
+  const bool checked = !Text7.text().empty();
   if (p.form6().visible()) {
     angles.Frame4.setVisible(true);
     angles.Check1.setValue(ultimateMode(BeamRoad::Corner) ? 1 : 0);
-    angles.Text1.setRounded(beamEndShear, 2);
+    if (checked) angles.Text1.setRounded(beamEndShear, 2);
     angles.Text24.setText(Text12.text());
     angles.Text6.setText(Text8.text());
   } else if (p.form9().visible()) {
     const bool ultimate = ultimateMode(BeamRoad::Chevron);
     angles.Check1.setValue(ultimate ? 1 : 0);
-    if (ultimate) angles.Text1.setRounded(beamEndShear, 2);
+    if (ultimate && checked) angles.Text1.setRounded(beamEndShear, 2);
   }
 }
 

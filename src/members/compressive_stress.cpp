@@ -85,6 +85,11 @@ Form11::Form11(Program& program)
   Text15.onChange = [this] { centroidLookup(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handBack(); };
+  // The built-up member's own inputs (C, b, ri) may stay blank for a single member.
+  calculation({.button = &Command1,
+               .results = {&Text10, &Text11, &Text12, &Text13, &Text14, &Text19},
+               .states = {&Command2},
+               .positive = {&Text1, &Text2, &Text3, &Text7, &Text17, &Text16}});
 }
 
 void Form11::activated() {

@@ -86,7 +86,9 @@ class Form11 final : public Form {
   model::Label Label18{*this, "Label18", stitchCaption()};
   model::TextBox Text19{*this, "Text19", resultAt(6)};
   model::CommandButton Command1{*this, "Command1", buttonAt(8, "Calculate")};
-  model::CommandButton Command2{*this, "Command2", buttonAt(9, "Ok")};
+  // Disabled by every activation until a calculation has run; so also in the design, that an
+  // input change which empties the results disables it again.
+  model::CommandButton Command2{*this, "Command2", buttonAt(9, "Ok").disabled()};
 
   // Built-up section rows, beside the picture of the channel pair.
   model::PictureBox Picture1{*this, "Picture1", pictureProps()};

@@ -184,6 +184,14 @@ Form5::Form5(Program& program)
   Option21.onClick = [this] { oneBeamAtBoth(); };
   Option19.onClick = [this] { allMembers(); };
 
+  // The members taken away by an arrangement read 0, so no input is positive-only here; the
+  // calculation refuses the missing ones of the full frame and every negative one.
+  calculation(
+      {.button = &Command1,
+       .results = {&Text22, &Text23, &Text44, &Text17, &Text32, &Text5,  &Text13, &Text20, &Text27,
+                   &Text6,  &Text7,  &Text14, &Text12, &Text21, &Text28, &Text31, &Text24, &Text15,
+                   &Text16, &Text33, &Text34, &Text48, &Text49, &Text51, &Text35}});
+
   // Back to the section check when it opened this dialog, hidden or on the screen.
   onUnload = [this] {
     Program& p = app();
@@ -234,8 +242,18 @@ bool Form5::requiredInputMissing() {
   return false;
 }
 
+// Lengths, inertias, moduli and strengths of no member are negative.
+bool Form5::negativeInput() {
+  for (TextBox* f :
+       {&Text1,  &Text2,  &Text36, &Text54, &Text9,  &Text11, &Text38, &Text55, &Text18, &Text19,
+        &Text43, &Text56, &Text25, &Text26, &Text47, &Text57, &Text3,  &Text4,  &Text37, &Text40,
+        &Text8,  &Text10, &Text39, &Text41, &Text29, &Text30, &Text46, &Text45, &Text50, &Text53})
+    if (f->number() < 0) return true;
+  return false;
+}
+
 void Form5::calculate() {
-  if (requiredInputMissing()) {
+  if (requiredInputMissing() || negativeInput()) {
     app().msgBox(kInputErrorText);
     return;
   }
@@ -295,8 +313,11 @@ void Form5::toForm11() {
   f.setGeometry(f.left(), f.top(), f.width(), 6750);
   f.Text7.setNumber(Text3.number());
   f.Text1.setNumber(Text52.number());
-  f.Text5.setNumber(Text51.number());
-  f.Text6.setNumber(Text51.number());
+  // A K emptied by a change of the frame is not handed on.
+  if (!Text51.text().empty()) {
+    f.Text5.setNumber(Text51.number());
+    f.Text6.setNumber(Text51.number());
+  }
   f.Text2.setNumber(Text4.number());
   f.Text3.setNumber(Text4.number());
   f.Text16.setNumber(Text50.number());

@@ -259,6 +259,7 @@ class Form5 final : public Form {
   static model::Props symbol(int x, int y, const char* picture);
 
   bool requiredInputMissing();
+  bool negativeInput();
   void calculate();
   void toForm11();
   void jointCheckClicked();

@@ -13,8 +13,8 @@ struct CoatedBox {
   double hb = 0, tf = 0, b = 0;  // web height, plate thickness, width; cm
 };
 
-// Nothing when the box has no heated perimeter (its fields were cleared); the caller has
-// already refused C1 or C2 of 0.
+// Nothing when the box has no heated perimeter or no steel area (its fields were cleared); the
+// caller has already refused C1 or C2 of 0.
 std::optional<double> coatedBoxRating(const CoatedBox& in);
 
 struct FilledBox {
@@ -29,9 +29,9 @@ struct FilledBox {
 struct FilledRating {
   enum class Status {
     Ok,
-    InputError,  // a required input is 0, or the formula has no real value (K L = 1000 mm,
-                 // D / C negative)
-    TooWide,     // D above 30.5 cm
+    InputError,   // a required input is 0 or negative
+    TooWide,      // D above 30.5 cm
+    ShortColumn,  // K L of 1000 mm or less, where the formula gives no time
   };
   Status status = Status::InputError;
   double hours = 0;

@@ -66,6 +66,11 @@ Form67::Form67(Program& program)
   };
   Option7.onClick = [this] { Text8.setText(""); };
   Option8.onClick = [this] { Text8.setText(""); };
+  // Each rating belongs to its own inputs: a change empties that rating only, so that both can
+  // still be worked out and handed back together.
+  for (model::TextBox* t : {&Text1, &Text2, &Text6}) t->onChange = [this] { Text7.setText(""); };
+  for (model::TextBox* t : {&Text3, &Text9, &Text4, &Text5, &Text10})
+    t->onChange = [this] { Text8.setText(""); };
   Command1.onClick = [this] { calculate(); };
 }
 
@@ -102,11 +107,12 @@ void Form67::calculate() {
 }
 
 void Form67::coatingRating() {
+  Text7.setText("");
   C1 = Text1.number();
   C2 = Text2.number();
   const double h = Text6.number();
-  if (C1 == 0 || C2 == 0) {
-    app().msgBox("error in input data...!");
+  if (C1 <= 0 || C2 <= 0 || h <= 0) {
+    app().msgBox(kInputErrorText);
     return;
   }
   Form15& box = app().form15();
@@ -119,13 +125,14 @@ void Form67::coatingRating() {
                                    .b = box.Text48.number()});
   // A box whose fields were cleared has no perimeter to heat.
   if (!R1) {
-    app().msgBox("error in input data...!");
+    app().msgBox(kInputErrorText);
     return;
   }
   Text7.setRounded(*R1, 2);
 }
 
 void Form67::filledRating() {
+  Text8.setText("");
   const FilledBox in{.fc = Text3.number(),
                      .L = 10 * Text4.number(),
                      .C = 10 * Text5.number(),
@@ -137,10 +144,13 @@ void Form67::filledRating() {
   const FilledRating R2 = filledBoxRating(in);
   switch (R2.status) {
     case FilledRating::Status::InputError:
-      app().msgBox("error in input data...!");
+      app().msgBox(kInputErrorText);
       return;
     case FilledRating::Status::TooWide:
-      app().msgBox("D > 305 mm ...!");
+      app().msgBox(kTooWideText);
+      return;
+    case FilledRating::Status::ShortColumn:
+      app().msgBox(kShortColumnText);
       return;
     case FilledRating::Status::Ok:
       Text8.setRounded(R2.hours, 2);

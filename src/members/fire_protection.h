@@ -66,7 +66,11 @@ class Form67 final : public Form {
   model::TextBox Text8{*this, "Text8", model::Props{.back = model::kGrey}.at(4620, 3600, 900, 315)};
   model::Label Label18{*this, "Label18", model::Props{.caption = "ساعت"}.at(5580, 3645, 600, 255)};
 
-  std::string inputErrorText() const override { return "error in input data...!"; }
+  static constexpr const char* kInputErrorText = "error in input data...!";
+  static constexpr const char* kTooWideText = "D > 305 mm ...!";
+  // The filled-column formula holds for effective lengths above one metre only.
+  static constexpr const char* kShortColumnText = "K.L must be greater than 1000 mm ...!";
+  std::string inputErrorText() const override { return kInputErrorText; }
 
  private:
   model::Props material(int place, const char* text);

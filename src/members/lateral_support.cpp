@@ -39,6 +39,11 @@ Form71::Form71(Program& program)
   Command1.onClick = [this] { calculateArea(); };
   Text5.onChange = [this] { angleChange(); };
   Command2.onClick = [this] { check(); };
+  // The angle recomputes L at once; L typed over it is an input like the others.
+  calculation({.button = &Command1,
+               .results = {&Text7},
+               .states = {&Command2},
+               .positive = {&Text3, &Text4, &Text6, &Text9}});
 }
 
 void Form71::calculateArea() {

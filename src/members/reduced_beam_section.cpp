@@ -108,6 +108,10 @@ Form56::Form56(Program& program)
     : Form(program, "Form56", {.caption = "RBS", .width = 10200, .height = 3960}) {
   registerPicture(kCutPicture, cutSketch());
   Command1.onClick = [this] { calculate(); };
+  // The cut a, b, c and the flange width and modulus handed in by the section check.
+  calculation({.button = &Command1,
+               .results = {&Text10, &Text11, &Text12, &Text13, &Text16},
+               .positive = {&Text2, &Text5, &Text8, &Text15, &Text14}});
 }
 
 void Form56::calculate() {

@@ -135,23 +135,23 @@ Form15::Form15(Program& program)
   Command8.onClick = [this] { recompute(); };
   Text6.onChange = [this] { thicknessChange(); };
   Text5.onChange = [this] { thicknessChange(); };
-  Text14.onChange = [this] { fullCalculation(); };
+  Text14.onChange = [this] { liveCalculation(); };
   Check1.onClick = [this] { ductilityClicked(Check1, Check2, false); };
   Check2.onClick = [this] { ductilityClicked(Check2, Check1, false); };
   Option1.onClick = [this] {
     Text14.setText("1.15");
     Check1.setValue(1);
     Check2.setValue(0);
-    fullCalculation();
+    liveCalculation();
   };
   Option2.onClick = [this] {
     Text1.setText("2040000");
-    fullCalculation();
+    liveCalculation();
   };
   Option7.onClick = [this] {
     Text14.setText("1.3");
     Text1.setText("2040000");
-    fullCalculation();
+    liveCalculation();
   };
   for (int i : {0, 1}) Picture1[i].onClick = [this] { Picture3.setVisible(!Picture3.visible()); };
   Command7.onClick = [this] { rbs(); };
@@ -186,6 +186,11 @@ Form15::Form15(Program& program)
     Text31.setText(Combo1.listIndex() == 0 ? "4200" : "4900");
     boxWebChange();
   };
+  // Fue sizes only the seam weld, which the electrode list works out again at once.
+  Text31.onChange = [this] {
+    Text28.setText("");
+    Text28.setBackColor(Text28.design().back);
+  };
   Command4.onClick = [this] { colSplice(); };
   // The effective length dialog takes the box as the column above joint A and the I shape as
   // the beam beside it, each text as it stands; this dialog steps aside and keeps its values.
@@ -208,6 +213,30 @@ Form15::Form15(Program& program)
     const double depth = Text11.number() + 2 * Text12.number();
     fire.Text10.setNumber(b < depth ? b : depth);
   };
+
+  // The rule set, the ductility level and Ry size the I shape again as they change, and t and tw
+  // recompute its properties; E, Fy, 2b, h and Ca wait for "Cal". The reduced beam section
+  // narrows 2b and recomputes through Command8 with t and tw kept.
+  calculation({.button = &Command1,
+               .results = {&Text7, &Text8, &Text16, &Text26, &Text23, &Text19, &Text17, &Text21,
+                           &Text20, &Text18, &Text33, &Text34, &Text22},
+               .states = {&Command3, &Command7},
+               .positive = {&Text1, &Text2, &Text3, &Text4},
+               .inputs = {&Text1, &Text2, &Text3, &Text4, &Text32}});
+  // The box sizes itself again as any input but Fue and Q changes; Fue empties its seam weld.
+  // The fire ratings handed back belong to the box they were worked out for.
+  calculation({.button = &Command2,
+               .results = {&Text13, &Text45, &Text24, &Text25, &Text29, &Text30, &Text49, &Text28,
+                           &Text50, &Text51, &Text53, &Text54},
+               .states = {&Command10, &Text53, &Text54},
+               .positive = {&Text9, &Text10, &Text11, &Text48, &Text31},
+               .inputs = {&Text27}});
+  calculation({.button = &Command6,
+               .results = {&Text40, &Text41, &Text42, &Text43},
+               .states = {&Command11},
+               .positive = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text1, &Text2},
+               .inputs = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text52, &Text1,
+                          &Text2, &Text14, &Option1, &Option2, &Option7, &Check1, &Check2}});
 }
 
 RuleSet Form15::iShapeRules() {
@@ -280,6 +309,13 @@ void Form15::writeProperties(const IShapeProperties& p) {
   Text19.setRounded(p.rts, 2);
 }
 
+// The properties of thicknesses that no longer give a section.
+void Form15::clearProperties() {
+  for (model::TextBox* t : {&Text20, &Text21, &Text23, &Text33, &Text34, &Text26, &Text16, &Text22,
+                            &Text17, &Text18, &Text19})
+    t->setText("");
+}
+
 void Form15::fullCalculation() {
   IShapeInput in = iShapeInput();
   if (in.E == 0 || in.Fy == 0 || in.bf == 0 || in.h == 0) return;
@@ -305,6 +341,12 @@ void Form15::fullCalculation() {
   writeProperties(s.properties);
 }
 
+// A live recalculation leaves no result of the old inputs, also when it finds none for the new.
+void Form15::liveCalculation() {
+  emptyResults(calculations()[kIShape]);
+  fullCalculation();
+}
+
 void Form15::recompute() {
   IShapeInput in = iShapeInput();
   if (in.E == 0 || in.Fy == 0 || in.bf == 0 || in.h == 0) return;
@@ -321,7 +363,10 @@ void Form15::recompute() {
 void Form15::thicknessChange() {
   const IShapeInput in = iShapeInput();
   const double tw = Text6.number();
-  if (tw == 0 || in.E == 0 || in.Fy == 0 || in.bf / 2 == 0 || in.h == 0) return;
+  if (tw == 0 || in.E == 0 || in.Fy == 0 || in.bf / 2 == 0 || in.h == 0) {
+    clearProperties();
+    return;
+  }
   writeProperties(iShapeProperties(in, Text5.number(), tw, true));
 }
 
@@ -331,7 +376,7 @@ void Form15::ductilityClicked(model::CheckBox& clicked, model::CheckBox& other, 
   if (box)
     boxCalculation();
   else
-    fullCalculation();
+    liveCalculation();
 }
 
 void Form15::rbs() {
@@ -445,7 +490,10 @@ void Form15::boxHeightChange() {
 void Form15::boxWidthChange() {
   if (Check6.value() == 1) Text11.setNumber(Text48.number());
   Check5.setValue(0);
-  if (Text48.number() > 9.99) boxCalculation();
+  if (Text48.number() > 9.99)
+    boxCalculation();
+  else
+    emptyResults(calculations()[kBox]);
 }
 
 BoxInput Form15::boxInput() {
@@ -483,6 +531,7 @@ void Form15::colourSeamWeld(const BoxProperties& p) {
 }
 
 void Form15::boxCalculation() {
+  emptyResults(calculations()[kBox]);
   if (!boxInputsGiven()) return;
   const double h = Text11.number(), b = Text48.number();
   if (h < 9.99 || b < 9.99) {
@@ -522,8 +571,18 @@ void Form15::boxCalculation() {
   Text30.setRounded(p.Iy, 0);
 }
 
+// The box's properties of thicknesses that no longer give a section.
+void Form15::clearBoxProperties() {
+  for (model::TextBox* t : {&Text24, &Text25, &Text29, &Text30, &Text49, &Text28, &Text50, &Text51})
+    t->setText("");
+  Text28.setBackColor(Text28.design().back);
+}
+
 void Form15::boxFlangeChange() {
-  if (!boxInputsGiven() || Text12.number() == 0 || Text46.number() == 0) return;
+  if (!boxInputsGiven() || Text12.number() == 0 || Text46.number() == 0) {
+    clearBoxProperties();
+    return;
+  }
   const BoxInput in = boxInput();
   const double tf = Text12.number();
   // Tried first with the web the link is about to give it, so that nothing changes when the
@@ -544,7 +603,10 @@ void Form15::boxFlangeChange() {
 }
 
 void Form15::boxWebChange() {
-  if (!boxInputsGiven() || Text12.number() == 0 || Text46.number() == 0) return;
+  if (!boxInputsGiven() || Text12.number() == 0 || Text46.number() == 0) {
+    clearBoxProperties();
+    return;
+  }
   const BoxProperties p = boxProperties(boxInput(), Text12.number(), Text46.number());
   keepBoxVariables(p);
   colourSeamWeld(p);
@@ -722,11 +784,11 @@ void Form15::toForm56(const ISection& s) {
   rbs.Text14.setNumber(s.Zx);
 }
 
-// Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t,
-// Text10 = Cv x Qv unrounded (empty under AISC 341-16, which gives none: the beam check must
-// take it as "no web shear factor" rather than divide by or search on it); with noGusset show its
-// Picture2; Text1 = E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under edition 1401 (Option1)
-// tick its Check2.
+// Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t;
+// with noGusset show its Picture2; Text1 = E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under
+// edition 1401 (Option1) tick its Check2; Text10 = Cv x Qv unrounded (empty under AISC 341-16,
+// which gives none: the beam check must take it as "no web shear factor" rather than divide by or
+// search on it).
 void Form15::toForm34(const ISection& s, bool noGusset) {
   Form34& f = app().form34();
   if (noGusset) {
@@ -735,16 +797,17 @@ void Form15::toForm34(const ISection& s, bool noGusset) {
   }
   f.Text4.setNumber(s.t);
   f.Text5.setNumber(s.t);
-  if (s.Cv * s.Qv == 0)
-    f.Text10.setText("");
-  else
-    f.Text10.setNumber(s.Cv * s.Qv);
   if (noGusset) f.Picture2.setVisible(true);
   f.Text1.setNumber(s.E);
   f.Text2.setNumber(s.Fy);
   f.Text13.setNumber(s.Zx);
   f.Text8.setRounded(s.d, 2);
   if (Option1.value()) f.Check2.setValue(1);
+  // Last: the beam check shows Cv.Qv among its results, which a write of its inputs empties.
+  if (s.Cv * s.Qv == 0)
+    f.Text10.setText("");
+  else
+    f.Text10.setNumber(s.Cv * s.Qv);
 }
 
 }  // namespace drenmak

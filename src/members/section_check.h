@@ -318,8 +318,13 @@ class Form15 final : public Form {
   BoxSection readBoxSection();
   IShapeInput iShapeInput();
 
+  // The calculations in the order they are declared.
+  static constexpr size_t kIShape = 0, kBox = 1;
+
   // I shape.
   void fullCalculation();
+  void liveCalculation();
+  void clearProperties();
   void recompute();
   void thicknessChange();
   void writeProperties(const IShapeProperties& p);
@@ -341,6 +346,7 @@ class Form15 final : public Form {
   BoxInput boxInput();
   bool boxInputsGiven();
   void boxCalculation();
+  void clearBoxProperties();
   void boxFlangeChange();
   void boxWebChange();
   void keepBoxVariables(const BoxProperties& p);

@@ -26,7 +26,7 @@ std::optional<double> hingeShearMoment(double a, double Cpr, double S, double Ry
 std::optional<CapacityResults> capacityDesign(const CapacityInputs& in) {
   if (in.S == 0 || in.hb == 0) return std::nullopt;
   const double Lh = in.Ln - 2 * in.L1;
-  if (in.Ln != 0 && Lh == 0) return std::nullopt;
+  if (in.Ln != 0 && Lh <= 0) return std::nullopt;
 
   const double alpha = in.ultimate ? 1 : in.alpha;
   const double S = in.S, Fy = in.Fy, Ry = in.Ry, Cpr = in.Cpr, L1 = in.L1, Vw = in.Vw;

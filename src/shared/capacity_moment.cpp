@@ -182,15 +182,17 @@ void Form3::autoHingeShear() {
   const double Ry = Text3.number(), Cpr = Text5.number();
   bool missing = S == 0 || L1 == 0 || alpha == 0 || Ry == 0 || Cpr == 0;
   std::optional<double> moment;
+  bool shortSpan = false;
   if (!missing && Check2.checked()) {
-    // A blank span or one too short for two hinges leaves no length to carry the shear over:
-    // refused as missing data rather than written as a negative or endless moment.
-    moment =
-        hingeShearMoment(ultimate() ? 1 : alpha, Cpr, S, Ry, Text2.number(), L1, Text10.number());
+    // A blank span is missing data; a span too short for two hinges is said to be so. Neither
+    // is written as a negative or endless moment.
+    const double Ln = Text10.number();
+    moment = hingeShearMoment(ultimate() ? 1 : alpha, Cpr, S, Ry, Text2.number(), L1, Ln);
     missing = !moment;
+    shortSpan = missing && Ln > 0;
   }
   if (missing) {
-    if (Check2.checked()) app().msgBox(kMissingDataText);
+    if (Check2.checked()) app().msgBox(shortSpan ? kHingeSpanText : kMissingDataText);
     Check2.setValue(0);
     return;
   }
@@ -258,6 +260,16 @@ Form3::Beam Form3::readBeam() {
 
 void Form3::calculate() {
   const Beam b = readBeam();
+  // A modulus, depth or strength of zero or less, or a hinge behind the column face, is no
+  // beam; hinges that meet or pass each other leave no length to carry the shear over.
+  if (b.in.S <= 0 || b.in.hb <= 0 || b.in.Fy <= 0 || b.in.L1 < 0) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  if (b.in.Ln != 0 && b.in.Ln <= 2 * b.in.L1) {
+    app().msgBox(kHingeSpanText);
+    return;
+  }
   // Everything is worked out before the first write, so that an input without a result leaves
   // every caller as it was.
   const std::optional<CapacityResults> r = capacityDesign(b.in);

@@ -19,6 +19,9 @@ class Form3 final : public Form {
 
   static constexpr const char* kInputErrorText = "Error in input data..! ";
   static constexpr const char* kMissingDataText = " ! تمام اطلاعات قبلي بايد وارد شده باشد";
+  // The plastic hinges must leave a length of beam between them.
+  static constexpr const char* kHingeSpanText =
+      "Error in input data..!  Ln must be greater than 2 L1 (2 Sh)";
   static constexpr const char* kMinSpliceShearText =
       "ton <--  برش تير از ضابطه جديد مبحث دهم کمتر شده است";
 

@@ -42,6 +42,13 @@ Form21::Form21(Program& program)
 }
 
 void Form21::calculate() {
+  // A modulus, strength or depth of zero or less gives no flange force to hand on.
+  for (model::TextBox* t : {&Text1, &Text2, &Text3}) {
+    if (t->number() <= 0) {
+      app().msgBox(model::Dialog::kPositiveText);
+      return;
+    }
+  }
   const double T = flangeTension(Text1.number(), Text2.number(), Text3.number(), Text4.number());
   // Only one bolt check takes the force; with none open it is dropped.
   Program& p = app();

@@ -52,6 +52,10 @@ Form29::Form29(Program& program)
   };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handBack(); };
+  calculation({.button = &Command1,
+               .results = {&Text9, &Text10},
+               .states = {&Text9, &Text10},
+               .positive = {&Text6, &Text7}});
 }
 
 void Form29::openFor(Road road) {
@@ -61,8 +65,8 @@ void Form29::openFor(Road road) {
 }
 
 // The beam connection calculator's own "P cal" designs its seat at allowable level, so the mode
-// is cleared and locked for it. Ticking an already ticked box fires nothing, so q keeps its
-// design text then.
+// is cleared and locked for it. q is combined at the end whatever the box did, so that it always
+// belongs to the factors and loads it opens with.
 void Form29::load() {
   Program& p = app();
   if (p.form1().Text39.number() == 1) {
@@ -73,6 +77,7 @@ void Form29::load() {
     Check1.setEnabled(true);
   }
   if (p.form12().visible()) modeFromForm12();
+  combine();
 }
 
 void Form29::setFactors() {
@@ -93,11 +98,16 @@ void Form29::calculate() {
   in.Sc = Text8.number();
   in.q = Text5.number();
   in.splice = Check2.value() == 1;
-  if (in.S == 0 || in.Ln == 0 || in.q == 0) {
+  if (in.S == 0 || in.Ln == 0 || in.q == 0 || in.Sc < 0) {
     p.msgBox(kInputErrorText);
     return;
   }
   const bool chevron = p.form9().visible();
+  // The mid-span moment of a chevron beam does not use the hinges.
+  if (!chevron && in.Ln < 2 * in.Sc) {
+    p.msgBox(kShortSpanText);
+    return;
+  }
   in.span = chevron               ? GravitySpan::Chevron
             : p.form6().visible() ? GravitySpan::Corner
                                   : GravitySpan::Beam;
@@ -116,6 +126,18 @@ void Form29::calculate() {
 // The results as shown are handed on; the first caller that applies is served. Each test loads a
 // dialog that is not loaded, hidden.
 void Form29::handBack() {
+  Program& p = app();
+  // Results emptied by a change of the loads, or never calculated, go nowhere.
+  if (!Text9.text().empty() && !Text10.text().empty()) route();
+  // The beam connection calculator's side always starts afresh; other callers find the loads
+  // as they were left.
+  if (p.form1().visible())
+    unload();
+  else
+    hide();
+}
+
+void Form29::route() {
   Program& p = app();
   const double Vw = Text10.number();
   const double Mw = Text9.number();
@@ -140,12 +162,6 @@ void Form29::handBack() {
   } else if (p.form34().visible()) {
     toForm34(Mw, Vw);
   }
-  // The beam connection calculator's side always starts afresh; other callers find the loads
-  // as they were left.
-  if (p.form1().visible())
-    unload();
-  else
-    hide();
 }
 
 // The angle designer's mode; a value write, so the factors follow.

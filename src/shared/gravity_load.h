@@ -14,6 +14,9 @@ class Form29 final : public Form {
   explicit Form29(Program& program);
 
   static constexpr const char* kInputErrorText = "error in input data...!";
+  // Hinges (or splices) that meet or pass each other leave no span to load.
+  static constexpr const char* kShortSpanText =
+      "error in input data...!  Ln must be at least 2 S (twice the hinge or splice distance)";
   std::string inputErrorText() const override { return kInputErrorText; }
 
   // The road that opened the dialog. Between the uses of one road it is only hidden and keeps
@@ -100,6 +103,7 @@ class Form29 final : public Form {
   void combine();
   void calculate();
   void handBack();
+  void route();
 
   // The angle designer and the beam check.
   void modeFromForm12();

@@ -56,6 +56,11 @@ void Form2::calculate() {
   in.CvQ = Text6.number();
   in.splice1401 = Check2.checked();
   in.ultimate = Check1.checked();
+  // No web or no steel carries no shear: a zero force is not handed on as a design.
+  if (in.area <= 0 || in.Fy <= 0) {
+    app().msgBox(model::Dialog::kPositiveText);
+    return;
+  }
   const double P = webShearCapacity(in);
 
   // Every visible requester is served, in this order; each test loads a dialog that is not

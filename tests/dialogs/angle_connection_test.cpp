@@ -622,9 +622,9 @@ TEST_F(AngleConnection, BeamCheckConnectionButtonOnTheCornerRoad) {
     program.form6().show();
     check.show();
   });
-  // Before the first check the shear is 0.
+  // Before the first check there is no shear to hand over.
   code([&] { check.Command3.press(); });
-  EXPECT_EQ(f().Text1.text(), "0");
+  EXPECT_EQ(f().Text1.text(), "");
   code([&] { f().unload(); });
 
   for (auto [field, text] : {std::pair{&check.Text3[0], "10"}, std::pair{&check.Text4, "2"},

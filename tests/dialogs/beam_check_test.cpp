@@ -257,13 +257,31 @@ TEST_F(BeamCheck, AiscSectionGivesNoShearCoefficientAndNoEndlessSearch) {
   EXPECT_EQ(platform.messages[1].text, "!ضخامت انتخابي اوليه جوابگو نيست");
 }
 
-TEST_F(BeamCheck, AZeroInputWritesNothingAndSaysNothing) {
+// A dimension or strength of zero or less is refused: the message, and no result.
+TEST_F(BeamCheck, AZeroOrNegativeDimensionIsRefused) {
   webControl();
   type(f().Text6, "20");  // lb left empty
   click(f().Command1);
   EXPECT_EQ(f().Text7.text(), "");
   EXPECT_EQ(f().Text11.text(), "");
-  EXPECT_TRUE(platform.messages.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "error in input data: dimensions, lengths, areas, strengths and moduli must be "
+            "greater than zero.");
+  type(f().Text3[0], "10");
+  click(f().Command1);
+  ASSERT_NE(f().Text7.text(), "");
+  // A changed input empties the results of the old one.
+  type(f().Text5, "-1.14");
+  EXPECT_EQ(f().Text7.text(), "");
+  EXPECT_EQ(f().Text10.text(), "");
+  platform.messages.clear();
+  click(f().Command1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "error in input data: dimensions, lengths, areas, strengths and moduli must be "
+            "greater than zero.");
+  EXPECT_EQ(f().Text7.text(), "");
 }
 
 TEST_F(BeamCheck, ThinWebOfAVisibleSectionCheckIsReported) {

@@ -307,11 +307,20 @@ TEST_F(BoxFrame, TypedThicknessesAndTheElectrodeRecomputeButKeepTheLimits) {
   ASSERT_FALSE(model::user::select(s.Combo1, 0));
   EXPECT_EQ(s.Text28.text(), "12");
 
-  // Clearing a thickness changes nothing until a number is there again.
+  // A cleared thickness leaves no properties until a number is there again; the limits stay.
   const Strings before = results();
   type(s.Text12, "");
-  EXPECT_EQ(s.Text24.text(), before[4]);
+  Strings none = before;
+  none[0] = "";
+  for (size_t i = 4; i < none.size(); ++i) none[i] = "";
+  EXPECT_EQ(results(), none);
   EXPECT_TRUE(platform.messages.empty());
+  // Fue typed: the seam weld waits for "Cal".
+  type(s.Text12, "1.53");
+  ASSERT_EQ(s.Text28.text(), "12");
+  type(s.Text31, "4500");
+  EXPECT_EQ(s.Text28.text(), "");
+  EXPECT_EQ(s.Text24.text(), before[4]);
 }
 
 TEST_F(BoxFrame, ThicknessLinkMakesTheWebFollowTheFlange) {
@@ -365,29 +374,36 @@ TEST_F(BoxFrame, SizeCheckStopsBelowTenWithItsMessage) {
   EXPECT_EQ(s.Text12.text(), "0.99");
 }
 
-TEST_F(BoxFrame, InputsWithoutAResultShowTheInputErrorAndChangeNothing) {
+// Inputs without a result show the input error and leave no result of the old inputs; tf and tw,
+// which the user may type, keep what they hold.
+TEST_F(BoxFrame, InputsWithoutAResultShowTheInputErrorAndLeaveNoResult) {
   workedExample();
   Form15& s = f();
   click(s.Option3);
   const Strings before = results();
+  const Strings none{before[0], "", before[2], "", "", "", "", "", "", "", "", ""};
   type(s.Text15, "");
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "error in input data...!");
-  EXPECT_EQ(results(), before);
+  EXPECT_EQ(results(), none);
   type(s.Text15, "1.15");
+  ASSERT_EQ(results(), before);
   type(s.Text10, "-2400");
   EXPECT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(results(), none);
   type(s.Text10, "2400");
   type(s.Text31, "0");
   click(s.Command2);
   EXPECT_EQ(platform.messages.size(), 3u);
-  EXPECT_EQ(results(), before);
+  EXPECT_EQ(results(), none);
   for (const auto& m : platform.messages) EXPECT_EQ(m.text, "error in input data...!");
-  // A missing input ends silently.
+  // A missing input ends silently, and shows nothing.
   type(s.Text31, "4200");
+  click(s.Command2);
+  ASSERT_EQ(results(), before);
   type(s.Text9, "");
   EXPECT_EQ(platform.messages.size(), 3u);
-  EXPECT_EQ(results(), before);
+  EXPECT_EQ(results(), none);
 }
 
 TEST_F(BoxFrame, AFlangeSearchPastItsBoundStopsWithItsMessage) {
@@ -397,7 +413,7 @@ TEST_F(BoxFrame, AFlangeSearchPastItsBoundStopsWithItsMessage) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
             "No flange thickness up to 1000 cm meets the flange limit: check b, E and Fy.");
-  EXPECT_EQ(results(), before);
+  EXPECT_EQ(results(), (Strings{before[0], "", before[2], "", "", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(BoxFrame, AxialLoadRatioSizesTheBoxAgainAtOnce) {

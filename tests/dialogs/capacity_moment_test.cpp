@@ -213,7 +213,8 @@ TEST(CapacityDesign, NothingIsComputedWithoutSectionDepthOrHingeLength) {
   };
   for (const Case& c : {Case{"no section modulus", [](CapacityInputs& in) { in.S = 0; }},
                         Case{"no beam depth", [](CapacityInputs& in) { in.hb = 0; }},
-                        Case{"hinges meet", [](CapacityInputs& in) { in.L1 = 250; }}}) {
+                        Case{"hinges meet", [](CapacityInputs& in) { in.L1 = 250; }},
+                        Case{"hinges overlap", [](CapacityInputs& in) { in.L1 = 300; }}}) {
     CapacityInputs in = ultimateBeam();
     c.data(in);
     EXPECT_EQ(drenmak::capacityDesign(in), std::nullopt) << c.name;
@@ -441,12 +442,20 @@ TEST_F(CapacityMoment, AutoBoxRefusesMissingDataAndAMissingHingeLength) {
     const char* name;
     model::TextBox Form3::*field;
     const char* text;
+    const char* message = Form3::kMissingDataText;
   };
+  // Hinges that meet or pass each other on a given span are told as such.
   const Case cases[] = {
-      {"no S", &Form3::Text1, ""},           {"no L1", &Form3::Text9, "0"},
-      {"no alpha", &Form3::Text4, "abc"},    {"no Ry", &Form3::Text3, ""},
-      {"no Cpr", &Form3::Text5, "0"},        {"blank span", &Form3::Text10, ""},
-      {"hinges meet", &Form3::Text9, "250"}, {"hinges overlap", &Form3::Text9, "300"},
+      {"no S", &Form3::Text1, ""},
+      {"no L1", &Form3::Text9, "0"},
+      {"no alpha", &Form3::Text4, "abc"},
+      {"no Ry", &Form3::Text3, ""},
+      {"no Cpr", &Form3::Text5, "0"},
+      {"blank span", &Form3::Text10, ""},
+      {"hinges meet", &Form3::Text9, "250",
+       "Error in input data..!  Ln must be greater than 2 L1 (2 Sh)"},
+      {"hinges overlap", &Form3::Text9, "300",
+       "Error in input data..!  Ln must be greater than 2 L1 (2 Sh)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -456,7 +465,7 @@ TEST_F(CapacityMoment, AutoBoxRefusesMissingDataAndAMissingHingeLength) {
     type(f().*c.field, c.text);
     code([&] { f().Text6.setText("typed"); });
     click(f().Check2);
-    EXPECT_EQ(messages(), Strings{Form3::kMissingDataText});
+    EXPECT_EQ(messages(), Strings{c.message});
     EXPECT_EQ(f().Check2.value(), 0);
     EXPECT_EQ(f().Text6.text(), "typed");
   }
@@ -662,15 +671,31 @@ TEST_F(Calculate, InputErrorsWriteNothingAndKeepTheDialogOpen) {
   struct Case {
     const char* name;
     std::function<void(Calculate&)> data;
+    const char* message = "Error in input data..! ";
   };
+  const char* hinges = "Error in input data..!  Ln must be greater than 2 L1 (2 Sh)";
   const Case cases[] = {
       {"no section modulus", [](Calculate& t) { type(t.f().Text1, ""); }},
+      {"negative section modulus", [](Calculate& t) { type(t.f().Text1, "-1000"); }},
       {"no beam depth", [](Calculate& t) { type(t.f().Text12, "x"); }},
+      {"negative beam depth", [](Calculate& t) { type(t.f().Text12, "-30"); }},
+      {"no Fy", [](Calculate& t) { type(t.f().Text2, "0"); }},
+      {"negative Fy", [](Calculate& t) { type(t.f().Text2, "-2400"); }},
+      {"hinge behind the column face", [](Calculate& t) { type(t.f().Text9, "-10"); }},
       {"hinges at the same point",
        [](Calculate& t) {
          type(t.f().Text10, "400");
          type(t.f().Text9, "200");
-       }},
+       },
+       hinges},
+      // Ln 80 with hinges 50 from each face: the seat shear would come out negative.
+      {"hinges past each other",
+       [](Calculate& t) {
+         type(t.f().Text10, "80");
+         type(t.f().Text9, "50");
+       },
+       hinges},
+      {"negative span", [](Calculate& t) { type(t.f().Text10, "-500"); }, hinges},
       {"beyond range",
        [](Calculate& t) {
          type(t.f().Text1, "1e300");
@@ -699,7 +724,7 @@ TEST_F(Calculate, InputErrorsWriteNothingAndKeepTheDialogOpen) {
     std::vector<bool> before;
     for (model::Dialog* d : callers) before.push_back(d->isLoaded());
     calculate();
-    EXPECT_EQ(messages(), Strings{"Error in input data..! "});
+    EXPECT_EQ(messages(), Strings{c.message});
     EXPECT_TRUE(f().isShown());
     // Refused before any caller was consulted.
     std::vector<bool> after;
@@ -708,6 +733,25 @@ TEST_F(Calculate, InputErrorsWriteNothingAndKeepTheDialogOpen) {
     EXPECT_FALSE(program.form24().isLoaded());
     EXPECT_FALSE(program.form19().isLoaded());
   }
+}
+
+// The beam connection calculator's seat shear from hinges 50 cm from each face of an 80 cm span
+// would be negative: refused, and the calculator keeps what it had.
+TEST_F(Calculate, ASpanShorterThanTwoHingesHandsNoSeatShear) {
+  code([&] { program.form1().show(); });
+  click(program.form1().Command4);
+  ASSERT_TRUE(f().isShown());
+  typedBeam();
+  type(f().Text10, "80");
+  type(f().Text9, "50");
+  const std::string P = program.form1().Text1.text();
+  const std::string M = program.form1().Text17.text();
+  messages();
+  calculate();
+  EXPECT_EQ(messages(), Strings{Form3::kHingeSpanText});
+  EXPECT_EQ(program.form1().Text1.text(), P);
+  EXPECT_EQ(program.form1().Text17.text(), M);
+  EXPECT_TRUE(f().isShown());
 }
 
 TEST_F(Calculate, TheFirstVisibleCallerIsServed) {

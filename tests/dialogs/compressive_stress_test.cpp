@@ -298,16 +298,20 @@ TEST_F(CompressiveStressDialog, SlendernessAboveTwoHundredShowsNoStressAndNoOk) 
   EXPECT_FALSE(form().Command2.enabled());
 }
 
-TEST_F(CompressiveStressDialog, MissingInputLeavesTheResultsAsTheyWere) {
+// A changed input empties the results and disables "Ok"; a missing one is refused.
+TEST_F(CompressiveStressDialog, MissingInputLeavesNoResult) {
   program.form5().show();
   form().show();
   typeMember();
   click(form().Command1);
+  ASSERT_EQ(form().Text14.text(), "1582.64");
   type(form().Text3, "");
+  EXPECT_EQ(form().Text14.text(), "");
+  EXPECT_FALSE(form().Command2.enabled());
   click(form().Command1);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_EQ(form().Text14.text(), "1582.64");
-  EXPECT_TRUE(form().Command2.enabled());
+  EXPECT_EQ(form().Text14.text(), "");
+  EXPECT_FALSE(form().Command2.enabled());
 }
 
 TEST_F(CompressiveStressDialog, ANegativeInertiaShowsTheInputErrorAndWritesNoNaN) {

@@ -316,9 +316,9 @@ TEST_F(EffectiveLength, PinnedAndFixedFootCloseJointB) {
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(d.Text32.text(), pinned ? "10" : "1");
     EXPECT_EQ(d.Text49.text(), "0");
-    // Joint B's own results stay as the last continuous calculation left them.
-    EXPECT_EQ(d.Text33.text(), "20");
-    EXPECT_EQ(d.Text21.text(), "10");
+    // Joint B's results of the continuous frame went with the change of the foot.
+    EXPECT_EQ(d.Text33.text(), "");
+    EXPECT_EQ(d.Text21.text(), "");
     // GA = 1: code K sqrt((1.6 GB + 4 (1 + GB) + 7.5) / (8.5 + GB)).
     EXPECT_EQ(d.Text51.text(), pinned ? "1.91" : "1.34");
 
@@ -527,14 +527,15 @@ TEST_F(EffectiveLength, CalFaHandsTheCodeKAndTheMasterColumnToTheCompressiveStre
   }
   EXPECT_FALSE(c.Picture1.visible());
 
-  // With no column above the compressive stress dialog gets a length and inertia of 0, and
-  // whatever the code K field holds.
+  // With no column above the compressive stress dialog gets a length and inertia of 0; the
+  // code K went with the change of the frame and is not handed on.
+  const std::string k = c.Text5.text();
   click(d.Option17);
-  type(d.Text51, "");
+  EXPECT_EQ(d.Text51.text(), "");
   click(d.Command4);
   EXPECT_EQ(c.Text7.text(), "0");
   EXPECT_EQ(c.Text2.text(), "0");
-  EXPECT_EQ(c.Text5.text(), "0");
+  EXPECT_EQ(c.Text5.text(), k);
 }
 
 TEST_F(EffectiveLength, KCalcOfTheSectionCheckFillsTheMasterMembers) {

@@ -65,14 +65,16 @@ TEST(FireCalc, FilledBox) {
       {"siliceous, defaults", {25, 3200, 1000, 1, 0.06, 30}, Status::Ok, 1.01},
       {"D at its limit", {25, 3200, 1000, 1, 0.07, 30.5}, Status::Ok, 1.23},
       {"D past its limit", {25, 3200, 1000, 1, 0.07, 30.51}, Status::TooWide, 0},
-      // K L below 1000 mm gives a negative rating, written as it is.
-      {"short column", {25, 900, 1000, 1, 0.07, 30}, Status::Ok, -25.88},
+      // K L of 1000 mm or less is outside the formula (it would give -25.88 hours for 900).
+      {"short column", {25, 900, 1000, 1, 0.07, 30}, Status::ShortColumn, 0},
+      {"K L of 1000 mm", {25, 1000, 1000, 1, 0.07, 30}, Status::ShortColumn, 0},
+      {"negative K", {25, 3200, 1000, -1, 0.07, 30}, Status::InputError, 0},
+      {"negative f'c", {-25, 3200, 1000, 1, 0.07, 30}, Status::InputError, 0},
+      {"negative D", {25, 3200, 1000, 1, 0.07, -30}, Status::InputError, 0},
       {"no aggregate", {25, 3200, 1000, 1, 0, 30}, Status::InputError, 0},
       {"no f'c", {0, 3200, 1000, 1, 0.07, 30}, Status::InputError, 0},
       {"no load", {25, 3200, 0, 1, 0.07, 30}, Status::InputError, 0},
       {"no D", {25, 3200, 1000, 1, 0.07, 0}, Status::InputError, 0},
-      // No finite value: K L exactly 1000 mm, or a negative D / C.
-      {"K L of 1000 mm", {25, 1000, 1000, 1, 0.07, 30}, Status::InputError, 0},
       {"negative load", {25, 3200, -1000, 1, 0.07, 30}, Status::InputError, 0},
   };
   for (const Case& c : cases) {
@@ -193,7 +195,9 @@ TEST_F(FireDialog, FilledRatings) {
   EXPECT_EQ(fire().Text8.text(), "");
   click(fire().Command1);
   EXPECT_EQ(fire().Text8.text(), "1.01");
+  // A changed input empties the rating it was worked out from.
   type(fire().Text10, "30.51");
+  EXPECT_EQ(fire().Text8.text(), "");
   click(fire().Command1);
   type(fire().Text10, "30.5");
   type(fire().Text4, "100");  // K L = 1000 mm
@@ -205,9 +209,83 @@ TEST_F(FireDialog, FilledRatings) {
   EXPECT_EQ(platform.messages[0].text, "error in input data...!");
   EXPECT_EQ(platform.messages[1].text, "D > 305 mm ...!");
   EXPECT_EQ(platform.messages[1].title, "Drenmak");
-  EXPECT_EQ(platform.messages[2].text, "error in input data...!");
+  EXPECT_EQ(platform.messages[2].text, "K.L must be greater than 1000 mm ...!");
   EXPECT_EQ(platform.messages[3].text, "error in input data...!");
-  EXPECT_EQ(fire().Text8.text(), "1.01");
+  EXPECT_EQ(fire().Text8.text(), "");
+}
+
+// A column of 50 cm would be rated 0.07 x 45 / (60 x (500 - 1000)) x 300^2 x sqrt(0.3) = -5.18
+// hours: refused, with the range the formula covers.
+TEST_F(FireDialog, AShortColumnIsRefusedWithoutARating) {
+  openFromBox();
+  click(fire().Option2);
+  click(fire().Option8);
+  click(fire().Command1);
+  ASSERT_EQ(fire().Text8.text(), "1.18");
+  type(fire().Text4, "50");
+  click(fire().Command1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "K.L must be greater than 1000 mm ...!");
+  EXPECT_EQ(fire().Text8.text(), "");
+  ASSERT_FALSE(model::user::close(fire()));
+  EXPECT_EQ(box().Text54.text(), "");
+}
+
+// Zero and negative thicknesses, strengths and lengths are refused for the rating that needs
+// them; each leaves that rating empty.
+TEST_F(FireDialog, NonPositiveInputsAreRefused) {
+  openFromBox();
+  workedExampleBox();
+  click(fire().Option4);
+  struct Case {
+    model::TextBox* field;
+    const char* good;
+  };
+  for (const char* bad : {"0", "-1"}) {
+    type(fire().Text6, bad);
+    platform.messages.clear();
+    click(fire().Command1);
+    ASSERT_EQ(platform.messages.size(), 1u) << "h " << bad;
+    EXPECT_EQ(platform.messages[0].text, "error in input data...!");
+    EXPECT_EQ(fire().Text7.text(), "");
+  }
+  type(fire().Text6, "10");
+  click(fire().Option2);
+  click(fire().Option8);
+  for (const Case& c : {Case{&fire().Text3, "25"}, Case{&fire().Text4, "320"},
+                        Case{&fire().Text9, "1"}, Case{&fire().Text10, "30"}}) {
+    for (const char* bad : {"0", "-1"}) {
+      type(*c.field, bad);
+      platform.messages.clear();
+      click(fire().Command1);
+      ASSERT_EQ(platform.messages.size(), 1u) << c.field->name() << " " << bad;
+      EXPECT_EQ(platform.messages[0].text, "error in input data...!");
+      EXPECT_EQ(fire().Text8.text(), "");
+    }
+    type(*c.field, c.good);
+  }
+}
+
+// R1 and R2 each follow their own inputs, so that both can be handed back together.
+TEST_F(FireDialog, EachRatingIsEmptiedByItsOwnInputsOnly) {
+  openFromBox();
+  workedExampleBox();
+  click(fire().Option4);
+  click(fire().Command1);
+  click(fire().Option2);
+  click(fire().Option8);
+  click(fire().Command1);
+  ASSERT_EQ(fire().Text7.text(), "1.06");
+  ASSERT_EQ(fire().Text8.text(), "1.18");
+  type(fire().Text5, "200");
+  EXPECT_EQ(fire().Text7.text(), "1.06");
+  EXPECT_EQ(fire().Text8.text(), "");
+  click(fire().Command1);
+  ASSERT_NE(fire().Text8.text(), "");
+  click(fire().Option1);
+  type(fire().Text6, "20");
+  EXPECT_EQ(fire().Text7.text(), "");
+  EXPECT_NE(fire().Text8.text(), "");
 }
 
 TEST_F(FireDialog, CoatingWithoutConstantsOrPerimeterIsRefused) {

@@ -128,6 +128,32 @@ TEST_F(FlangeForce, WithoutABoltCheckTheForceIsDroppedAndTheDialogCloses) {
   EXPECT_EQ(f().Text1.text(), "");
 }
 
+// Without a modulus, a yield stress or a depth there is no flange force: refused, and the bolt
+// check keeps its Vu.
+TEST_F(FlangeForce, AZeroOrNegativeModulusFyOrDepthIsRefused) {
+  struct Case {
+    model::TextBox Form21::*field;
+    const char* typed;
+  };
+  for (const Case& c : {Case{&Form21::Text1, "-219.56"}, Case{&Form21::Text2, "0"},
+                        Case{&Form21::Text3, ""}, Case{&Form21::Text3, "-20"}}) {
+    choose(chooser().Option3);
+    type(f().Text1, "219.56");
+    type(f().Text3, "20");
+    type(f().*c.field, c.typed);
+    const std::string vu = program.form17().Text6.text();
+    platform.messages.clear();
+    click(f().Command2);
+    ASSERT_EQ(platform.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(platform.messages[0].text,
+              "error in input data: dimensions, lengths, areas, strengths and moduli must be "
+              "greater than zero.");
+    EXPECT_EQ(program.form17().Text6.text(), vu);
+    EXPECT_TRUE(f().isShown());
+    code([&] { f().unload(); });
+  }
+}
+
 TEST_F(FlangeForce, SectionCheckHandsBackFyModulusAndDepth) {
   choose(chooser().Option3);
   click(f().Command3);

@@ -53,7 +53,8 @@ TEST(GravityForces, WorkedExamples) {
            Case{corner, 0, 2520},
            // Mid-span moment 630 x 2 x 25 / 8 = 3937.5 and no shear.
            Case{chevron, 3937.5, 0},
-           // Hinges that overlap give a negative shear, handed on as it is: 630 (-0.2) 2 / 2.
+           // Hinges that overlap give a negative shear, 630 (-0.2) 2 / 2; the dialog refuses
+           // such a span before it gets here.
            Case{shortSpan, 157.5, -126},
        }) {
     const auto r = drenmak::gravityForces(c.in);
@@ -108,6 +109,14 @@ class GravityLoad : public ::testing::Test {
     ASSERT_TRUE(f().isShown());
   }
 
+  // S 2 m over Ln 5 m, with the hinge (or splice) distance when given, then "Calculate".
+  void calculateBeam(const char* hinge = nullptr) {
+    type(f().Text6, "2");
+    type(f().Text7, "5");
+    if (hinge) type(f().Text8, hinge);
+    click(f().Command1);
+  }
+
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, databaseDir()};
 };
@@ -119,9 +128,9 @@ TEST_F(GravityLoad, OpensWithTheDesignDefaults) {
     model::TextBox* field;
     const char* text;
   };
-  // q keeps its design text: ticking the already ticked mode box fires nothing.
+  // q is combined from what is shown, 1.2 x 500 + 0.5 x 200, not the design's 630.
   for (const Field& c : {Field{&f().Text1, "1.2"}, Field{&f().Text2, "0.5"},
-                         Field{&f().Text5, "630"}, Field{&f().Text3, "500"},
+                         Field{&f().Text5, "700"}, Field{&f().Text3, "500"},
                          Field{&f().Text4, "200"}, Field{&f().Text6, ""}, Field{&f().Text7, ""},
                          Field{&f().Text8, "0"}, Field{&f().Text9, ""}, Field{&f().Text10, ""}})
     EXPECT_EQ(c.field->text(), c.text) << c.field->name();
@@ -153,14 +162,15 @@ TEST_F(GravityLoad, MomentDialogRoadHandsMwAndVwBack) {
   EXPECT_EQ(f().Check1.value(), 1);
   EXPECT_FALSE(f().Check1.enabled());
   EXPECT_FALSE(f().Check2.visible());
-  EXPECT_EQ(f().Text5.text(), "630");
+  EXPECT_EQ(f().Text5.text(), "700");
   type(f().Text6, "2");
   click(f().Command1);
-  EXPECT_EQ(f().Text9.text(), "157.5");
-  EXPECT_EQ(f().Text10.text(), "2520");
+  // 700 x (5 - 1) x 2 / 2 = 2800; 700 x 2 x 0.25 / 2 = 175.
+  EXPECT_EQ(f().Text9.text(), "175");
+  EXPECT_EQ(f().Text10.text(), "2800");
   click(f().Command2);
-  EXPECT_EQ(moment().Text7.text(), "15750");
-  EXPECT_EQ(moment().Text15.text(), "2520");
+  EXPECT_EQ(moment().Text7.text(), "17500");
+  EXPECT_EQ(moment().Text15.text(), "2800");
   EXPECT_EQ(beam().Text1.text(), "");
   EXPECT_FALSE(f().isLoaded());
   EXPECT_TRUE(moment().isShown());
@@ -205,22 +215,67 @@ TEST_F(GravityLoad, PCalRoadWithTheMomentDialogOpenServesTheMomentDialog) {
   EXPECT_EQ(beam().Text1.text(), "");
 }
 
-TEST_F(GravityLoad, MissingInputsGiveTheMessageAndKeepTheResults) {
+// S and Ln of zero or less, and a q of zero, are refused and leave no result.
+TEST_F(GravityLoad, MissingInputsGiveTheMessageAndLeaveNoResult) {
   code([&] { f().show(); });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
-  ASSERT_EQ(f().Text10.text(), "3150");
-  for (model::TextBox* t : {&f().Text6, &f().Text7, &f().Text5}) {
-    const std::string was = t->text();
-    type(*t, "0");
+  calculateBeam();
+  // 700 x 5 x 2 / 2.
+  ASSERT_EQ(f().Text10.text(), "3500");
+  struct Case {
+    model::TextBox* field;
+    const char* typed;
+  };
+  for (const Case& c : {Case{&f().Text6, "0"}, Case{&f().Text6, "-2"}, Case{&f().Text7, "0"},
+                        Case{&f().Text7, "-5"}, Case{&f().Text5, "0"}, Case{&f().Text8, "-0.5"}}) {
+    const std::string was = c.field->text();
+    click(f().Command1);
+    ASSERT_EQ(f().Text10.text(), "3500");
+    type(*c.field, c.typed);
     platform.messages.clear();
     click(f().Command1);
-    ASSERT_EQ(platform.messages.size(), 1u) << t->name();
+    ASSERT_EQ(platform.messages.size(), 1u) << c.field->name() << " " << c.typed;
     EXPECT_EQ(platform.messages[0].text, "error in input data...!");
-    EXPECT_EQ(f().Text10.text(), "3150");
-    type(*t, was);
+    EXPECT_EQ(f().Text9.text(), "");
+    EXPECT_EQ(f().Text10.text(), "");
+    type(*c.field, was);
   }
+}
+
+// Hinges that meet past the middle of the span would give a negative shear (700 x (0.8 - 1) x
+// 2 / 2 = -140 kg): refused with the range the formula covers.
+TEST_F(GravityLoad, HingesPastEachOtherAreRefused) {
+  code([&] { f().show(); });
+  type(f().Text6, "2");
+  type(f().Text7, "0.8");
+  type(f().Text8, "0.5");
+  click(f().Command1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(
+      platform.messages[0].text,
+      "error in input data...!  Ln must be at least 2 S (twice the hinge or splice distance)");
+  EXPECT_EQ(f().Text9.text(), "");
+  EXPECT_EQ(f().Text10.text(), "");
+  // Hinges that just meet leave no shear and are accepted.
+  type(f().Text7, "1");
+  click(f().Command1);
+  EXPECT_EQ(f().Text10.text(), "0");
+}
+
+// A load changed after "Calculate" empties Mw and Vw, and "Ok" then hands nothing on.
+TEST_F(GravityLoad, AChangedLoadEmptiesTheResultsAndOkHandsNothing) {
+  code([&] {
+    program.form32().show();
+    f().show();
+  });
+  calculateBeam("0.5");
+  ASSERT_EQ(f().Text10.text(), "2800");
+  type(f().Text3, "600");
+  EXPECT_EQ(f().Text9.text(), "");
+  EXPECT_EQ(f().Text10.text(), "");
+  click(f().Command2);
+  EXPECT_EQ(moment().Text7.text(), "");
+  EXPECT_EQ(moment().Text15.text(), "");
+  EXPECT_FALSE(f().isShown());
 }
 
 TEST_F(GravityLoad, AnOverflowingLoadWritesNoResult) {
@@ -249,9 +304,9 @@ TEST_F(GravityLoad, WufwSpliceTakesTheShearAtTheSpliceIntoVGravity) {
   type(f().Text8, "0.5");
   click(f().Command1);
   EXPECT_EQ(f().Text9.text(), "0");
-  EXPECT_EQ(f().Text10.text(), "2520");
+  EXPECT_EQ(f().Text10.text(), "2800");
   click(f().Command2);
-  EXPECT_EQ(moment().Text6.text(), "2520");
+  EXPECT_EQ(moment().Text6.text(), "2800");
   // Hidden, not unloaded: the next opening finds the splice box and the loads as they were.
   EXPECT_TRUE(f().isLoaded());
   EXPECT_FALSE(f().isShown());
@@ -265,10 +320,9 @@ TEST_F(GravityLoad, ChevronBeamGivesTheMidSpanMomentOnly) {
     program.form9().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
-  EXPECT_EQ(f().Text9.text(), "3937.5");
+  calculateBeam();
+  // 700 x 2 x 5^2 / 8.
+  EXPECT_EQ(f().Text9.text(), "4375");
   EXPECT_EQ(f().Text10.text(), "0");
   EXPECT_TRUE(f().Text9.enabled());
   EXPECT_FALSE(f().Text10.enabled());
@@ -279,12 +333,9 @@ TEST_F(GravityLoad, CornerGussetBeamHandsNoMoment) {
     program.form6().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  type(f().Text8, "0.5");
-  click(f().Command1);
+  calculateBeam("0.5");
   EXPECT_EQ(f().Text9.text(), "0");
-  EXPECT_EQ(f().Text10.text(), "2520");
+  EXPECT_EQ(f().Text10.text(), "2800");
   EXPECT_FALSE(f().Text9.enabled());
   EXPECT_TRUE(f().Text10.enabled());
 }
@@ -294,22 +345,17 @@ TEST_F(GravityLoad, BfpWizardTakesMwAndVwIntoTheMomentDialog) {
     program.form32().show();
     f().show();
   });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  type(f().Text8, "0.5");
-  click(f().Command1);
+  calculateBeam("0.5");
   click(f().Command2);
-  EXPECT_EQ(moment().Text7.text(), "15750");
-  EXPECT_EQ(moment().Text15.text(), "2520");
+  EXPECT_EQ(moment().Text7.text(), "17500");
+  EXPECT_EQ(moment().Text15.text(), "2800");
   EXPECT_TRUE(f().isLoaded());
   EXPECT_FALSE(f().isShown());
 }
 
 TEST_F(GravityLoad, NoCallerVisibleWritesNothingAndHides) {
   code([&] { f().show(); });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
+  calculateBeam();
   click(f().Command2);
   EXPECT_FALSE(f().isShown());
   EXPECT_TRUE(f().isLoaded());

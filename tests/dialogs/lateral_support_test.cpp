@@ -187,13 +187,15 @@ class LateralSupport : public ::testing::Test {
   drenmak::Program program{platform, "."};
 };
 
-TEST_F(LateralSupport, NoProfileReportsThenShowsZerosAndEnablesCal) {
+// Without a profile there is nothing to calculate: the input error, no results, and no "Cal" for
+// the lateral support.
+TEST_F(LateralSupport, NoProfileIsRefusedAndLeavesNoResult) {
   ASSERT_FALSE(check().Command11.enabled());
   click(check().Command6);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"error in input data...!"});
   EXPECT_EQ(platform.messages[0].title, "Drenmak");
-  EXPECT_EQ(results(), (std::vector<std::string>{"0", "0", "0", "0"}));
-  EXPECT_TRUE(check().Command11.enabled());
+  EXPECT_EQ(results(), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_FALSE(check().Command11.enabled());
 }
 
 TEST_F(LateralSupport, ResultsFollowTheRuleSetOfTheIShapeFrameAtTheNextCalculation) {
@@ -201,8 +203,10 @@ TEST_F(LateralSupport, ResultsFollowTheRuleSetOfTheIShapeFrameAtTheNextCalculati
   click(check().Command6);  // edition 1392, highly ductile: the design's choice
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(results(), (std::vector<std::string>{"220.76", "3.09", "390.73", "154.96"}));
+  // The rule set empties the results until the next calculation.
   click(check().Option1);
-  EXPECT_EQ(check().Text40.text(), "220.76");
+  EXPECT_EQ(results(), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_FALSE(check().Command11.enabled());
   click(check().Command6);  // edition 1401 with this frame's Ry 1.2
   EXPECT_EQ(results(), (std::vector<std::string>{"183.97", "3.22", "390.73", "154.96"}));
   click(check().Option7);  // AISC with the I-shape frame's Ry, now 1.3
@@ -213,14 +217,14 @@ TEST_F(LateralSupport, ResultsFollowTheRuleSetOfTheIShapeFrameAtTheNextCalculati
   EXPECT_EQ(results(), (std::vector<std::string>{"375.18", "3.49", "390.73", "154.96"}));
 }
 
-TEST_F(LateralSupport, AnRyOfZeroIsAnInputErrorAndLeavesTheResults) {
+TEST_F(LateralSupport, AnRyOfZeroIsAnInputErrorAndLeavesNoResult) {
   typeBeam();
   click(check().Command6);
   click(check().Option1);
   type(check().Text52, "0");
   click(check().Command6);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_EQ(results(), (std::vector<std::string>{"220.76", "3.09", "390.73", "154.96"}));
+  EXPECT_EQ(results(), (std::vector<std::string>{"", "", "", ""}));
 }
 
 TEST_F(LateralSupport, PickerWritesTheRolledBeam) {
@@ -243,6 +247,8 @@ TEST_F(LateralSupport, RolledBeamGoesToTheDialogAtFortyFiveDegrees) {
   click(check().Command11);
   type(form().Text5, "30");  // the next "Cal" keeps the angle
   type(check().Text35, "27.0");
+  EXPECT_FALSE(check().Command11.enabled());  // until the beam is calculated again
+  click(check().Command6);
   click(check().Command11);
   drenmak::Form71& f = form();
   ASSERT_TRUE(f.isShown());
@@ -291,9 +297,11 @@ TEST_F(LateralSupport, AreaAngleAndInputErrors) {
     type(f.Text5, angle);
     EXPECT_EQ(f.Text6.text(), "0") << angle;
   }
+  EXPECT_EQ(f.Text7.text(), "");
+  EXPECT_FALSE(f.Command2.enabled());
   click(f.Command1);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_EQ(f.Text7.text(), "0.12");
+  EXPECT_EQ(f.Text7.text(), "");
   // Closing unloads it: the next opening starts from the design.
   ASSERT_EQ(model::user::close(f), std::nullopt);
   click(check().Command11);

@@ -412,37 +412,92 @@ TEST_F(SectionCheck, BoxRuleSetsSetRyAndTheInspectionFactor) {
   EXPECT_EQ(s.Text31.text(), "4200");
 }
 
-TEST_F(SectionCheck, InputsWithoutAResultShowTheInputErrorAndChangeNothing) {
+// Inputs without a result show the input error and leave no result of the old inputs; t and tw,
+// which the user may type, keep what they hold.
+TEST_F(SectionCheck, InputsWithoutAResultShowTheInputErrorAndLeaveNoResult) {
   show(f());
   workedExample();
   Form15& s = f();
   click(s.Option1);
   const Strings before = iShapeResults();
+  Strings none(before.size(), "");
+  none[0] = before[0];
+  none[1] = before[1];
 
   // Clearing Ry under edition 1401 reruns the calculation on Ry 0.
   type(s.Text14, "");
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "error in input data...!");
   EXPECT_EQ(platform.messages[0].title, "Drenmak");
-  EXPECT_EQ(iShapeResults(), before);
+  EXPECT_EQ(iShapeResults(), none);
 
   type(s.Text14, "-1");
   EXPECT_EQ(platform.messages.size(), 2u);
-  EXPECT_EQ(iShapeResults(), before);
+  EXPECT_EQ(iShapeResults(), none);
 
   type(s.Text14, "1.15");
+  ASSERT_EQ(iShapeResults(), before);
   type(s.Text1, "-2040000");
   click(s.Command1);
   EXPECT_EQ(platform.messages.size(), 3u);
-  EXPECT_EQ(iShapeResults(), before);
+  EXPECT_EQ(iShapeResults(), none);
 
-  // A zero E, Fy, 2b or h ends "Cal" silently.
+  // A zero E, Fy, 2b or h is refused too.
   type(s.Text1, "2040000");
   type(s.Text4, "abc");
   click(s.Command1);
-  EXPECT_EQ(platform.messages.size(), 3u);
-  EXPECT_EQ(iShapeResults(), before);
+  EXPECT_EQ(platform.messages.size(), 4u);
+  EXPECT_EQ(iShapeResults(), none);
   for (const auto& m : platform.messages) EXPECT_EQ(m.text, "error in input data...!");
+}
+
+// 2b typed as -20 or "abc" after a calculation: "Cal" says so, and no result of the old 2b stays,
+// nor the buttons that would take the section on.
+TEST_F(SectionCheck, AFlangeWidthOfZeroOrLessIsRefused) {
+  show(f());
+  Form15& s = f();
+  for (const char* bf : {"-20", "abc", "0"}) {
+    SCOPED_TRACE(bf);
+    workedExample();
+    ASSERT_EQ(s.Text20.text(), "804.49");
+    type(s.Text3, bf);
+    EXPECT_EQ(s.Text20.text(), "");
+    EXPECT_FALSE(s.Command7.enabled());
+    EXPECT_FALSE(s.Command3.enabled());
+    platform.messages.clear();
+    click(s.Command1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "error in input data...!");
+    for (model::TextBox* t : {&s.Text7, &s.Text8, &s.Text20, &s.Text21, &s.Text23, &s.Text26})
+      EXPECT_EQ(t->text(), "") << t->name();
+  }
+}
+
+// The box frame: Q waits for "Cal", and Fue empties the seam weld it sizes; the other inputs size
+// the box again at once, and a box they cannot size shows nothing.
+TEST_F(SectionCheck, BoxResultsBelongToTheBoxOnScreen) {
+  show(f());
+  Form15& s = f();
+  type(s.Text11, "30");
+  type(s.Text48, "30");
+  click(s.Command2);
+  ASSERT_EQ(s.Text49.text(), "117");
+  ASSERT_TRUE(s.Command10.enabled());
+  type(s.Text31, "4900");
+  EXPECT_EQ(s.Text28.text(), "");
+  EXPECT_EQ(s.Text49.text(), "117");
+  type(s.Text27, "1");
+  EXPECT_EQ(s.Text49.text(), "");
+  EXPECT_EQ(s.Text24.text(), "");
+  EXPECT_FALSE(s.Command10.enabled());
+  click(s.Command2);
+  ASSERT_EQ(s.Text49.text(), "117");
+  // Too small to size: the message, and no result of the old box.
+  type(s.Text11, "5");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "b & h Must be greater than 10 !");
+  EXPECT_EQ(s.Text49.text(), "");
+  EXPECT_EQ(s.Text13.text(), "");
 }
 
 TEST_F(SectionCheck, TypedThicknessesRecomputeThePropertiesButNotTheLimits) {
@@ -466,13 +521,13 @@ TEST_F(SectionCheck, TypedThicknessesRecomputeThePropertiesButNotTheLimits) {
   EXPECT_EQ(s.Text23.text(), "18");
   EXPECT_EQ(s.Text34.text(), "0.75");  // 0.06 x 1.15 x 2400 x 135 / 30 = 745.2 kgf
 
-  // A web cleared ends the handler with no change.
+  // A web cleared leaves no properties; the limits stay with the section's own thicknesses.
   type(s.Text5, "1.14");
   const Strings before = iShapeResults();
   type(s.Text6, "");
   Strings after = iShapeResults();
-  after[1] = "0.6";
-  EXPECT_EQ(after, before);
+  EXPECT_EQ((Strings{after[0], after[2], after[3]}), (Strings{before[0], before[2], before[3]}));
+  EXPECT_EQ(Strings(after.begin() + 4, after.end()), Strings(after.size() - 4, ""));
 
   // Ry, the rule set or a ductility box recomputes the thicknesses.
   click(s.Check2);
@@ -710,6 +765,23 @@ TEST_F(CapacityRoad, NoShearFactorUnderAisc341KeepsTheConnectionsFactor) {
   EXPECT_EQ(f1().Text41.text(), "0.8");
   EXPECT_EQ(f1().Text18.text(), "32.44");  // 30 + 2 x 1.22
   EXPECT_EQ(f3().Text1.text(), "865.27");
+}
+
+// Fy changed after "Cal": the section shown no longer belongs to the inputs, and closing hands
+// nothing back.
+TEST_F(CapacityRoad, ASectionOfOldInputsIsNotHandedBack) {
+  openFromForm3(true);
+  ASSERT_TRUE(program.act([&] {
+    f3().Text12.setText("27");
+    f3().Text1.setText("484");
+  }));
+  const Strings before = form3Section();
+  workedExample();
+  type(f().Text2, "3000");
+  EXPECT_EQ(f().Text20.text(), "");
+  close(f());
+  EXPECT_EQ(form3Section(), before);
+  EXPECT_TRUE(f3().Text12.enabled());
 }
 
 TEST_F(CapacityRoad, ClosingWithoutASectionLeavesTheCallersAsTheyWere) {

@@ -141,6 +141,29 @@ TEST_F(ShearCapacity, BeamConnectionRoadHandsTheAllowableForceToP) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// No web area or no yield stress carries no shear: refused, nothing handed on, the dialog open.
+TEST_F(ShearCapacity, AnAreaOrFyOfZeroOrLessIsRefused) {
+  struct Case {
+    model::TextBox Form2::*field;
+    const char* typed;
+  };
+  for (const Case& c : {Case{&Form2::Text1, ""}, Case{&Form2::Text1, "-11.2"},
+                        Case{&Form2::Text2, "0"}, Case{&Form2::Text2, "-2400"}}) {
+    fromBeamConnection();
+    pickIpe200();
+    type(f().*c.field, c.typed);
+    platform.messages.clear();
+    click(f().Command1);
+    ASSERT_EQ(platform.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(platform.messages[0].text,
+              "error in input data: dimensions, lengths, areas, strengths and moduli must be "
+              "greater than zero.");
+    EXPECT_EQ(beam().Text1.text(), "");
+    EXPECT_TRUE(f().isShown());
+    code([&] { f().unload(); });
+  }
+}
+
 TEST_F(ShearCapacity, TheEditionBoxTakesThreeQuarters) {
   fromBeamConnection();
   pickIpe200();

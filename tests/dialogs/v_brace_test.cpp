@@ -421,7 +421,7 @@ TEST_F(VBrace, BraceAngleHandsBackAsAVBrace) {
 }
 
 // On the chevron road the gravity dialog is locked in ultimate mode and hands back the mid-span
-// moment w L^2 / 8 x 1.26 = 2 x 25 / 8 x 630 = 3937.5 kg.m as "Mg=" 3.94 t.m.
+// moment q S L^2 / 8 = 700 x 2 x 25 / 8 = 4375 kg.m as "Mg=" 4.38 t.m.
 TEST_F(VBrace, GravityOnTheChevronRoadIsUltimateAndHandsTheMoment) {
   open();
   code([&] { program.form34().show(); });
@@ -435,9 +435,9 @@ TEST_F(VBrace, GravityOnTheChevronRoadIsUltimateAndHandsTheMoment) {
   type(g.Text6, "2");
   type(g.Text7, "5");
   click(g.Command1);
-  ASSERT_EQ(g.Text9.text(), "3937.5");
+  ASSERT_EQ(g.Text9.text(), "4375");
   click(g.Command2);
-  EXPECT_EQ(beam.Text9.text(), "3.94");
+  EXPECT_EQ(beam.Text9.text(), "4.38");
 }
 
 }  // namespace
