@@ -200,6 +200,7 @@ class Form16 final : public Form {
   Labels greekLetters();
 
   void load();
+  void declareCalculations();
   void closing();
   void chooseAci();
   void chooseAba();
