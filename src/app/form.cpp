@@ -8,4 +8,18 @@ bool Form::anyVisible(std::initializer_list<model::Dialog*> dialogs) {
   return any;
 }
 
+void Form::openedBy(model::Dialog& opener) {
+  opener_ = &opener;
+  openerLoad_ = opener.loads();
+}
+
+bool Form::backToOpener() {
+  model::Dialog* opener = opener_;
+  opener_ = nullptr;
+  // Closed since, or closed and touched again: that is not the opening that opened this one.
+  if (!opener || !opener->isLoaded() || opener->loads() != openerLoad_) return false;
+  opener->show();
+  return true;
+}
+
 }  // namespace drenmak

@@ -18,13 +18,22 @@ class Form : public model::Dialog {
       : model::Dialog(program, name, std::move(design)), program_(program) {}
   Program& app() const { return program_; }
 
+  // The dialog that opens this one and stays open, on the screen or stepped aside with its
+  // values: closing this one goes back to it.
+  void openedBy(model::Dialog& opener);
+
  protected:
   // Tests every one of the dialogs, in this order, without stopping at the first visible one
   // (each test loads a dialog that is not loaded, hidden); true when any of them is visible.
   static bool anyVisible(std::initializer_list<model::Dialog*> dialogs);
+  // On closing: shows the opener again when it is still open since it opened this dialog, and
+  // says so; the opener is forgotten either way. Looks without loading anything.
+  bool backToOpener();
 
  private:
   Program& program_;
+  model::Dialog* opener_ = nullptr;
+  long openerLoad_ = 0;
 };
 
 }  // namespace drenmak

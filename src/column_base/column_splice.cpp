@@ -98,6 +98,7 @@ Form35::Form35(Program& program)
   onLoad = [this] { Combo1.setListIndex(1); };
   // While the section check that filled the splice is open, the user goes back to it.
   onUnload = [this] {
+    if (backToOpener()) return;
     if (!app().form15().visible()) app().form4().show();
   };
   Combo1.onClick = [this] { Text16.setText(Combo1.listIndex() == 0 ? "4200" : "4900"); };
@@ -107,6 +108,7 @@ Form35::Form35(Program& program)
   Command3.onClick = [this] { bolts("2"); };
   Command4.onClick = [this] {
     hide();
+    app().form15().openedBy(*this);
     app().form15().show();
   };
 }

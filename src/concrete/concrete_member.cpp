@@ -345,7 +345,11 @@ Form16::Form16(Program& program)
   Check12.onClick = [this] { hookedBarBox(); };
   Check13.onClick = [this] { confinementBox(); };
   Command1.onClick = [this] { calculate(); };
-  Command5.onClick = [this] { app().form62().show(); };
+  Command5.onClick = [this] {
+    Form62& slab = app().form62();
+    slab.openedBy(*this);
+    slab.show();
+  };
   Command6.onClick = [this] { openWall(); };
   Picture1[1].onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
   Text13.onChange = [this] { barDiameterChanged(); };
@@ -485,6 +489,7 @@ void Form16::confinementBox() {
 
 // fy, f'c and the bar diameter go with the wall.
 void Form16::openWall() {
+  app().form68().openedBy(*this);
   app().form68().takeMemberData(Text1.number(), Text2.number(), Text13.number());
 }
 

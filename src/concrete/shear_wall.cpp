@@ -187,11 +187,12 @@ Form68::Form68(Program& program)
     inputChanged();
     if (!writingShear_) givenShear_.reset();
   };
-  // Auxiliary dialogs that are open stay as they are.
+  // Auxiliary dialogs that are open stay as they are. Opened by the concrete member calculator,
+  // the wall goes back to it rather than put the menu over it.
   onUnload = [this] {
     givenShear_.reset();
     writtenDb_.clear();
-    app().form76().show();
+    if (!backToOpener()) app().form76().show();
   };
   calculation({.button = &Command1,
                .results = {&Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16},

@@ -63,7 +63,9 @@ Form62::Form62(Program& program)
   registerPicture(kStripPicture, strip());
   onLoad = [this] { load(); };
   Command1.onClick = [this] { calculate(); };
-  onUnload = [this] { app().form76().show(); };
+  onUnload = [this] {
+    if (!backToOpener()) app().form76().show();
+  };
   // Steel strength, depth and strip width; the moments and forces keep their signs.
   calculation(
       {.button = &Command1, .results = {&Text4, &Text10}, .positive = {&Text6, &Text7, &Text8}});

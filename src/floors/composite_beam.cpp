@@ -239,7 +239,7 @@ Form22::Form22(Program& program)
   registerPicture(kPicture, connectorSketch());
   registerPicture(kDeckPicture, deckSketch());
   onLoad = [this] { load(); };
-  onUnload = [this] { app().form4().show(); };
+  onUnload = [this] { closing(); };
   Check2.onClick = [this] { deckClicked(); };
   Check3.onClick = [this] { studClicked(); };
   Command1.onClick = [this] { calculate(); };
@@ -522,6 +522,15 @@ void Form22::toForm8() {
     f.Text41.setNumber(Text1.number());
     f.Check2.setValue(1);
   }
+}
+
+// The deck formwork goes with this dialog. Back to the floor vibration that stepped aside for
+// its "Deck"; the main menu only when none of the calculators opened from here stays open.
+void Form22::closing() {
+  Program& p = app();
+  p.form60().unload();
+  if (backToOpener()) return;
+  if (!p.form8().isShown() && !p.form16().isShown()) p.form4().show();
 }
 
 // The beam spacing is the deck's span.

@@ -179,6 +179,7 @@ class Form22 final : public Form {
   void openConcreteModulus();
   void openFloorVibration();
   void openDeck();
+  void closing();
   // Waiting for the dialogs that are being built.
   void toForm16();
   void toForm8();

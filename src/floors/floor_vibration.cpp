@@ -283,6 +283,7 @@ void Form8::calculate() {
 }
 
 void Form8::deck() {
+  app().form22().openedBy(*this);
   app().form22().show();
   deckToForm22();
   hide();  // stays loaded with its values

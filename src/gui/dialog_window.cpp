@@ -1066,7 +1066,9 @@ void DialogWindow::present() {
     if (isVisible()) hide();
     setWindowModality(modality);
   }
-  if (!isVisible()) justShown_ = true;
+  // Shown again from behind another window, it is brought forward: that activation is the
+  // model's too, no action of the user's.
+  if (!isVisible() || !isActiveWindow()) justShown_ = true;
   show();
   // The offscreen platform (scenario runs, tests) stacks nothing and says so on every call.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();

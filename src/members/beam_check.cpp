@@ -63,6 +63,8 @@ void Form34::loaded() {
 
 void Form34::closing() {
   shearFactor = 0.9;
+  // The section check that stepped aside for its "Web Control" comes back.
+  if (backToOpener()) return;
   Program& p = app();
   if (!p.form6().visible() && !p.form9().visible()) p.form4().show();
 }

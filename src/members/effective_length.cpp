@@ -184,9 +184,10 @@ Form5::Form5(Program& program)
   Option21.onClick = [this] { oneBeamAtBoth(); };
   Option19.onClick = [this] { allMembers(); };
 
-  // Back to the section check when it opened this dialog and is still on the screen.
+  // Back to the section check when it opened this dialog, hidden or on the screen.
   onUnload = [this] {
     Program& p = app();
+    if (backToOpener()) return;
     if (p.form15().visible())
       p.form15().show();
     else

@@ -189,6 +189,7 @@ Form15::Form15(Program& program)
   // the beam beside it, each text as it stands; this dialog steps aside and keeps its values.
   Command9.onClick = [this] {
     Form5& k = app().form5();
+    k.openedBy(*this);
     k.show();
     k.Text36.setText(Text20.text());
     k.Text4.setText(Text29.text());
@@ -332,6 +333,7 @@ void Form15::rbs() {
 
 void Form15::webControl() {
   Program& p = app();
+  p.form34().openedBy(*this);
   p.form34().show();
   const bool noGusset = !anyVisible({&p.form6(), &p.form9()});
   toForm34(readISection(), noGusset);
@@ -548,6 +550,7 @@ void Form15::boxWebChange() {
 }
 
 void Form15::colSplice() {
+  app().form35().openedBy(*this);
   app().form35().show();
   toForm35(readBoxSection());
   hide();
@@ -558,6 +561,9 @@ void Form15::colSplice() {
 
 void Form15::handBack() {
   Program& p = app();
+  // The splice calculator that stepped aside for its "?" comes back first, so that the menu
+  // does not come over it.
+  backToOpener();
   const ISection s = readISection();
   // Closing a frame that was never calculated is a cancel: the callers keep what they hold.
   const bool section = s.Zx != 0;

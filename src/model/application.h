@@ -21,7 +21,7 @@ class Observer {
   virtual ~Observer() = default;
   virtual void dialogLoaded(Dialog&) {}
   virtual void dialogUnloaded(Dialog&) {}
-  virtual void dialogShown(Dialog&) {}
+  virtual void dialogShown(Dialog&) {}  // also when shown again: it comes to the front
   virtual void dialogHidden(Dialog&) {}
   virtual void dialogChanged(Dialog&) {}  // caption, geometry, colour
   virtual void controlChanged(Control&, Prop) {}

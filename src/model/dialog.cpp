@@ -33,6 +33,7 @@ void Dialog::touch() {
 
 void Dialog::load() {
   state_ = State::Hidden;
+  ++loads_;
   caption_ = design_.caption;
   width_ = design_.width;
   height_ = design_.height;
@@ -61,10 +62,9 @@ void Dialog::show() {
   touch();
   if (Dialog* m = app_.modal(); m && m != this)
     throw HandlerStop("Can't show non-modal form when modal form is displayed");
-  if (state_ != State::Visible) {
-    state_ = State::Visible;
-    if (Observer* o = app_.observer()) o->dialogShown(*this);
-  }
+  // Shown again while on the screen, it comes to the front: the front-end hears of it too.
+  state_ = State::Visible;
+  if (Observer* o = app_.observer()) o->dialogShown(*this);
   app_.activate(*this);
   if (!focused_ && state_ == State::Visible) focusFirst();
 }

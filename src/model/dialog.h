@@ -67,6 +67,8 @@ class Dialog {
   bool isLoaded() const { return state_ != State::NotLoaded; }
   bool isShown() const { return state_ == State::Visible; }
   bool isModal() const { return modal_; }
+  // How many times the dialog has been loaded: tells one opening from the next.
+  long loads() const { return loads_; }
 
   // Touch: loads the dialog (design defaults, then the load handler) when not loaded.
   void touch();
@@ -149,6 +151,7 @@ class Dialog {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   Color back_ = kButtonFace;
   State state_ = State::NotLoaded;
+  long loads_ = 0;
   bool loading_ = false;
   bool unloading_ = false;
   bool modal_ = false;

@@ -109,12 +109,21 @@ Refusal type(Control& c, const std::string& text) {
   });
 }
 
+// The user clicks into the field, then every key is an action of its own, as the front-end
+// delivers key presses: what a handler reports once per action shows once per key.
 Refusal keys(Control& c, const std::string& text) {
   if (!editableText(c)) return c.displayName() + " takes no typing";
-  return perform(c, [&] {
-    c.setFocus();
-    for (const auto& ch : characters(text)) setTyped(c, typedText(c) + ch);
-  });
+  if (auto r = perform(c, [&] { c.setFocus(); })) return r;
+  for (const auto& ch : characters(text)) {
+    // A key's handlers may take the field away (hidden, locked, the dialog closed).
+    if (auto r = reach(c)) return r;
+    if (!editableText(c)) return c.displayName() + " takes no typing";
+    perform(c, [&] {
+      c.setFocus();
+      setTyped(c, typedText(c) + ch);
+    });
+  }
+  return std::nullopt;
 }
 
 Refusal select(Control& c, int index) {

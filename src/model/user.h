@@ -20,7 +20,8 @@ using Refusal = std::optional<std::string>;
 
 Refusal click(Control& c);
 Refusal type(Control& c, const std::string& text);  // focus, then the whole text at once
-Refusal keys(Control& c, const std::string& text);  // focus, then one character at a time
+// Focus, then one character at a time, each its own action as a key press is.
+Refusal keys(Control& c, const std::string& text);
 Refusal select(Control& c, int index);
 Refusal cell(Control& grid, int row, int col);
 Refusal focus(Control& c);

@@ -115,6 +115,11 @@ class FileRun {
     // Syntax first, so a misspelt line fails before anything runs.
     std::vector<std::vector<std::string>> words(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
+      // A comment is not read at all: whatever it holds (a lone quote) cannot stop the file.
+      if (isComment(lines[i])) {
+        quoted_.emplace_back();
+        continue;
+      }
       try {
         words[i] = splitWords(lines[i]);
         quoted_.push_back(splitRaw(lines[i]));
@@ -154,6 +159,11 @@ class FileRun {
 
  private:
   std::string where(std::size_t line) const { return file_ + ":" + std::to_string(line); }
+
+  static bool isComment(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    return first != std::string::npos && line[first] == '#';
+  }
 
   static std::size_t firstAction(const std::vector<std::vector<std::string>>& words) {
     for (std::size_t i = 0; i < words.size(); ++i)

@@ -315,14 +315,16 @@ TEST_F(ColumnSplice, EachBoltButtonHandsItsPlateForceToTheChosenCheck) {
   EXPECT_EQ(slip.Combo2.text(), "A490 (10.9)");
 }
 
-TEST_F(ColumnSplice, QuestionMarkLeadsToTheSectionCheckAndItsCloseToTheMainMenu) {
+TEST_F(ColumnSplice, QuestionMarkLeadsToTheSectionCheckAndItsCloseBackHere) {
+  type(f.Text25, "100");
   click(f.Command4);
   EXPECT_EQ(f.state(), model::Dialog::State::Hidden);
   drenmak::Form15& check = program.form15();
   ASSERT_TRUE(check.isShown());
   close(check);
-  EXPECT_TRUE(program.form4().isShown());
-  EXPECT_EQ(f.state(), model::Dialog::State::Hidden);
+  EXPECT_TRUE(f.isShown());
+  EXPECT_EQ(f.Text25.text(), "100");
+  EXPECT_FALSE(program.form4().isShown());
 }
 
 // The section check's box (h = b = 30 cm, the box frame's worked example: tf 1.53, tw 0.42,
@@ -348,9 +350,11 @@ TEST_F(ColumnSplice, ColSpliceFillsItWithTheBoxAxesCrossed) {
   EXPECT_EQ((Strings{f.Text11.text(), f.Text15.text(), f.Text18.text(), f.Text23.text(),
                      f.Text25.text()}),
             (Strings{"3", "1.15", "0.75", "2", ""}));
-  // Closing the splice shows the main menu: the check is hidden.
+  // Closing the splice brings back the check that stepped aside for it.
   close(f);
-  EXPECT_TRUE(program.form4().isShown());
+  EXPECT_TRUE(check.isShown());
+  EXPECT_EQ(check.Text12.text(), "1.53");
+  EXPECT_FALSE(program.form4().isShown());
 }
 
 TEST_F(ColumnSplice, ColSpliceAfterTheCheckWasReloadedHandsOnWhatItShows) {
@@ -359,8 +363,9 @@ TEST_F(ColumnSplice, ColSpliceAfterTheCheckWasReloadedHandsOnWhatItShows) {
   type(check.Text11, "30");
   type(check.Text48, "30");
   click(check.Command2);
-  close(check);  // the splice is hidden: back to the main menu
-  click(program.form4().Command7);
+  close(check);  // back to the splice
+  ASSERT_TRUE(f.isShown());
+  click(f.Command4);
   ASSERT_EQ(check.Text24.text(), "");
   ASSERT_NE(check.boxIx, 0);
   click(check.Command4);

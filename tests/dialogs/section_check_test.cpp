@@ -539,10 +539,9 @@ TEST_F(SectionCheck, ColSpliceHandsTheBoxToTheSpliceAndStepsAside) {
   click(f().Command4);
   EXPECT_TRUE(dialog("Form35").isShown());
   EXPECT_EQ(f().state(), Dialog::State::Hidden);
-  // Closed, the splice shows the main menu, since the check is hidden.
+  // Closed, the splice brings the check back.
   close(dialog("Form35"));
-  EXPECT_EQ(onScreen(), Strings{"Form4"});
-  EXPECT_EQ(f().state(), Dialog::State::Hidden);
+  EXPECT_EQ(onScreen(), Strings{"Form15"});
 }
 
 // ---- closing: the callers tested in their order, and where the user goes next

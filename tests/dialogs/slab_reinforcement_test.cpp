@@ -171,10 +171,11 @@ TEST_F(SlabDialog, ShellReinfTakesTheMembersSteelAndSection) {
   EXPECT_EQ(f().Text7.text(), "15");
   EXPECT_EQ(f().Text8.text(), "100");
   EXPECT_EQ(f().Text9.text(), "3");
-  // Closing shows the concrete menu, the member calculator staying as it was.
+  // Closing goes back to the member calculator, as it was; the concrete menu stays away.
   test_support::close(f());
-  EXPECT_TRUE(program.form76().isShown());
+  EXPECT_FALSE(program.form76().isShown());
   EXPECT_TRUE(member.isShown());
+  EXPECT_EQ(member.Text1.text(), "4200");
 }
 
 TEST_F(SlabDialog, FromTheMenuItTakesTheMembersDesignDefaults) {

@@ -148,6 +148,7 @@ class GuiApp final : public Application {
  public:
   explicit GuiApp(Platform& p) : Application(p) {}
   GuiForm form{*this};
+  Dialog second{*this, "Form2", {.caption = "Second", .width = 3000, .height = 2000}};
 };
 
 class Gui : public ::testing::Test {
@@ -358,6 +359,24 @@ TEST_F(Gui, ClosingTheWindowUnloadsTheDialog) {
   frontEnd.processEvents();
   EXPECT_FALSE(form.isLoaded());
   EXPECT_EQ(frontEnd.window(form), nullptr);
+}
+
+TEST_F(Gui, ShowingAnOpenDialogAgainBringsItForward) {
+  form.show();
+  app.second.show();
+  frontEnd.processEvents();
+  // The user goes back to the first window; the second stays open behind it.
+  frontEnd.window(form)->activateWindow();
+  frontEnd.processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), frontEnd.window(form));
+  ASSERT_EQ(app.active(), &form);
+  // A button of the first shows the second again: it comes forward, and that is no user action.
+  const long actions = app.actions();
+  app.act([&] { app.second.show(); });
+  frontEnd.processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), frontEnd.window(app.second));
+  EXPECT_EQ(app.active(), &app.second);
+  EXPECT_EQ(app.actions(), actions + 1);
 }
 
 TEST_F(Gui, ModalDialogBlocksTheOtherWindows) {

@@ -222,9 +222,27 @@ TEST_F(Runtime, TypeIsOneChangeKeysIsOnePerCharacter) {
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "Text1.Change"), 1);
   a.Text1.setText("");
   journal().clear();
+  // Each key is a user action of its own, as the front-end delivers key presses: the click into
+  // the field, then one action per character.
+  const long before = app.actions();
   user::keys(a.Text1, "30");
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "Text1.Change"), 2);
   EXPECT_EQ(a.Text1.text(), "30");
+  EXPECT_EQ(app.actions() - before, 3);
+}
+
+TEST_F(Runtime, ShowingAShownDialogAgainTellsTheFrontEnd) {
+  struct Shows : Observer {
+    std::vector<std::string> shown;
+    void dialogShown(Dialog& d) override { shown.push_back(d.name()); }
+  } shows;
+  app.setObserver(&shows);
+  a.show();
+  b.show();
+  a.show();  // already on the screen: it comes to the front
+  app.setObserver(nullptr);
+  EXPECT_EQ(shows.shown, (std::vector<std::string>{"FormA", "FormB", "FormA"}));
+  EXPECT_EQ(app.active(), &a);
 }
 
 TEST_F(Runtime, ComboSelectRunsClickEvenForTheSameEntry) {

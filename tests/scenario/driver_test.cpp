@@ -63,6 +63,8 @@ TEST(ScenarioDriver, Outcomes) {
        "F:1: expected message \"x\", found no message\n0 passed, 1 failed\n"},
       {"expect FormA unloaded\nprint FormA.Text2\nexpect FormA hidden\n", 0,
        "F:2: set by load\n2 passed, 0 failed\n"},
+      // A comment is not read, whatever quotes it holds.
+      {"# a 5\" bolt\n  # \"\nshow FormA\nexpect FormA visible\n", 0, "1 passed, 0 failed\n"},
   };
   for (const auto& c : cases) {
     Outcome o = runText(c.text);

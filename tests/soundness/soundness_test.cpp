@@ -65,7 +65,7 @@ std::string shownState(Control& c) {
   return {};
 }
 
-struct Run {
+struct Session {
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, dbDir()};
   model::Dialog* dialog = nullptr;
@@ -189,7 +189,7 @@ TEST(EveryCalculation, ResultsAreEmptiedWhenAnInputChanges) {
     const soundness::Sample* s = sampleFor(t.dialog, t.button);
     std::vector<std::string> inputs;
     {
-      Run probe;
+      Session probe;
       if (auto why = probe.compute(t.dialog, t.index, s); !why.empty()) {
         ADD_FAILURE() << why;
         continue;
@@ -198,7 +198,7 @@ TEST(EveryCalculation, ResultsAreEmptiedWhenAnInputChanges) {
         if (probe.dialog->isInputOf(*c, *probe.calc)) inputs.push_back(c->displayName());
     }
     for (const std::string& input : inputs) {
-      Run run;
+      Session run;
       ASSERT_EQ(run.compute(t.dialog, t.index, s), "");
       Control* c = field(*run.dialog, input);
       if (!change(*c) || !run.dialog->isLoaded()) continue;
@@ -220,14 +220,14 @@ TEST(EveryCalculation, ZeroAndNegativeDimensionsAreRefused) {
     const soundness::Sample* s = sampleFor(t.dialog, t.button);
     std::vector<std::string> positive;
     {
-      Run probe;
+      Session probe;
       if (!probe.compute(t.dialog, t.index, s).empty()) continue;  // reported by the check above
       positive = names(probe.calc->positive);
     }
     for (const std::string& input : positive) {
       for (const std::string typed : {"0", "-1"}) {
         SCOPED_TRACE(input + " = " + typed);
-        Run run;
+        Session run;
         ASSERT_EQ(run.compute(t.dialog, t.index, s), "");
         Control* c = field(*run.dialog, input);
         ASSERT_FALSE(run.set(*c, typed));
