@@ -151,8 +151,8 @@ Form53::Form53(Program& program)
     Frame2.setEnabled(Check1.checked());
     recalculate(TestSet::B);
   };
-  Combo2.onClick = [this] { recalculate(TestSet::B); };
-  Combo2.onChange = [this] { recalculate(TestSet::B); };
+  Combo2.onClick = [this] { importanceChanged(); };
+  Combo2.onChange = [this] { importanceChanged(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handToWallPost(); };
   onUnload = [this] { app().form77().show(); };
@@ -176,6 +176,14 @@ void Form53::recalculate(TestSet set) {
     calculate();
   else
     clearResults();
+}
+
+// An Iw still being typed waits silently, as the test set's fields do.
+void Form53::importanceChanged() {
+  if (Combo2.number() == 0)
+    clearResults();
+  else
+    recalculate(TestSet::B);
 }
 
 void Form53::clearResults() {

@@ -136,6 +136,7 @@ class Form53 final : public Form {
   bool testSetPasses(TestSet set);
   void recalculate(TestSet set);
   void clearResults();
+  void importanceChanged();
   void heightChanged();
   OpeningKind openingKind();
   void writeCpi();

@@ -236,6 +236,10 @@ void Form26::periodOptionClicked() {
 // step empties the plot until "Show Diagram".
 void Form26::samplingChanged() {
   if (!diagramDrawn) return;
+  // The same numbers typed another way draw the same spectrum.
+  if (tstart.number() == sampled.tstart && tend.number() == sampled.tend &&
+      xstep.number() == sampled.xstep)
+    return;
   diagramDrawn = false;
   spectrum.clear();
   for (model::PictureBox* p : {&picNemodar, &PicxSxale, &PicySxale}) p->clear();
