@@ -1,6 +1,7 @@
 #include "beam_connections/angle_connection.h"
 
 #include <array>
+#include <utility>
 
 #include "app/sketch.h"
 #include "beam_connections/angle_connection_calc.h"
@@ -266,14 +267,19 @@ void Form12::calculateWelds() {
 
 // Back to the beam connection calculator with the triangular stiffener, unless the corner
 // gusset calculator is on the screen. Reading the calculator's box loads it when it is not
-// loaded, and its load ticks the box.
+// loaded, and its load ticks the box. Hidden from the web-plate choice, where no stiffener is
+// ticked, it comes back as it was.
 void Form12::closing() {
   Program& p = app();
-  if (p.form6().visible()) return;
   Form1& beam = p.form1();
-  if (!beam.Check1.checked()) return;
-  beam.show();
-  beam.showTriangularSet();
+  const bool hidden = std::exchange(beam.hiddenForAngles, false);
+  if (p.form6().visible()) return;
+  if (beam.Check1.checked()) {
+    beam.show();
+    beam.showTriangularSet();
+  } else if (hidden) {
+    beam.show();
+  }
 }
 
 }  // namespace drenmak

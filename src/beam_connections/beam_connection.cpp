@@ -220,6 +220,7 @@ Form1::Form1(Program& program)
   };
 
   onUnload = [this] {
+    hiddenForAngles = false;
     Program& p = app();
     // The beam check may have opened this calculator; then it stays in front instead.
     if (!p.form34().visible()) p.form28().show();
@@ -314,9 +315,9 @@ void Form1::webAnglesClicked() {
   Check2.setValue(0);
   Check8.setValue(0);
   Program& p = app();
-  // The angle dialog shows this calculator again on closing only while the triangular
-  // stiffener is ticked; from the web-plate choice it is not, and hidden it would be lost.
-  if (Check1.checked()) hide();
+  // Hidden, so that the P dialogs serve the angle dialog; its closing shows this one again.
+  hide();
+  hiddenForAngles = true;
   Form12& angles = p.form12();
   angles.show();
   // The seat shear is at allowable level; in ultimate mode the angles take 1.5 times it.
@@ -448,7 +449,7 @@ void Form1::checkWebThickness() {
   const std::optional<double> tw =
       webThickness(Text1.number(), Text18.number(), Text13.number(), Text41.number());
   if (!tw) {
-    app().msgBox(kWebErrorText);
+    app().msgBox(Text13.number() == 0 ? kWebFyText : kWebErrorText);
     return;
   }
   Text42.setRounded(*tw, 2);

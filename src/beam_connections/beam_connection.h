@@ -17,6 +17,10 @@ class Form1 final : public Form {
   static constexpr const char* kWeldInputText = "erro..! please Input data..! ";
   static constexpr const char* kNoWidthText = "erro..! please Input W ";
   static constexpr const char* kWebErrorText = "error in calculate Tw...!";
+  // The beam's yield stress is a hidden field that only "M Cal" fills.
+  static constexpr const char* kWebFyText =
+      "error in calculate Tw...! The web check needs the beam's Fy, which only \"M Cal\" brings: "
+      "calculate the beam there (it also writes M and P).";
   static constexpr const char* kDoneText = "Done";
   static constexpr const char* kDoneTitle = "Information";
   // Vector pictures, in the picture library under these names.
@@ -30,6 +34,10 @@ class Form1 final : public Form {
   // shows the triangular ones again when it hands the calculator back.
   void showTriangularSet();
   void showChamferedSet();
+
+  // Set while the web-angle box keeps this calculator hidden behind the angle dialog, whose
+  // closing brings it back; survives unload only as false.
+  bool hiddenForAngles = false;
 
   // ---- Simple connection: the stiffened seat
   model::Label Label1{*this, "Label1", heading("Simple Connection", 120)};

@@ -98,11 +98,12 @@ class Form10 final : public Form {
   // Ultimate mode; set only by the dialogs that open this one.
   model::CheckBox Check2{*this, "Check2", box(14, "مقاومت نهايي 92 و 01", 1).disabled()};
   model::CheckBox Check1{*this, "Check1", box(15, "ستون آي شکل قوطي شده ", 0)};
-  model::CommandButton Command1{*this, "Command1",
-                                model::Props{.caption = "Cal"}.at(kFieldLeft, top(16), 1200, 375)};
+  // A button is taller than a row: it stands between the box above and the result below.
+  model::CommandButton Command1{
+      *this, "Command1", model::Props{.caption = "Cal"}.at(kFieldLeft, top(16) - 45, 1200, 375)};
   model::CommandButton Command2{
       *this, "Command2",
-      model::Props{.caption = "M.Cal", .visible = false}.at(2400, top(16), 1200, 375)};
+      model::Props{.caption = "M.Cal", .visible = false}.at(2400, top(16) - 45, 1200, 375)};
 
   // ---- results: allowable mode above, ultimate mode in the frame
   model::Frame Frame1{*this, "Frame1",

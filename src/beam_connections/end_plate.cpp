@@ -261,7 +261,8 @@ void Form19::design() {
   in.seismic = Check2.checked();
   in.threadsInShear = Check3.checked();
   const EndPlateResult r = endPlateConnection(in);
-  if (!in.slipCritical && r.t < 1) app().msgBox(model::spaced(r.t) + " " + kTensionFactorText);
+  if (!in.slipCritical && r.t < 1)
+    app().msgBox(model::messageNumber(r.t) + " " + kTensionFactorText);
   Text15.setNumber(r.boltsInTension);
   Text14.setRounded(r.Ksc, 2);
   Text11.setRounded(r.Y, 2);

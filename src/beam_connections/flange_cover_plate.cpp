@@ -1,6 +1,7 @@
 #include "beam_connections/flange_cover_plate.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "beam_connections/bfp_wizard.h"
 #include "beam_connections/wufw_wizard.h"
@@ -183,6 +184,13 @@ void Form33::calculate() {
   Text13.setRounded(r.bearing / 1000, 1);
   Text14.setRounded(std::min(r.edgeTearOut, r.innerTearOut) / 1000, 1);
   for (model::TextBox* t : {&Text15, &Text16, &Text17}) t->setRounded(w->Tu, 1);
+  // Each sign states how the two numbers shown beside it compare.
+  const std::pair<model::Label*, model::TextBox*> signs[] = {
+      {&Label37, &Text12}, {&Label41, &Text13}, {&Label45, &Text14}};
+  for (auto [sign, strength] : signs) {
+    const double shown = strength->number(), demand = Text15.number();
+    sign->setCaption(shown > demand ? ">" : shown < demand ? "<" : "=");
+  }
 
   if (caller == PlateCaller::Bfp && r.Lgv > H)
     p.msgBox(model::str(model::roundHalfEven(r.Lgv, 2)) + " cm" + kLongGroupText);

@@ -44,6 +44,14 @@ model::Props Form74::edition() {
                                            kRows.boxHeight);
 }
 
+model::Props Form74::besideEdition(model::Props note) {
+  const model::Props box = edition();
+  const int left = box.left + box.width + kRows.gap;
+  note.width -= left - note.left;
+  note.left = left;
+  return note;
+}
+
 model::Props Form74::result(int row) { return kRows.field(row, "").withBack(model::kGrey); }
 
 model::Props Form74::hiddenField(int place, const char* text) {

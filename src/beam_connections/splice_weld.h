@@ -22,17 +22,18 @@ class Form74 final : public Form {
 
   model::Label Label1{*this, "Label1", kRows.caption(0, "Pu=")};
   model::TextBox Text7{*this, "Text7", kRows.field(0, "")};
-  model::ControlArray<model::Label> Label3{*this,
-                                           "Label3",
-                                           {{0, kRows.unit(0, "ton")},
-                                            {1, kRows.note(1, "تعداد ورق وصله", true)},
-                                            {2, kRows.note(2, "نوع الکترود", true)},
-                                            {3, kRows.note(5, "ضريب بازرسي جوش", true)},
-                                            {5, kRows.note(13, "ممان اينرسي قطبي جوش", true)},
-                                            {6, kRows.note(7, "ارتفاع ورق وصله", true)},
-                                            {7, kRows.note(9, "بعد جوش", true)},
-                                            {8, kRows.note(14, "نسبت تنش جوش", true)},
-                                            {9, kRows.note(15, "حداقل ضخامت ورق وصله", true)}}};
+  model::ControlArray<model::Label> Label3{
+      *this,
+      "Label3",
+      {{0, kRows.unit(0, "ton")},
+       {1, kRows.note(1, "تعداد ورق وصله", true)},
+       {2, kRows.note(2, "نوع الکترود", true)},
+       {3, besideEdition(kRows.note(5, "ضريب بازرسي جوش", true))},
+       {5, kRows.note(13, "ممان اينرسي قطبي جوش", true)},
+       {6, kRows.note(7, "ارتفاع ورق وصله", true)},
+       {7, kRows.note(9, "بعد جوش", true)},
+       {8, kRows.note(14, "نسبت تنش جوش", true)},
+       {9, kRows.note(15, "حداقل ضخامت ورق وصله", true)}}};
   model::TextBox Text13{*this, "Text13", kRows.field(1, "1")};
   model::ComboBox Combo2{*this, "Combo2", electrodes()};
   model::Label Label12{*this, "Label12", kRows.caption(3, "Mw=")};
@@ -86,6 +87,8 @@ class Form74 final : public Form {
 
   static model::Props electrodes();
   static model::Props edition();
+  // A note of the edition box's row: it starts after the box.
+  static model::Props besideEdition(model::Props note);
   static model::Props result(int row);
   static model::Props hiddenField(int place, const char* text);
   static model::Props picture();

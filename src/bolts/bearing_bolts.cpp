@@ -113,8 +113,9 @@ model::Props Form24::outputFrame() {
 }
 
 model::Props Form24::cutEdgeFrame() {
-  return model::Props{.caption = "Cut Edge"}.at(
-      kIn.margin, kIn.top(kCutEdgeRow), kIn.width() - 2 * kIn.margin, 3 * kIn.rowStep - kIn.gap);
+  return model::Props{.caption = "Cut Edge"}
+      .at(kIn.margin, kIn.top(kCutEdgeRow), kIn.width() - 2 * kIn.margin, 3 * kIn.rowStep - kIn.gap)
+      .inside(Frame1);
 }
 
 model::Props Form24::tablePicture() {
@@ -189,6 +190,7 @@ Form24::Form24(Program& program)
             .height = 2 * kGap + kIn.height(kInRows)}) {
   registerPictures();
   onLoad = [this] { load(); };
+  onActivate = [this] { preset_.activated(); };
   onUnload = [this] { handBack(); };
   // A diameter chosen from the list sets the clear distance to 2 d; a typed one changes nothing.
   Combo1.onClick = [this] { Text16.setNumber(0.2 * Combo1.number()); };
@@ -208,20 +210,22 @@ Form24::Form24(Program& program)
   Text8.onChange = [this] { calculate(); };
 }
 
-// High-strength bolts, with the threads out of the shear planes, when a connection calculator
-// is on the screen; the first one found decides.
 void Form24::load() {
   Combo1.setListIndex(0);
+  preset_.loaded();
+}
+
+bool Form24::connectionOnScreen() {
   Program& p = app();
-  const bool connection = p.form27().visible() || p.form32().visible() || p.form6().visible() ||
-                          p.form9().visible() || p.form35().visible() || p.form37().visible() ||
-                          p.form49().visible() || p.form44().visible();
-  if (connection) {
-    Text9.setText("10000");
-    Combo2.setListIndex(1);
-  } else {
-    Combo2.setListIndex(0);
-  }
+  return p.form27().visible() || p.form32().visible() || p.form6().visible() ||
+         p.form9().visible() || p.form35().visible() || p.form37().visible() ||
+         p.form49().visible() || p.form44().visible();
+}
+
+// High-strength bolts, with the threads out of the shear planes, for a connection calculator.
+void Form24::presetBolts(bool connection) {
+  Text9.setText(connection ? "10000" : "6000");
+  Combo2.setListIndex(connection ? 1 : 0);
 }
 
 // Entries only: the list holds numbers, so the strict reading always has one.

@@ -6,6 +6,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "bolts/connection_preset.h"
 
 namespace drenmak {
 
@@ -152,7 +153,7 @@ class Form24 final : public Form {
 
   static model::Props inputFrame();
   static model::Props outputFrame();
-  static model::Props cutEdgeFrame();
+  model::Props cutEdgeFrame();
   model::Props list(int row, std::vector<std::string> entries);
   model::Props input(int row, const char* text);
   model::Props inCaption(int row, const char* text);
@@ -167,6 +168,8 @@ class Form24 final : public Form {
   static model::Props tablePicture();
 
   void load();
+  bool connectionOnScreen();
+  void presetBolts(bool connection);
   void threadCondition();
   void calculate();
   void refreshEdgeDistance();
@@ -177,6 +180,9 @@ class Form24 final : public Form {
   // Hand-backs into the moment-connection wizards.
   void toForm27();
   void toForm32();
+
+  ConnectionPreset preset_{[this] { return connectionOnScreen(); },
+                           [this](bool connection) { presetBolts(connection); }};
 };
 
 }  // namespace drenmak

@@ -129,6 +129,7 @@ Form17::Form17(Program& program)
   registerPicture(kFormulaPicture, formula());
   registerPicture(kNotesPicture, notes());
   onLoad = [this] { loaded(); };
+  onActivate = [this] { preset_.activated(); };
   onUnload = [this] { closing(); };
   Combo1.onClick = [this] { pretension_.diameterChosen(); };
   Combo1.onChange = [this] { pretension_.diameterChanged(); };
@@ -149,17 +150,18 @@ Form17::Form17(Program& program)
   Option7.onClick = [this] { Text1.setText("0.5"); };
 }
 
-// The brace and splice calculators use high-strength A490 bolts.
 void Form17::loaded() {
   Option1.setValue(true);
   Option6.setValue(true);
   Combo1.setListIndex(0);
   Combo2.setListIndex(0);
   Text12.setText("");
+  preset_.loaded();
+}
+
+bool Form17::connectionOnScreen() {
   Program& p = app();
-  for (model::Dialog* d : std::initializer_list<model::Dialog*>{
-           &p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()})
-    if (d->visible()) Combo2.setListIndex(1);
+  return anyVisible({&p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()});
 }
 
 void Form17::calculate() {

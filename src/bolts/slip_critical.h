@@ -8,6 +8,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "bolts/connection_preset.h"
 #include "bolts/pretension.h"
 
 namespace drenmak {
@@ -144,6 +145,7 @@ class Form17 final : public Form {
   }
 
   void loaded();
+  bool connectionOnScreen();
   void calculate();
   bool calculated();
   void refreshEdge(bool warn);
@@ -154,6 +156,9 @@ class Form17 final : public Form {
   void toForm32();
 
   PretensionFields pretension_{Combo1, Combo2, Text13, Text4};
+  // The brace and splice calculators use high-strength A490 bolts.
+  ConnectionPreset preset_{[this] { return connectionOnScreen(); },
+                           [this](bool connection) { Combo2.setListIndex(connection ? 1 : 0); }};
 };
 
 }  // namespace drenmak

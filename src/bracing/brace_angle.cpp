@@ -46,6 +46,7 @@ Form14::Form14(Program& program)
 }
 
 void Form14::openFor(Caller caller) {
+  if (isLoaded() && caller_ != caller) unload();
   caller_ = caller;
   show();
 }

@@ -17,7 +17,9 @@ class Form14 final : public Form {
 
   // Who asked for this opening gets the result, even with another brace dialog on the screen;
   // Any leaves the choice to what is visible.
-  enum class Caller { Any, Corner };
+  enum class Caller { Any, Corner, Chevron };
+  // Opened for another caller than the one it serves, the dialog loads afresh: the brace type
+  // and the hidden box of the one are not the other's.
   void openFor(Caller caller);
 
   model::TextBox Text1{*this, "Text1", kRows.field(0, "")};

@@ -87,7 +87,9 @@ model::Props Form6::modeBox(int row, const char* caption, model::Color fore) {
 }
 
 model::Props Form6::beamForcesFrame() {
-  return model::Props{.caption = "Beam Forces"}.at(kIn.margin, kIn.top(18), 5300, 2 * 375);
+  return model::Props{.caption = "Beam Forces"}
+      .at(kIn.margin, kIn.top(18), 5300, 2 * 375)
+      .inside(Frame1);
 }
 
 model::Props Form6::corner(int place, const char* caption) {
@@ -327,11 +329,13 @@ Form6::Form6(Program& program)
   Option2.onClick = [this] {
     if (Option2.value()) Text4.setText("4900");
   };
+  // Only a box that was ticked clears the other: the other's own click, run by that clearing,
+  // then finds itself cleared and leaves the ticked one alone.
   Check3.onClick = [this] {
-    if (Check4.checked()) Check4.setValue(0);
+    if (Check3.checked() && Check4.checked()) Check4.setValue(0);
   };
   Check4.onClick = [this] {
-    if (Check3.checked()) Check3.setValue(0);
+    if (Check4.checked() && Check3.checked()) Check3.setValue(0);
   };
   Check1.onClick = [this] { columnBase(); };
   Text60.onChange = [this] { kEdited_ = true; };
@@ -398,15 +402,15 @@ void Form6::beamForces() {
            &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],
            &sheet.Text8, &sheet.Text9})
     c->setVisible(true);
-  for (model::Control* c :
-       std::initializer_list<model::Control*>{&sheet.Text12, &sheet.Label10, &sheet.Label5[9]})
+  // The chevron calculator's bolt buttons and captions are not this road's.
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &sheet.Text12, &sheet.Label10, &sheet.Label5[9], &sheet.Command2, &sheet.Command3})
     c->setVisible(false);
-  if (in.corner != BraceCorner::Plain) {
-    sheet.Label1.setCaption("Vbc =");
-    sheet.Label2.setCaption("Vbt =");
-    sheet.Label3.setCaption("Hbc =");
-    sheet.Label4.setCaption("Hbt =");
-  }
+  const bool corner = in.corner != BraceCorner::Plain;
+  sheet.Label1.setCaption(corner ? "Vbc =" : "Vbt max =");
+  sheet.Label2.setCaption(corner ? "Vbt =" : "Vbb max=");
+  sheet.Label3.setCaption(corner ? "Hbc =" : "Hct min=");
+  sheet.Label4.setCaption(corner ? "Hbt =" : "Hcb max=");
 }
 
 // The chooser reads the code and the forces from this dialog when the user confirms it.

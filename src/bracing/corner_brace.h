@@ -177,7 +177,7 @@ class Form6 final : public Form {
   model::Props pictureNote();
   model::Props windowField(int place, const char* text);
   static model::Props inputFrame();
-  static model::Props beamForcesFrame();
+  model::Props beamForcesFrame();
   model::Props beamFcButton();
   model::Props calculateButton();
   static model::Props outputFrame();

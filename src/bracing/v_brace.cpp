@@ -209,7 +209,7 @@ Form9::Form9(Program& program)
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] {
     Form14& angle = app().form14();
-    angle.show();
+    angle.openFor(Form14::Caller::Chevron);
     angle.Check1.setVisible(false);
     angle.Label8.setVisible(true);
   };
@@ -233,7 +233,7 @@ void Form9::ultimateMode() {
 
 // The brace length between the beam's underside and the floor, along the brace.
 void Form9::calFcre() {
-  app().form11().show();
+  app().form11().showFor(Form11::Caller::ChevronGusset);
   const double H = Text23.number(), Hb = Text21.number(), alpha = Text18.number();
   double L = 0;
   if (H != 0 && Hb != 0 && alpha != 0) L = (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
@@ -313,9 +313,11 @@ void Form9::beamForces() {
   sheet.Text8.setRounded(b.Vbottom, 2);
   sheet.Text7.setNumber(Text8.number());
   sheet.Text12.setNumber(Text27.number());
+  // The span row and the picture that the corner calculator hides belong to this road.
   for (model::Control* c : std::initializer_list<model::Control*>{
            &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],
-           &sheet.Text8, &sheet.Text9, &sheet.Command2, &sheet.Command3})
+           &sheet.Text8, &sheet.Text9, &sheet.Command2, &sheet.Command3, &sheet.Picture2,
+           &sheet.Text12, &sheet.Label10, &sheet.Label5[9]})
     c->setVisible(true);
 }
 

@@ -123,17 +123,18 @@ class Form36 final : public Form {
   // The cantilevers, carried to the stiffened-plate dialog.
   model::TextBox Text5{*this, "Text5", hiddenResult(0)};
   model::TextBox Text6{*this, "Text6", hiddenResult(1)};
-  model::ControlArray<model::Label> Label5{*this,
-                                           "Label5",
-                                           {{0, outUnit(0, "cm")},
-                                            {1, outUnit(1, "cm")},
-                                            {2, outUnit(2, "kg/cm^2")},
-                                            {3, outUnit(3, "kg/cm^2")},
-                                            {4, outUnit(4, "kg.cm/cm")},
-                                            {5, outUnit(5, "kg.cm/cm")},
-                                            {6, outUnit(6, "cm")},
-                                            {7, outUnit(7, "cm")},
-                                            {8, outUnit(8, "ton")}}};
+  model::ControlArray<model::Label> Label5{
+      *this,
+      "Label5",
+      {{0, outUnit(0, "cm")},
+       {1, outUnit(1, "cm")},
+       {2, outUnit(2, "kg/cm^2")},
+       {3, outUnit(3, "kg/cm^2")},
+       {4, outUnit(4, "kg.cm/cm")},
+       {5, outUnit(5, "kg.cm/cm")},
+       {6, outUnit(6, "cm")},
+       {7, outUnit(7, "cm")},
+       {8, outUnit(8, "ton").at(kOutUnitLeft, row(8) + 30, 540, 255)}}};  // "Bolt" beside
   model::CommandButton Command2{
       *this, "Command2",
       model::Props{.caption = "Bolt"}.at(kOutUnitLeft + 600, row(8) - 30, 780, 345).inside(Frame2)};

@@ -55,7 +55,7 @@ model::Props Form50::frame(int row, const char* caption) {
 
 model::Props Form50::option(model::Frame& f, int row, const char* caption) {
   return model::Props{.caption = caption}
-      .at(180, 240 + row * 240, kFrameWidth - 300, kLabelHeight)
+      .at(180, 240 + row * 240, kFrameWidth - 300, 240)
       .inside(f);
 }
 
@@ -75,7 +75,7 @@ model::Props Form50::picture() {
 
 model::Props Form50::innerPicture() {
   return model::Props{.back = model::kWhite, .picture = kRe100Picture, .border = false}
-      .at(0, 0, kPictureWidth - 30, kHeight - 2 * kMargin - 30)
+      .at(0, 0, kPictureWidth - 60, kHeight - 2 * kMargin - 60)  // inside the border
       .inside(Picture1)
       .hidden();
 }

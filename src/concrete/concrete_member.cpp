@@ -186,8 +186,9 @@ model::Props Form16::barAreaTable() {
 
 // Beside the unit of As; outside the frame, which takes no clicks.
 model::Props Form16::helpIcon() {
-  return model::Props{.picture = kHelpIcon, .border = false}.at(120 + kIn.unitLeft() + 420,
-                                                                kIn.top(4) + 30, 240, 225);
+  return model::Props{.picture = kHelpIcon, .border = false}
+      .at(kIn.unitLeft() + 420, kIn.top(4) + 30, 240, 225)
+      .inside(Frame1);
 }
 
 Form16::Labels Form16::inputCaptions() {
@@ -206,6 +207,7 @@ Form16::Labels Form16::inputUnits() {
                                                {6, "Kg/m3"},   {7, "m/s2"},    {12, "cm"}};
   Labels labels;
   for (const auto& [row, u] : units) labels.push_back({row, kIn.unit(row, u).inside(Frame1)});
+  labels[4].second.width = 405;  // the table icon stands after "cm2"
   return labels;
 }
 

@@ -39,7 +39,8 @@ class Form16 final : public Form {
   model::TextBox Text10{*this, "Text10", in(11, "0.85").withBack(model::kWhite)};
   model::TextBox Text44{*this, "Text44", in(12, "5")};
   // The confinement term (cb + Ktr)/db handed back by the confinement term dialog.
-  model::TextBox Text62{*this, "Text62", in(13, "").hidden()};
+  // Never shown: it lies under d' so that it stays inside the frame.
+  model::TextBox Text62{*this, "Text62", in(12, "").hidden()};
   model::OptionButton Option1{*this, "Option1", side(0, "ABA-ACI Method (2019)", false)};
   model::OptionButton Option2{*this, "Option2", side(1, "ABA Method (1392)", false)};
   model::CheckBox Check1{*this, "Check1", side(6, "محاسبه طول وصله و مهاري")};

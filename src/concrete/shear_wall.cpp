@@ -234,8 +234,9 @@ void Form68::calculate() {
     model::finite(v);
   if (Check2.checked()) {
     if (r->limited)
-      app().msgBox(std::string(kCapacityLimitText) + " " + "Vn=" +
-                   model::spaced(model::roundHalfEven(r->phiVnUnlimited / 1000, 2)) + "  " + "ton");
+      app().msgBox(std::string(kCapacityLimitText) + " " +
+                   "Vn=" + model::messageNumber(model::roundHalfEven(r->phiVnUnlimited / 1000, 2)) +
+                   "  " + "ton");
   } else {
     if (r->raisedToMinimum) app().msgBox(kMinimumText);
     if (r->limited) app().msgBox(kDemandLimitText);

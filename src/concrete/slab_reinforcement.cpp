@@ -41,10 +41,11 @@ Sketch strip() {
   // The moments turn about the strip's end; the membrane forces pull along it.
   s.arc(kRight, kTop, 12, 0, 3.1416, kForce);
   s.text(134, 8, "m11, m12", 7, kForce);
-  s.line(124, 88, 168, 88, kForce);
-  s.line(168, 88, 162, 84, kForce);
-  s.line(168, 88, 162, 92, kForce);
-  s.text(130, 70, "f11, f12", 7, kForce);
+  // The membrane forces' name under their arrow, clear of d' above it.
+  s.line(124, 84, 168, 84, kForce);
+  s.line(168, 84, 162, 80, kForce);
+  s.line(168, 84, 162, 88, kForce);
+  s.text(130, 87, "f11, f12", 7, kForce);
   return s;
 }
 

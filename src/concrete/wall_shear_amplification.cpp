@@ -63,7 +63,7 @@ void Form69::calculate() {
   }
   const std::optional<double> least = leastStoreys(ns, app().form68().Text8.number());
   if (least) {
-    app().msgBox(std::string(kStoreysText) + "  use " + model::spaced(*least));
+    app().msgBox(std::string(kStoreysText) + "  use " + model::messageNumber(*least));
     clearFactors();
     return;
   }
@@ -81,7 +81,7 @@ void Form69::amplify() {
   const double f = shearAmplification(overstrength, dynamicFactor);
   Form68& wall = app().form68();
   const double given = wall.shearToAmplify();
-  app().msgBox(model::spaced(model::roundHalfEven(f, 2)) + "=" + kFactorText);
+  app().msgBox(model::messageNumber(model::roundHalfEven(f, 2)) + "=" + kFactorText);
   wall.writeAmplifiedShear(given, f);
   hide();
 }

@@ -159,7 +159,7 @@ void Form60::calculate() {
     return;
   }
   const DeckCheck r = deckCheck(in);
-  app().msgBox(model::spaced(model::roundHalfEven(r.te, 2)) + " cm " + kThicknessText);
+  app().msgBox(model::messageNumber(model::roundHalfEven(r.te, 2)) + " cm " + kThicknessText);
   Text10.setBackColor(r.DCR > 1 ? model::kRed : model::kWhite);
   Text9.setRounded(r.Isec, 2);
   Text10.setRounded(r.DCR, 2);

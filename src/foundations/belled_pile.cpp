@@ -117,7 +117,7 @@ model::Props Form55::picture() {
 
 model::Props Form55::straightPicture() {
   return model::Props{.back = model::kWhite, .picture = kStraightPicture, .border = false}
-      .at(0, 0, kPictureWidth - 30, kHeight - 30)
+      .at(0, 0, kPictureWidth - 60, kHeight - 60)  // inside the border
       .inside(Picture1)
       .hidden();
 }
@@ -142,7 +142,7 @@ model::Props Form55::in(int row, const char* text) {
 
 model::Props Form55::concreteModulus() {
   return model::Props{.text = "250000"}
-      .at(kNoteLeft + 300, inTop(7), kFieldWidth + 300, kFieldHeight)
+      .at(kNoteLeft + 360, inTop(7), kFieldWidth + 240, kFieldHeight)  // after "Ec="
       .inside(Frame1);
 }
 
@@ -391,7 +391,7 @@ void Form55::calculate(bool asked) {
   setShallowWarning(shallow);
   if (shallow) clearOutputs();
   if (r.fixityDepth && asked)
-    app().msgBox(model::spaced(model::roundHalfEven(*r.fixityDepth, 2)) + kFixityText +
+    app().msgBox(model::messageNumber(model::roundHalfEven(*r.fixityDepth, 2)) + kFixityText +
                  kFixityNote);
   if (!shallow) Text23.setRounded(r.delta, 2);
   Text21.setRounded(r.Kver, 2);

@@ -101,8 +101,8 @@ void Form73::calculate() {
   model::finite(r->If);
   model::finite(r->beta);
   model::finite(r->Lmax);
-  Text5.setRounded(r->If, inertiaDecimals(r->If));
-  Text6.setRounded(r->beta, 2);
+  Text5.setRounded(r->If, resultDecimals(r->If));
+  Text6.setRounded(r->beta, resultDecimals(r->beta));
   Text7.setRounded(r->Lmax, 2);
 }
 

@@ -19,10 +19,10 @@ std::optional<RigidityResults> rigidity(const RigidityInputs& in) {
   return r;
 }
 
-int inertiaDecimals(double If) {
-  if (!(If > 0) || model::roundHalfEven(If, 2) > 0.01) return 2;
+int resultDecimals(double x) {
+  if (!(x > 0) || x >= 0.1) return 2;
   constexpr int kMost = 12;
-  const int d = 1 - static_cast<int>(std::floor(std::log10(If)));
+  const int d = 1 - static_cast<int>(std::floor(std::log10(x)));
   return d > kMost ? kMost : d;
 }
 

@@ -25,8 +25,8 @@ struct RigidityResults {
 // a negative width or inertia that means nothing.
 std::optional<RigidityResults> rigidity(const RigidityInputs& in);
 
-// Decimals that show If truly: two, unless two would show 0 or 0.01 for a thin strip; then two
-// significant digits.
-int inertiaDecimals(double If);
+// Decimals that show a result truly: two, or for a value below 0.1 as many as keep two
+// significant digits (If 0.018 m4 is "0.018", not "0.02").
+int resultDecimals(double x);
 
 }  // namespace drenmak

@@ -20,8 +20,14 @@ Sketch bannerSketch() {
   s.line(0, 3, 100, 3, 0x808080);
   s.fill(44, 3, 56, 6, 0xC0C0C0);
   s.box(44, 3, 56, 6);
-  s.line(44, 6, 38, 9);
-  s.line(56, 6, 62, 9);
+  // The failure mechanism closes inside the banner: the wedge under the footing and the
+  // slip surface that runs from its tip up to the ground on either side.
+  s.line(44, 6, 50, 8.5);
+  s.line(56, 6, 50, 8.5);
+  s.line(50, 8.5, 38, 8.5);
+  s.line(38, 8.5, 33, 3);
+  s.line(50, 8.5, 62, 8.5);
+  s.line(62, 8.5, 67, 3);
   s.line(30, 1.5, 40, 1.5);
   s.line(38, 0.8, 40, 1.5);
   s.line(38, 2.2, 40, 1.5);

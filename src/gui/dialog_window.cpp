@@ -145,6 +145,8 @@ void DialogWindow::build() {
   // windows of their own.
   for (auto it = views_.rbegin(); it != views_.rend(); ++it)
     if (graphical((*it)->control->kind())) (*it)->widget->lower();
+  for (View* v : order)
+    if (v->control->kind() == Kind::Frame) clearCaption(*v);
   applyTabOrder();
   // Every field has its place now, so the room beside a caption is known.
   for (auto& v : views_) fitCaption(*v);
@@ -201,7 +203,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::Frame: {
-      auto* g = new QGroupBox(parent);
+      auto* g = new FrameWidget(parent);
       g->setFlat(!d.border);
       w = g;
       break;
@@ -254,6 +256,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
   }
   if (!v.focusTarget) v.focusTarget = w;
   w->setObjectName(qs(c.displayName()));
+  if (!d.toolTip.empty()) w->setToolTip(qs(d.toolTip));
   if (!d.font.empty() || d.fontSize > 0 || d.bold)
     w->setFont(designFont(font(), d.font, d.fontSize, d.bold));
   v.symbol = isSymbolFont(d.font);
@@ -295,6 +298,9 @@ void DialogWindow::act(model::Control* c, const std::function<void()>& action) {
 
 void DialogWindow::key(model::user::Key k) {
   justShown_ = false;
+  // The model moves the focus, not Qt's own Tab handling, so Qt never learns that the keyboard
+  // moved it; without this mark the style draws no focus frame on buttons, options and boxes.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   model::Dialog* d = &dialog_;
   frontEnd_.userAction(this, [d, k] { model::user::key(*d, k); }, {});
 }
@@ -590,11 +596,34 @@ void DialogWindow::apply(View& v, Prop p) {
 }
 
 QPoint DialogWindow::origin(const model::Control* container) const {
-  if (!container || container->kind() != Kind::PictureBox) return {0, 0};
+  if (!container) return {0, 0};
   auto it = byControl_.find(container);
   if (it == byControl_.end() || !it->second->widget) return {0, 0};
+  if (container->kind() == Kind::Frame) return {0, it->second->shift};
+  if (container->kind() != Kind::PictureBox) return {0, 0};
   const int b = static_cast<PictureWidget*>(it->second->widget)->borderWidth();
   return {b, b};
+}
+
+void DialogWindow::clearCaption(View& frame) {
+  auto* f = static_cast<FrameWidget*>(frame.widget);
+  const QRect caption = f->captionRect();
+  const QRect inner = f->inner();
+  std::vector<View*> fields;
+  for (auto& v : views_)
+    if (v->control->container() == frame.control) fields.push_back(v.get());
+  int need = 0, lowest = inner.top();
+  for (View* v : fields) {
+    const QRect g = v->widget->geometry().translated(0, -frame.shift);
+    const bool under = g.right() >= caption.left() && g.left() <= caption.right();
+    need = std::max(need,
+                    (under ? std::max(inner.top(), caption.bottom() + 1) : inner.top()) - g.top());
+    lowest = std::max(lowest, g.bottom());
+  }
+  const int shift = std::clamp(inner.bottom() - lowest, 0, std::max(need, 0));
+  if (shift == frame.shift) return;
+  frame.shift = shift;
+  for (View* v : fields) applyGeometry(*v);
 }
 
 void DialogWindow::applyGeometry(View& v) {
@@ -653,6 +682,7 @@ int DialogWindow::captionShortfall(const View& v) const {
 
 QRect DialogWindow::bounds(const QWidget& container) {
   if (const auto* pic = dynamic_cast<const PictureWidget*>(&container)) return pic->inner();
+  if (const auto* frame = dynamic_cast<const FrameWidget*>(&container)) return frame->inner();
   return container.rect();
 }
 
@@ -851,7 +881,7 @@ void DialogWindow::applyText(View& v) {
     case Kind::Frame:
       shown = qs(as<model::Frame>(c).caption());
       if (v.symbol) shown = symbolText(shown);
-      static_cast<QGroupBox*>(w)->setTitle(shown);
+      static_cast<FrameWidget*>(w)->setCaption(shown);
       break;
     case Kind::ComboBox: {
       auto* b = static_cast<QComboBox*>(w);
@@ -968,10 +998,10 @@ void DialogWindow::applyGrid(View& v) {
   g->horizontalHeader()->setFixedHeight(rowHeight);
   std::vector<int>& need = g->textWidths();
   need.resize(std::size_t(std::max(cols, 0)), 0);
-  auto setItem = [&](QTableWidgetItem* item, const QString& text, int c) {
+  auto setItem = [&](QTableWidgetItem* item, const QString& text, int c, const QFont& font) {
     if (item->text() == text) return;
     item->setText(text);
-    need[std::size_t(c)] = std::max(need[std::size_t(c)], g->textWidth(text));
+    need[std::size_t(c)] = std::max(need[std::size_t(c)], g->textWidth(text, font));
   };
   for (int c = 1; c < cols; ++c) {
     const QString t = rows >= 1 ? qs(grid.textMatrix(0, c)) : QString();
@@ -980,7 +1010,7 @@ void DialogWindow::applyGrid(View& v) {
       item = new QTableWidgetItem;
       g->setHorizontalHeaderItem(c - 1, item);
     }
-    setItem(item, t, c);
+    setItem(item, t, c, g->horizontalHeader()->font());
   }
   for (int r = 1; r < rows; ++r) {
     const QString t = cols >= 1 ? qs(grid.textMatrix(r, 0)) : QString();
@@ -989,7 +1019,7 @@ void DialogWindow::applyGrid(View& v) {
       header = new QTableWidgetItem;
       g->setVerticalHeaderItem(r - 1, header);
     }
-    setItem(header, t, 0);
+    setItem(header, t, 0, g->verticalHeader()->font());
     for (int c = 1; c < cols; ++c) {
       const QString cell = qs(grid.textMatrix(r, c));
       auto* item = g->item(r - 1, c - 1);
@@ -998,22 +1028,21 @@ void DialogWindow::applyGrid(View& v) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         g->setItem(r - 1, c - 1, item);
       }
-      setItem(item, cell, c);
+      setItem(item, cell, c, g->font());
     }
   }
   const QString corner = rows >= 1 && cols >= 1 ? qs(grid.textMatrix(0, 0)) : QString();
-  if (cols >= 1) need[0] = std::max(need[0], g->textWidth(corner));
+  if (cols >= 1) need[0] = std::max(need[0], g->textWidth(corner, g->corner()->font()));
   g->corner()->setText(corner);
   g->corner()->setVisible(rows >= 1 && cols >= 1);
   // The design's column widths, or wider where a value needs it.
-  auto widthOf = [&](int c) {
+  std::vector<int>& design = g->designWidths();
+  design.resize(std::size_t(std::max(cols, 0)));
+  for (int c = 0; c < cols; ++c) {
     const int w = grid.colWidth(c);
-    return std::max(w < 0 ? 64 : toPixels(w), need[std::size_t(c)]);  // 64: the usual width
-  };
-  if (cols >= 1) g->verticalHeader()->setFixedWidth(widthOf(0));
-  for (int c = 1; c < cols; ++c)
-    if (g->columnWidth(c - 1) != widthOf(c)) g->setColumnWidth(c - 1, widthOf(c));
-  g->placeCorner();
+    design[std::size_t(c)] = w < 0 ? 64 : toPixels(w);  // 64: the usual width
+  }
+  g->applyWidths();
 }
 
 void DialogWindow::applyFocus(View& v) {

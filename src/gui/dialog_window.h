@@ -56,7 +56,8 @@ class DialogWindow final : public QWidget {
     QWidget* focusTarget = nullptr;  // the widget that takes typing (the line edit of a combo)
     bool symbol = false;             // Symbol font: Latin letters shown as Greek
     bool rightToLeft = false;
-    QFont font;  // of the design; a caption that does not fit may be shown smaller
+    QFont font;     // of the design; a caption that does not fit may be shown smaller
+    int shift = 0;  // a frame: pixels its fields are moved down to clear its caption
   };
 
   void build();
@@ -78,6 +79,9 @@ class DialogWindow final : public QWidget {
   void fitCaption(View& v);
   int captionShortfall(const View& v) const;
   int roomBeside(const View& v, bool towardRight) const;
+  // A frame whose first fields would sit on its caption or top line moves its fields down,
+  // as far as the room below its last field allows.
+  void clearCaption(View& frame);
   // Where the fields of a container may lie: inside a picture box's border.
   static QRect bounds(const QWidget& container);
   // A vertical line runs along the side of the field where its text ends.

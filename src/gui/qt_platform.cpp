@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStringList>
@@ -22,16 +23,16 @@ void setDirection(QWidget& w, const QString& text) {
   if (hasArabicScript(text)) w.setLayoutDirection(Qt::RightToLeft);
 }
 
-// The width a window needs for its whole title: the text in a title bar's (often bold) font,
-// and the window menu icon and the buttons beside it.
+}  // namespace
+
 int titleWidth(const QString& title) {
-  QFont f = QApplication::font();
+  // The theme's title bar font where it names one, else the application's; bold, as many
+  // window managers draw titles.
+  QFont f = QApplication::font("QMdiSubWindowTitleBar");
   f.setBold(true);
-  constexpr int kTitleBarExtras = 120;
+  constexpr int kTitleBarExtras = 160;  // the window menu icon, three buttons and the margins
   return QFontMetrics(f).horizontalAdvance(title) + kTitleBarExtras;
 }
-
-}  // namespace
 
 void QtPlatform::messageBox(const std::string& text, const std::string& title, model::Icon icon) {
   Busy busy;
@@ -49,7 +50,8 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, m
       qicon = QMessageBox::Critical;
       break;
   }
-  QMessageBox box(qicon, qs(title), qs(text), QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(qicon, qs(title), isolateNumbers(qs(text)), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   setDirection(box, box.text());
@@ -68,10 +70,14 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(qs(title));
-  dialog.setLabelText(qs(prompt));
+  dialog.setLabelText(isolateNumbers(qs(prompt)));
   dialog.setTextValue(qs(defaultText));
   setDirection(dialog, dialog.labelText());
-  dialog.setMinimumWidth(titleWidth(dialog.windowTitle()));
+  // The dialog's own layout sets its minimum size, so the title's width goes into the layout.
+  (void)dialog.sizeHint();  // builds the layout
+  if (QLayout* layout = dialog.layout())
+    layout->addItem(new QSpacerItem(titleWidth(dialog.windowTitle()), 0, QSizePolicy::Minimum,
+                                    QSizePolicy::Minimum));
   if (dialog.exec() != QDialog::Accepted) return {};
   return ss(dialog.textValue());
 }

@@ -18,6 +18,10 @@ class QtPlatform : public model::Platform {
   std::optional<std::string> saveDialog(const model::SaveRequest& request) override;
 };
 
+// The width a window needs to show its whole title: the text in a title bar's font, the window
+// menu icon and the buttons beside it.
+int titleWidth(const QString& title);
+
 // "Text (*.txt)|*.txt|All files|*.*" as the designs write filters, in Qt's form
 // "Text (*.txt);;All files (*.*)".
 QString toQtFilter(const std::string& filter);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QRegularExpression>
 
 namespace gui {
 
@@ -46,6 +47,22 @@ bool hasArabicScript(const QString& text) {
       return true;
   }
   return false;
+}
+
+QString isolateNumbers(const QString& text) {
+  if (!hasArabicScript(text)) return text;
+  // A sign belongs to the number only where it does not join two words.
+  static const QRegularExpression number(
+      QStringLiteral(R"((?:(?<![\p{L}\p{N}])[-+])?\.?\d[\d.]*(?:(?:[-/:]|E[-+]?)\.?\d[\d.]*)*)"));
+  QString out;
+  qsizetype done = 0;
+  for (auto it = number.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += text.mid(done, m.capturedStart() - done);
+    out += QChar(0x2066) + m.captured() + QChar(0x2069);  // LRI ... PDI
+    done = m.capturedEnd();
+  }
+  return out + text.mid(done);
 }
 
 namespace {

@@ -22,6 +22,11 @@ QString symbolText(const QString& text);
 // Arabic-script letters (Persian captions) make a text read right to left.
 bool hasArabicScript(const QString& text);
 
+// A right-to-left text with every number (sign, digits, point, exponent, a code such as
+// 10-2-5) made a left-to-right isolate, so that "0.53" is not shown as "53.0"; other texts as
+// they are.
+QString isolateNumbers(const QString& text);
+
 // 0xBBGGRR, or a desktop scheme colour taken from the application's palette; `usual` stands for
 // kDefaultColor.
 QColor toQColor(model::Color c, const QColor& usual = QColor());

@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStylePainter>
@@ -125,6 +126,65 @@ void GraphicWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+FrameWidget::FrameWidget(QWidget* parent) : QGroupBox(parent) {}
+
+void FrameWidget::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  QString title = caption;
+  title.replace(u'&', QStringLiteral("&&"));  // no access key: the frame has no action
+  setTitle(title);
+  update();
+}
+
+namespace {
+
+constexpr int kCaptionIndent = 6;  // from the frame's side to the caption's box
+constexpr int kCaptionPad = 2;     // around the caption's text
+
+}  // namespace
+
+QRect FrameWidget::captionRect() const {
+  if (caption_.trimmed().isEmpty()) return {};
+  const QFontMetrics fm = fontMetrics();
+  const int w = std::min(fm.horizontalAdvance(caption_) + 2 * kCaptionPad,
+                         std::max(0, width() - 2 * kCaptionIndent));
+  const int left =
+      layoutDirection() == Qt::RightToLeft ? width() - kCaptionIndent - w : kCaptionIndent;
+  return QRect(left, 0, w, fm.height());
+}
+
+int FrameWidget::lineTop() const {
+  const QRect c = captionRect();
+  return c.isEmpty() ? 0 : c.height() / 2;
+}
+
+QRect FrameWidget::inner() const {
+  if (isFlat()) return rect().adjusted(0, captionRect().isEmpty() ? 0 : lineTop() + 2, 0, 0);
+  return rect().adjusted(2, lineTop() + 2, -2, -2);
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPalette& pal = palette();
+  if (!isFlat()) {
+    // An etched border: a dark line with a light one inside it.
+    const QRect r = rect().adjusted(0, lineTop(), -1, -1);
+    p.setPen(pal.color(QPalette::Mid));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(pal.color(QPalette::Light));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+  }
+  const QRect c = captionRect();
+  if (c.isEmpty()) return;
+  p.fillRect(c, pal.color(backgroundRole()));
+  const int align = Qt::AlignVCenter | Qt::TextSingleLine |
+                    (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+  p.setClipRect(c);
+  style()->drawItemText(&p, c.adjusted(kCaptionPad, 0, -kCaptionPad, 0), align, pal, isEnabled(),
+                        caption_, QPalette::WindowText);
+}
+
 GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -146,10 +206,52 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLab
   corner_->setTextFormat(Qt::PlainText);
 }
 
-int GridWidget::textWidth(const QString& text) const {
+int GridWidget::textWidth(const QString& text, const QFont& font) const {
   if (text.isEmpty()) return 0;
-  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
-  return fontMetrics().horizontalAdvance(text) + margin;
+  // The wider of a header's margins and a cell's (its focus frame's and one), and a pixel more.
+  const int side = std::max(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this),
+                            style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return QFontMetrics(font).horizontalAdvance(text) + 2 * side + 2;
+}
+
+void GridWidget::measureAll() {
+  const int cols = columnCount() + 1;
+  textWidths_.assign(std::size_t(cols), 0);
+  auto widen = [&](int c, const QTableWidgetItem* item, const QFont& font) {
+    if (!item) return;
+    int& w = textWidths_[std::size_t(c)];
+    w = std::max(w, textWidth(item->text(), font));
+  };
+  textWidths_[0] = textWidth(corner_->text(), corner_->font());
+  for (int r = 0; r < rowCount(); ++r) widen(0, verticalHeaderItem(r), verticalHeader()->font());
+  for (int c = 1; c < cols; ++c) {
+    widen(c, horizontalHeaderItem(c - 1), horizontalHeader()->font());
+    for (int r = 0; r < rowCount(); ++r) {
+      const QTableWidgetItem* i = item(r, c - 1);
+      // A cell without a font of its own is drawn in the grid's.
+      widen(c, i, i && i->data(Qt::FontRole).isValid() ? i->font() : font());
+    }
+  }
+}
+
+void GridWidget::applyWidths() {
+  const int cols = columnCount() + 1;
+  auto widthOf = [&](int c) {
+    const auto k = std::size_t(c);
+    const int design = k < designWidths_.size() ? designWidths_[k] : 64;  // 64: the usual width
+    return std::max(design, k < textWidths_.size() ? textWidths_[k] : 0);
+  };
+  if (verticalHeader()->width() != widthOf(0)) verticalHeader()->setFixedWidth(widthOf(0));
+  for (int c = 1; c < cols; ++c)
+    if (columnWidth(c - 1) != widthOf(c)) setColumnWidth(c - 1, widthOf(c));
+  placeCorner();
+}
+
+void GridWidget::changeEvent(QEvent* e) {
+  QTableWidget::changeEvent(e);
+  if (e->type() != QEvent::FontChange && e->type() != QEvent::StyleChange) return;
+  measureAll();
+  applyWidths();
 }
 
 void GridWidget::focusInEvent(QFocusEvent* e) {

@@ -3,6 +3,7 @@
 // the model), lines and shapes, and the grid with its fixed top row and left column.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -71,18 +72,46 @@ class GridWidget : public QTableWidget {
   explicit GridWidget(QWidget* parent);
   QLabel* corner() const { return corner_; }
   void placeCorner();
-  // Pixels the widest text seen in each column of the model needs (column 0: the left column).
-  // Columns are shown at least this wide, so that no value is cut.
+  // Per column (column 0: the left column): the design's width in pixels, and the pixels the
+  // widest text seen there needs in the font it is drawn in.
+  std::vector<int>& designWidths() { return designWidths_; }
   std::vector<int>& textWidths() { return textWidths_; }
-  int textWidth(const QString& text) const;
+  int textWidth(const QString& text, const QFont& font) const;
+  // Each column as wide as its design or as its widest text, whichever is more, so that no
+  // value is cut.
+  void applyWidths();
 
  protected:
   // Taking the focus marks no cell: only the user's click does.
   void focusInEvent(QFocusEvent* e) override;
+  // A font or style the window system gives later measures the texts anew.
+  void changeEvent(QEvent* e) override;
 
  private:
+  void measureAll();
   QLabel* corner_;
-  std::vector<int> textWidths_;
+  std::vector<int> designWidths_, textWidths_;
+};
+
+// A frame drawn as the original draws it: the caption sits on the top line, so the fields
+// start just below the caption rather than below a band of the style's own. The caption shows
+// an ampersand as it is.
+class FrameWidget : public QGroupBox {
+ public:
+  explicit FrameWidget(QWidget* parent);
+  void setCaption(const QString& caption);
+  QString caption() const { return caption_; }
+  // Where the caption is drawn; empty without one.
+  QRect captionRect() const;
+  // Inside the border lines: where the frame's fields lie clear of them.
+  QRect inner() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  int lineTop() const;
+  QString caption_;
 };
 
 // A check box, option or command button whose caption wraps at word boundaries where one line

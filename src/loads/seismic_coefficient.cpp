@@ -21,7 +21,7 @@ namespace drenmak {
 
 namespace {
 
-constexpr int kOptionTop = 255, kOptionPitch = 225, kOptionHeight = 240;
+constexpr int kOptionTop = 255, kOptionPitch = 225, kOptionHeight = 225;
 constexpr int kFieldHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
 
 // The question mark beside Ru, 16 x 15 pixels.
@@ -192,6 +192,7 @@ void Form26::clearResults() {
   Text3.setText("");
   Text7.setText("");
   Text6.setText("");
+  Text6.setBackColor(model::kGrey);
 }
 
 void Form26::soilClicked() {
@@ -417,23 +418,30 @@ void Form26::drawSpectrum() {
 
 void Form26::drawRulers() {
   if (spectrum.empty()) return;
-  // Period ruler: a tick at every whole second, labelled at every interval-th one.
+  // Period ruler: labels at a step that leaves four or more in view at any zoom, ticks between.
   PicxSxale.clear();
   const double span = sampled.xstep * sampled.count;
   const double width = picNemodar.width();
   const int offset = 100 * HScroll1.value();
-  if (span > 0) {
-    const int interval = periodLabelInterval(span, width);
-    // Only the seconds in sight; when very many are, only the labelled ones.
+  if (span > 0 && width > 0) {
     const double perTwip = span / width;
-    const double first = std::max(0.0, std::ceil((offset - kRulerTick) * perTwip));
-    const double last =
-        std::min(std::floor(span), std::floor((offset + PicxSxale.width() + kRulerTick) * perTwip));
-    const double stride = last - first > 2000 ? interval : 1;
-    for (double s = first - std::fmod(first, stride); s <= last; s += stride) {
+    const double labelStep = periodLabelStep(PicxSxale.width() * perTwip);
+    const int ticks = periodTicksPerLabel(labelStep);
+    const double tick = labelStep / ticks;
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(tick) + 1e-9)));
+    // Only the ticks in sight: tens of them at any zoom.
+    const long first = std::max(0L, std::lround(std::ceil((offset - kRulerTick) * perTwip / tick)));
+    const long last = std::min(
+        std::lround(std::floor(span / tick + 1e-9)),
+        std::lround(std::floor((offset + PicxSxale.width() + kRulerTick) * perTwip / tick)));
+    for (long i = first; i <= last; ++i) {
+      const double s = model::roundHalfEven(i * tick, decimals);
       const double x = std::round(periodTwips(s)) - offset;
+      if (i % ticks != 0) {
+        PicxSxale.line(x, 0, x, kRulerTick / 2);
+        continue;
+      }
       PicxSxale.line(x, 0, x, kRulerTick);
-      if (std::fmod(s, interval) != 0) continue;
       PicxSxale.line(x + kTwipsPerPixel, 0, x + kTwipsPerPixel, kRulerTick);
       const std::string label = model::str(s);
       // The label of 0 starts at the edge rather than lose its left half.
@@ -477,6 +485,8 @@ void Form26::placeCrossHair(double T, double V) {
   const int yt = static_cast<int>(std::lround(valueTwips(V)));
   Line2.setEnds(xt, 0, xt, kSurfaceHeight);
   Line3.setEnds(0, yt, picNemodar.width(), yt);
+  Line2.setVisible(true);
+  Line3.setVisible(true);
 }
 
 // Before the first drawing there is no scale to place the lines in: only the read-out follows.

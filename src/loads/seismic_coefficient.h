@@ -100,7 +100,8 @@ class Form26 final : public Form {
   model::Label Label13{*this, "Label13", upperCaption(8760, 2015, 570, "B.A =")};
   model::TextBox Text3{*this, "Text3", result(2000)};
   model::Label Label14{*this, "Label14", upperCaption(8760, 2365, 570, "C =")};
-  model::TextBox Text6{*this, "Text6", result(2350).withBack(kBrightGreen)};
+  // Grey until a C is shown: no verdict without a period.
+  model::TextBox Text6{*this, "Text6", result(2350)};
 
   // Each line of the spectrum export passes through here.
   model::TextBox Text8{*this, "Text8",
@@ -109,7 +110,7 @@ class Form26 final : public Form {
   // ---- the lower part: the plot of the spectrum
   model::PictureBox picContainer{
       *this, "picContainer",
-      model::Props{.picture = kPlotFrame, .border = false}.at(120, 3000, 10335, 3525)};
+      model::Props{.picture = kPlotFrame, .border = false}.at(120, 3000, 10335, 3480)};
   model::PictureBox PicySxale{*this, "PicySxale", ruler(150, 135, 300, 2865, kWindowBack)};
   model::PictureBox picNemodar1{*this, "picNemodar1",
                                 model::Props{.back = kPlotBack, .border = false}
@@ -124,9 +125,9 @@ class Form26 final : public Form {
                           .at(7530, 60, 2115, 270)
                           .inside(picContainer)};
   model::Line Line1{*this, "Line1", plotLine(0, 0, 0, 2550, model::kRed)};
-  // The cross-hair: vertical and horizontal.
-  model::Line Line2{*this, "Line2", plotLine(9360, 0, 9360, 2565, kCrossHair)};
-  model::Line Line3{*this, "Line3", plotLine(0, 15, 9090, 15, kCrossHair)};
+  // The cross-hair: vertical and horizontal; shown once it marks a point.
+  model::Line Line2{*this, "Line2", plotLine(9360, 0, 9360, 2565, kCrossHair).hidden()};
+  model::Line Line3{*this, "Line3", plotLine(0, 15, 9090, 15, kCrossHair).hidden()};
   model::HScrollBar HScroll1{*this, "HScroll1",
                              model::Props{.max = 0, .smallChange = 1, .largeChange = 10}
                                  .at(150, 6480, 10335, 225)

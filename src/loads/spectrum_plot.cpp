@@ -35,9 +35,20 @@ double spectrumPeak(const std::vector<double>& store) {
   return m;
 }
 
-int periodLabelInterval(double spanSeconds, double surfaceWidthTwips) {
-  const double interval = model::checkedDiv(spanSeconds * 800, surfaceWidthTwips);
-  return model::roundWhole(std::max(interval, 1.0));
+double periodLabelStep(double viewSeconds) {
+  constexpr double kSteps[] = {1, 2, 5};
+  constexpr int kLabels = 4;
+  double best = 0.01;
+  // Decades up to 1E6 s cover any range the sampling allows.
+  for (double decade = 0.01; decade <= 1e6; decade *= 10)
+    for (double m : kSteps)
+      if (m * decade * kLabels <= viewSeconds * (1 + 1e-9)) best = m * decade;
+  return best;
+}
+
+int periodTicksPerLabel(double labelStep) {
+  const double lead = labelStep / std::pow(10.0, std::floor(std::log10(labelStep) + 1e-9));
+  return std::lround(lead) == 2 ? 4 : 5;
 }
 
 int panMaximum(int zoom) { return model::roundWhole((zoom - 1) * 9165 / 100.0); }

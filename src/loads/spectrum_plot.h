@@ -29,9 +29,12 @@ std::vector<double> sampleSpectrumPoints(const SpectrumSampling& s, double A,
 // The largest absolute entry; a store of zeros gives 0.
 double spectrumPeak(const std::vector<double>& store);
 
-// The whole seconds between two labels of the period ruler: span 800 / width, at least 1,
-// then the nearest whole number.
-int periodLabelInterval(double spanSeconds, double surfaceWidthTwips);
+// The seconds between two labels of the period ruler: the largest of 0.01, 0.02, 0.05, 0.1,
+// 0.2, 0.5, 1, 2, 5, 10 ... that leaves four labels or more across the seconds in view.
+double periodLabelStep(double viewSeconds);
+
+// Ticks between two labels: five (a step of 1 or 5 in its decade) or four (a step of 2).
+int periodTicksPerLabel(double labelStep);
 
 // The pan range of the scroll bar at a zoom factor: (zoom - 1) 9165 / 100, nearest whole number.
 int panMaximum(int zoom);

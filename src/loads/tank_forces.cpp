@@ -185,7 +185,8 @@ void Form51::calculateForces() {
   Text24.setRounded(f.Piy, 2);
   Text25.setRounded(f.Pcx, 2);
   Text26.setRounded(f.Pcy, 2);
-  if (Option1.value()) app().msgBox("alfa =" + model::spaced(model::roundHalfEven(f.alfa, 2)));
+  if (Option1.value())
+    app().msgBox("alfa =" + model::messageNumber(model::roundHalfEven(f.alfa, 2)));
 }
 
 // The seismic coefficient dialog serves this one while it is visible behind it; it reads the

@@ -1,6 +1,10 @@
 #include "members/beam_check.h"
 
+#include <initializer_list>
+#include <numbers>
+
 #include "app/main_menu.h"
+#include "app/sketch.h"
 #include "beam_connections/angle_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
@@ -10,6 +14,123 @@
 #include "shared/profile_picker.h"
 
 namespace drenmak {
+
+namespace {
+
+constexpr model::Color kSteel = 0x808080, kWeb = 0xE8E8E8, kInk = 0x804000;
+constexpr double kPi = std::numbers::pi;
+
+// A beam in elevation from x1 to x2, its top flange's upper face at `top`, depth d (pixels),
+// with a bearing plate lb wide under the force Vtf centred at `at`.
+void loadedBeam(Sketch& s, double x1, double x2, double top, double d, double at) {
+  constexpr double tf = 8, lb = 50;
+  s.fill(x1, top + tf, x2, top + d - tf, kWeb);
+  s.fill(x1, top, x2, top + tf, kSteel);
+  s.fill(x1, top + d - tf, x2, top + d, kSteel);
+  s.fill(at - lb / 2, top - 7, at + lb / 2, top, 0x404040);
+  for (double x : {at - 17, at, at + 17}) s.arrow(x, top - 36, x, top - 8, 6, 0.45, model::kRed);
+  s.text(at + lb / 2 + 4, top - 40, "Vtf", 8, model::kRed);
+  s.dimension(at - lb / 2, top - 42, at + lb / 2, top - 42, 3, kInk);
+  s.text(at - lb / 2 - 16, top - 49, "lb", 8, kInk);
+  s.dimension(x1 - 7, top, x1 - 7, top + d, 3, kInk);
+  s.text(x1 - 15, top + d / 2 - 7, "d", 8, kInk);
+}
+
+// Web local yielding: the force spreads 2.5 to 1 through the flange down to the depth k, over
+// lb + 5k of web. Web crippling: the web buckles just under the loaded flange. The section
+// beside it shows k, from the outer face of the flange to the toe of the web fillet.
+Sketch crippling() {
+  Sketch s(280, 405);
+  constexpr double kTop1 = 70, kD = 98, kAt1 = 135, k = 14;
+  s.text(8, 4, "Web local yielding", 9);
+  loadedBeam(s, 24, 256, kTop1, kD, kAt1);
+  s.line(24, kTop1 + k, 256, kTop1 + k, kInk);
+  s.line(kAt1 - 25, kTop1, kAt1 - 25 - 2.5 * k, kTop1 + k, model::kRed);
+  s.line(kAt1 + 25, kTop1, kAt1 + 25 + 2.5 * k, kTop1 + k, model::kRed);
+  s.text(kAt1 - 25 - 2.5 * k - 6, kTop1 + k + 3, "2.5k", 7, kInk);
+  s.text(kAt1 + 25 + 2.5 * k - 16, kTop1 + k + 3, "2.5k", 7, kInk);
+  s.text(kAt1 - 14, kTop1 + k + 16, "lb + 5k", 8, model::kRed);
+  s.dimension(264, kTop1, 264, kTop1 + k, 3, kInk);
+  s.text(268, kTop1, "k", 8, kInk);
+
+  constexpr double kTop2 = 268, kAt2 = 92;
+  s.line(0, 188, 280, 188, 0xC0C0C0);
+  s.text(8, 194, "Web crippling", 9);
+  loadedBeam(s, 24, 166, kTop2, kD, kAt2);
+  for (double r : {9.0, 15.0}) s.arc(kAt2, kTop2 + 8, r, kPi, 2 * kPi, model::kRed);
+  // The section: flanges, web and fillets, and the depth k.
+  constexpr double cx = 228, half = 30, tw = 6, tf = 8, fillet = 5;
+  s.fill(cx - half, kTop2, cx + half, kTop2 + tf, kSteel);
+  s.fill(cx - half, kTop2 + kD - tf, cx + half, kTop2 + kD, kSteel);
+  s.fill(cx - tw / 2, kTop2 + tf, cx + tw / 2, kTop2 + kD - tf, kSteel);
+  for (double side : {-1.0, 1.0}) {
+    const double web = cx + side * tw / 2;
+    s.line(web + side * fillet, kTop2 + tf, web, kTop2 + tf + fillet, kSteel);
+    s.line(web + side * fillet, kTop2 + kD - tf, web, kTop2 + kD - tf - fillet, kSteel);
+  }
+  s.line(cx - half, kTop2 + tf + fillet, cx + half + 8, kTop2 + tf + fillet, kInk);
+  s.dimension(cx + half + 6, kTop2, cx + half + 6, kTop2 + tf + fillet, 3, kInk);
+  s.text(cx + half + 10, kTop2 - 1, "k", 8, kInk);
+  s.text(cx + tw / 2 + 4, kTop2 + kD / 2, "tw", 8, kInk);
+  s.text(cx - half - 2, kTop2 - 16, "tf", 8, kInk);
+  s.line(cx - half + 10, kTop2 - 4, cx - half + 14, kTop2 + 3, kInk);
+  return s;
+}
+
+// A bay of `storeys` storeys between columns at x1 and x2, floors `h` apart above `base`: the
+// ground, or a floor beam with the columns going on below it.
+void bay(Sketch& s, double x1, double x2, double base, double h, int storeys, bool ground) {
+  if (ground)
+    s.line(x1 - 10, base, x2 + 10, base, kSteel);
+  else
+    s.line(x1, base, x2, base, kSteel);
+  const double bottom = ground ? base : base + 12;
+  s.line(x1, bottom, x1, base - storeys * h, kSteel);
+  s.line(x2, bottom, x2, base - storeys * h, kSteel);
+  for (int i = 1; i <= storeys; ++i) s.line(x1, base - i * h, x2, base - i * h, kSteel);
+}
+
+void brace(Sketch& s, double x1, double y1, double x2, double y2) { s.line(x1, y1, x2, y2, kInk); }
+
+// The connection the check is about.
+void mark(Sketch& s, double x, double y) { s.circle(x, y, 7, model::kRed); }
+
+// Where the forces come from: a brace at a beam-column corner, the V and the inverted V at
+// mid-span, and an X over two storeys meeting at the middle floor's beam.
+Sketch bracedFrames() {
+  Sketch s(280, 405);
+  constexpr double kL = 30, kR = 120, kL2 = 160, kR2 = 250, kH = 150;
+  constexpr double kGround1 = 180, kGround2 = 375;
+  s.text(kL - 10, 4, "Corner", 8);
+  bay(s, kL, kR, kGround1, kH, 1, true);
+  brace(s, kL, kGround1, kR, kGround1 - kH);
+  mark(s, kR, kGround1 - kH);
+  s.text(kL2 - 10, 4, "Inverted V", 8);
+  bay(s, kL2, kR2, kGround1, kH, 1, true);
+  brace(s, kL2, kGround1, (kL2 + kR2) / 2, kGround1 - kH);
+  brace(s, kR2, kGround1, (kL2 + kR2) / 2, kGround1 - kH);
+  mark(s, (kL2 + kR2) / 2, kGround1 - kH);
+  s.text(kL - 10, 199, "V", 8);
+  // The V stands on a floor beam.
+  const double beamV = kGround2 - 12;
+  bay(s, kL, kR, beamV, kH - 12, 1, false);
+  brace(s, kL, kGround2 - kH, (kL + kR) / 2, beamV);
+  brace(s, kR, kGround2 - kH, (kL + kR) / 2, beamV);
+  mark(s, (kL + kR) / 2, beamV);
+  s.text(kL2 - 10, 199, "X, two storeys", 8);
+  bay(s, kL2, kR2, kGround2, kH / 2, 2, true);
+  const double mid = (kL2 + kR2) / 2, floor = kGround2 - kH / 2;
+  for (double x : {kL2, kR2}) {
+    brace(s, x, kGround2, mid, floor);
+    brace(s, mid, floor, x, kGround2 - kH);
+  }
+  mark(s, mid, floor);
+  s.circle(kL + 4, 392, 4, model::kRed);
+  s.text(kL + 12, 386, "the beam connection checked", 7);
+  return s;
+}
+
+}  // namespace
 
 model::Props Form34::resultRow(int row) {
   model::Props p = kLayout.field(row, "");
@@ -37,7 +158,9 @@ Form34::Form34(Program& program)
            {.caption = "Beam Control",
             .width = kLayout.width() + kPictureWidth + kLayout.margin,
             .height = kLayout.height(kRows)}) {
-  onLoad = [this] { loaded(); };
+  registerPicture(kCripplingPicture, crippling());
+  registerPicture(kFramesPicture, bracedFrames());
+  onLoad = [this] { setUpRoad(); };
   onUnload = [this] { closing(); };
   Command1.onClick = [this] { calculate(); };
   Check1.onClick = [this] { xShapeClicked(); };
@@ -53,12 +176,23 @@ Form34::Form34(Program& program)
   Command3.onClick = [this] { angleConnection(); };
 }
 
-// On the chevron road the gravity row takes the gravity moment.
-void Form34::loaded() {
-  if (!app().form9().visible()) return;
-  Label9[1].setCaption("Mg=");
-  Label10[1].setCaption("t.m");
-  Label11[10].setCaption("لنگر ثقلي");
+void Form34::setUpRoad() {
+  const bool chevron = app().form9().visible();
+  Label9[1].setCaption(chevron ? "Mg=" : "Vg=");
+  Label10[1].setCaption(chevron ? "t.m" : "ton");
+  Label11[10].setCaption(chevron ? "لنگر ثقلي" : "برش ثقلي");
+  // On the chevron road the forces sheet shows these rows; another road may not find them.
+  if (!chevron) {
+    for (model::Control* c :
+         std::initializer_list<model::Control*>{&Label7[6], &Label8[5], &Label11[4], &Text13,
+                                                &Label7[7], &Label11[7], &Text14, &Check1})
+      c->setVisible(false);
+    Label7[6].setCaption("Z=");
+    Label11[4].setCaption("اساس مقطع پلاستيک");
+  }
+  Command4.setVisible(true);
+  Command5.setVisible(true);
+  Picture2.setVisible(false);
 }
 
 void Form34::closing() {
@@ -133,20 +267,26 @@ void Form34::calculate() {
   shearFactor = res.F;
   beamEndShear = res.shear;
   Text7.setRounded(res.tw1, 2);
-  Text10.setRounded(res.Cv * res.F, 2);
-  if (res.shearChecked)
+  // Without a shear coefficient nothing is shown for it, rather than a 0 never computed.
+  if (res.shearChecked) {
+    Text10.setRounded(res.Cv * res.F, 2);
     Text11.setRounded(res.tw2, 2);
-  else
+  } else {
+    Text10.setText("");
     Text11.setText("");
+  }
 
   if (Check1.checked())
     p.msgBox(
         " نسبت خمش ارائه شده براي مهاربند 2 طبقه با فرض کمانش مهاربند فشاري در طبقه پايين و عدم "
         "کمانش در طبقه بالا است");
   if (!res.shearChecked)
-    p.msgBox("The section check gives no Cv.Qv (0): the web shear is not checked.");
-  if (p.form15().visible()) {
-    const double tw = p.form15().Text6.number();
+    p.msgBox("The section check gives no Cv.Qv: the web shear is not checked.");
+  // The section check's web is the given one while it is on the screen, and on its own road,
+  // where "Web Control" has hidden it.
+  const bool sectionShown = p.form15().visible();
+  const double tw = p.form15().Text6.number();
+  if (sectionShown || (r == BeamRoad::SectionCheck && tw != 0)) {
     if ((res.shearChecked && res.tw2 > tw) || res.tw1 > tw)
       p.msgBox("!ضخامت انتخابي اوليه جوابگو نيست");
   }
@@ -162,7 +302,9 @@ void Form34::xShapeClicked() {
 void Form34::gravity() {
   Program& p = app();
   Form29& g = p.form29();
-  g.show();
+  g.openFor(p.form6().visible()   ? Form29::Road::BeamCorner
+            : p.form9().visible() ? Form29::Road::BeamChevron
+                                  : Form29::Road::BeamSection);
   g.Text8.setEnabled(false);
   auto mode = [&g](bool ultimate) {
     g.Check1.setValue(ultimate ? 1 : 0);

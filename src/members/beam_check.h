@@ -73,7 +73,11 @@ class Form34 final : public Form {
   model::TextBox Text7{*this, "Text7", kLayout.field(10, "").withBack(model::kGrey)};
   model::TextBox Text11{*this, "Text11", kLayout.field(11, "").withBack(model::kGrey)};
   model::TextBox Text14{*this, "Text14", resultRow(12)};
-  model::CheckBox Check2{*this, "Check2", kLayout.box(13, "1401", kLayout.fieldLeft())};
+  // Ends where "X Shape" begins: the chevron road shows both.
+  model::CheckBox Check2{
+      *this, "Check2",
+      kLayout.box(13, "1401", kLayout.fieldLeft())
+          .at(kLayout.fieldLeft(), kLayout.top(13) + 30, kLayout.fieldWidth, kLayout.boxHeight)};
   model::CheckBox Check1{*this, "Check1",
                          hiddenRow(kLayout.box(13, "X Shape", kLayout.unitLeft()))};
   model::CommandButton Command1{*this, "Command1", kLayout.wideButton(14, "Cal")};
@@ -93,14 +97,24 @@ class Form34 final : public Form {
   model::ControlArray<model::PictureBox> Picture1{
       *this,
       "Picture1",
-      {{0, model::Props{.border = false}.at(kLayout.width(), kLayout.margin, kPictureWidth,
-                                            kLayout.height(kRows) - 2 * kLayout.margin)},
+      {{0, model::Props{.back = model::kWhite, .picture = kFramesPicture, .border = false}.at(
+               kLayout.width(), kLayout.margin, kPictureWidth,
+               kLayout.height(kRows) - 2 * kLayout.margin)},
        {1, model::Props{.visible = false, .border = false}.at(kLayout.width(), kLayout.margin, 600,
                                                               600)}}};
-  model::PictureBox Picture2{*this, "Picture2",
-                             model::Props{.visible = false, .border = false}.at(
-                                 kLayout.width(), kLayout.margin, kPictureWidth,
-                                 kLayout.height(kRows) - 2 * kLayout.margin)};
+  model::PictureBox Picture2{
+      *this, "Picture2",
+      model::Props{
+          .visible = false, .back = model::kWhite, .picture = kCripplingPicture, .border = false}
+          .at(kLayout.width(), kLayout.margin, kPictureWidth,
+              kLayout.height(kRows) - 2 * kLayout.margin)};
+
+  // What the opening road gives this dialog, set on every opening: a caller test may have
+  // loaded it hidden on another road, or another road may have left it open. The gravity row
+  // takes the moment on the chevron road and the shear on the others; off the chevron road the
+  // rows of its flexure check start hidden; the section check's picture starts hidden, "Stahl"
+  // and "PG" shown.
+  void setUpRoad();
 
   // The shear factor: survives unload; 0.9 once closed, 1.0 after "Stahl", 0 after "PG".
   double shearFactor = 0;
@@ -111,6 +125,8 @@ class Form34 final : public Form {
   static constexpr RowLayout kLayout{.captionWidth = 900, .noteWidth = 2700};
   static constexpr int kRows = 15;
   static constexpr int kPictureWidth = 4200;
+  static constexpr const char* kCripplingPicture = "beam_check.crippling";
+  static constexpr const char* kFramesPicture = "beam_check.frames";
 
   static model::Props hiddenRow(model::Props p) {
     p.visible = false;
@@ -122,7 +138,6 @@ class Form34 final : public Form {
 
   BeamRoad road();
   bool ultimateMode(BeamRoad road);
-  void loaded();
   void closing();
   void calculate();
   void xShapeClicked();

@@ -19,7 +19,8 @@ constexpr int kFieldLeft = 1200, kFieldWidth = 1100;
 constexpr int kNoteLeft = 2400, kNoteWidth = 1500;
 constexpr int kResultCaptionLeft = 4100, kResultCaptionWidth = 1400;
 constexpr int kResultLeft = 5600, kResultWidth = 1100;
-constexpr int kLowerTop = 6600, kLowerPitch = 450, kLowerLeft = 3400;
+// The built-up rows start below 6750, the height callers shorten the dialog to.
+constexpr int kLowerTop = 6780, kLowerPitch = 450, kLowerLeft = 3400;
 
 int rowTop(int row) { return kTop + row * kPitch; }
 int lowerTop(int row) { return kLowerTop + row * kLowerPitch; }
@@ -164,7 +165,14 @@ void Form11::calculate() {
 }
 
 void Form11::showFor(Caller caller) {
+  if (isLoaded() && caller_ != caller) unload();
   show();
+  caller_ = caller;
+}
+
+void Form11::holdFor(Caller caller) {
+  if (isLoaded() && !isShown() && caller_ != caller) unload();
+  touch();
   caller_ = caller;
 }
 

@@ -19,10 +19,17 @@ class Form11 final : public Form {
 
   std::string inputErrorText() const override { return kInputErrorText; }
 
-  // The gusset calculator that asked for this opening gets the "Ok", even when another one is
-  // on the screen too; Any leaves the choice to what is visible.
-  enum class Caller { Any, CornerGusset };
+  // The caller whose data the dialog holds. The gusset calculator that asked for this opening
+  // gets the "Ok", even when another one is on the screen too; Any leaves the choice to what is
+  // visible.
+  enum class Caller { Any, CornerGusset, ChevronGusset, EffectiveLength, LateralSupport };
+  // Opens the dialog for a caller. What another caller left in it (its channel, its K factors,
+  // the single-member set-up) goes first: the dialog loads afresh, so its load runs for this
+  // caller.
   void showFor(Caller caller);
+  // The same for writes into the hidden dialog (the profile picker's channel); a dialog on the
+  // screen is kept as it is.
+  void holdFor(Caller caller);
 
   // Input column, top to bottom.
   model::Label Label1{*this, "Label1", captionAt(0, "A(cm2)=")};

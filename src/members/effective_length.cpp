@@ -291,7 +291,7 @@ void Form5::jointCheckClicked() {
 // a single member; it is shortened so that the rows of a built-up member are cut off.
 void Form5::toForm11() {
   Form11& f = app().form11();
-  f.show();
+  f.showFor(Form11::Caller::EffectiveLength);
   f.setGeometry(f.left(), f.top(), f.width(), 6750);
   f.Text7.setNumber(Text3.number());
   f.Text1.setNumber(Text52.number());

@@ -21,7 +21,7 @@ class Form67 final : public Form {
 
   model::Frame Frame1{
       *this, "Frame1",
-      model::Props{.caption = "Option1", .back = model::kGrey}.at(120, 480, 3120, 3000)};
+      model::Props{.caption = "Option1", .back = model::kGrey}.at(120, 480, 3120, 3060)};
   model::OptionButton Option3{*this, "Option3", material(0, "سيماني سبک")};
   model::OptionButton Option4{*this, "Option4", material(1, "معدني سبک")};
   model::OptionButton Option5{*this, "Option5", material(2, "معدني، پرليت يا ورميکوليت")};
@@ -36,7 +36,7 @@ class Form67 final : public Form {
 
   model::Frame Frame2{
       *this, "Frame2",
-      model::Props{.caption = "Option2", .back = model::kLightGreen}.at(3360, 480, 3120, 3000)};
+      model::Props{.caption = "Option2", .back = model::kLightGreen}.at(3360, 480, 3120, 3060)};
   model::OptionButton Option7{*this, "Option7", aggregate(0, " بتن سنگدانه سيليکاتي")};
   model::OptionButton Option8{*this, "Option8", aggregate(1, " بتن سنگدانه کربناتي")};
   model::Label Label5{*this, "Label5", caption(Frame2, 0, "F'c=")};

@@ -62,7 +62,7 @@ void Form71::angleChange() { Text6.setRounded(braceLength(Text8.number(), Text5.
 // dialog hides what only a built-up member needs and shows the strength in a message.
 void Form71::check() {
   Form11& f = app().form11();
-  f.show();
+  f.showFor(Form11::Caller::LateralSupport);
   f.setGeometry(f.left(), f.top(), f.width(), 6750);
   f.Label4.setVisible(false);
   f.Text4.setVisible(false);

@@ -37,15 +37,16 @@ bool persian(const char* text) {
 
 // The I-section with the names of its dimensions, in pixels of its picture box.
 Sketch iSection() {
+  // "2b" stands above the top flange, not on it.
   Sketch s(52, 60);
-  s.fill(6, 6, 46, 11, kSteel);
-  s.fill(24, 11, 28, 49, kSteel);
-  s.fill(6, 49, 46, 54, kSteel);
+  s.fill(6, 12, 46, 17, kSteel);
+  s.fill(24, 17, 28, 50, kSteel);
+  s.fill(6, 50, 46, 55, kSteel);
   s.text(20, 0, "2b", 7, kInk);
-  s.text(47, 4, "t", 7, kInk);
-  s.text(30, 26, "tw", 7, kInk);
-  s.text(12, 26, "h", 7, kInk);
-  s.line(16, 12, 16, 48, kInk);
+  s.text(47, 9, "t", 7, kInk);
+  s.text(30, 28, "tw", 7, kInk);
+  s.text(9, 28, "h", 7, kInk);
+  s.line(16, 18, 16, 49, kInk);
   return s;
 }
 
@@ -68,17 +69,18 @@ Sketch heightNote() {
 
 // The box of two flange plates over the whole width and two web plates between them.
 Sketch boxSection() {
+  // "b" over its dimension line, both above the top flange.
   Sketch s(136, 80);
-  s.fill(40, 8, 96, 13, kSteel);
+  s.fill(40, 15, 96, 20, kSteel);
   s.fill(40, 67, 96, 72, kSteel);
-  s.fill(44, 13, 48, 67, kSteel);
-  s.fill(88, 13, 92, 67, kSteel);
+  s.fill(44, 20, 48, 67, kSteel);
+  s.fill(88, 20, 92, 67, kSteel);
   s.text(64, 0, "b", 7, kInk);
-  s.text(98, 6, "tf", 7, kInk);
-  s.text(50, 36, "tw", 7, kInk);
-  s.text(30, 36, "h", 7, kInk);
-  s.line(36, 14, 36, 66, kInk);
-  s.line(40, 4, 96, 4, kInk);
+  s.text(98, 13, "tf", 7, kInk);
+  s.text(50, 38, "tw", 7, kInk);
+  s.text(30, 38, "h", 7, kInk);
+  s.line(36, 21, 36, 66, kInk);
+  s.dimension(40, 11, 96, 11, 2, kInk);
   return s;
 }
 
@@ -265,8 +267,14 @@ void Form15::writeProperties(const IShapeProperties& p) {
   Text33.setRounded(p.Lb, 2);
   Text34.setRounded(p.Pbu / 1000, 2);
   Text26.setRounded(p.Ix, 2);
-  Text16.setRounded(p.Cv, 2);
-  Text22.setRounded(p.Qv, 2);
+  // Under AISC 341-16 no Cv is computed here: an empty field, which still reads as 0.
+  if (p.Cv == 0) {
+    Text16.setText("");
+    Text22.setText("");
+  } else {
+    Text16.setRounded(p.Cv, 2);
+    Text22.setRounded(p.Qv, 2);
+  }
   Text17.setRounded(p.Lr, 2);
   Text18.setRounded(p.Lp, 2);
   Text19.setRounded(p.rts, 2);
@@ -335,6 +343,7 @@ void Form15::webControl() {
   Program& p = app();
   p.form34().openedBy(*this);
   p.form34().show();
+  p.form34().setUpRoad();
   const bool noGusset = !anyVisible({&p.form6(), &p.form9()});
   toForm34(readISection(), noGusset);
   // Hidden, not closed: the section goes back to no caller from here.
@@ -714,9 +723,10 @@ void Form15::toForm56(const ISection& s) {
 }
 
 // Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t,
-// Text10 = Cv x Qv unrounded (0 under AISC 341-16, which the beam check must take as "no web
-// shear factor" rather than divide by or search on it); with noGusset show its Picture2; Text1 =
-// E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under edition 1401 (Option1) tick its Check2.
+// Text10 = Cv x Qv unrounded (empty under AISC 341-16, which gives none: the beam check must
+// take it as "no web shear factor" rather than divide by or search on it); with noGusset show its
+// Picture2; Text1 = E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under edition 1401 (Option1)
+// tick its Check2.
 void Form15::toForm34(const ISection& s, bool noGusset) {
   Form34& f = app().form34();
   if (noGusset) {
@@ -725,7 +735,10 @@ void Form15::toForm34(const ISection& s, bool noGusset) {
   }
   f.Text4.setNumber(s.t);
   f.Text5.setNumber(s.t);
-  f.Text10.setNumber(s.Cv * s.Qv);
+  if (s.Cv * s.Qv == 0)
+    f.Text10.setText("");
+  else
+    f.Text10.setNumber(s.Cv * s.Qv);
   if (noGusset) f.Picture2.setVisible(true);
   f.Text1.setNumber(s.E);
   f.Text2.setNumber(s.Fy);

@@ -46,6 +46,7 @@ struct Props {
   int borderWidth = 1;
   int rows = 2, cols = 2;  // grid
   bool border = true;
+  std::string toolTip;  // for a control that shows only a picture: what it does
 
   Props& at(int l, int t, int w, int h) {
     left = l, top = t, width = w, height = h;

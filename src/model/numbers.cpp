@@ -261,6 +261,11 @@ std::string spaced(double x) {
   return negative ? s : " " + s;
 }
 
+std::string messageNumber(double x) {
+  std::string s = str(x);
+  return x < 0 ? s : " " + s;
+}
+
 double roundHalfEven(double x, int decimals) {
   requireFinite(x, "A value to round is not a finite number");
   // Powers of ten up to 1E22 are exact doubles; the table spares pow() on the common path.

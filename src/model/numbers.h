@@ -28,6 +28,10 @@ std::string str(double x);
 // (0.25 -> " .25", -0.25 -> "-.25", 12 -> " 12").
 std::string spaced(double x);
 
+// A number glued into a message: the spaced form that keeps its 0 before the point
+// (0.53 -> " 0.53", -0.25 -> "-0.25"); without the 0 a right-to-left line shows ".53" as "53.".
+std::string messageNumber(double x);
+
 // Rounding to n decimals with ties to even on the double value (0.125 -> 0.12, 2.675 -> 2.67).
 // Throws NonFinite when the scaled value overflows or x is not finite.
 double roundHalfEven(double x, int decimals);

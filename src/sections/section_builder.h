@@ -168,11 +168,15 @@ class Form46 final : public Form {
           .inside(Picture20)};
   model::VScrollBar VScroll1{*this, "VScroll1",
                              model::Props{}.at(3960, 120, 200, 2505).inside(Frame13)};
+  // Just below the viewport, which ends at 2655.
   model::HScrollBar HScroll1{*this, "HScroll1",
-                             model::Props{}.at(120, 2640, 3855, 200).inside(Frame13)};
+                             model::Props{}.at(120, 2655, 3855, 200).inside(Frame13)};
   model::CommandButton Command15{
       *this, "Command15",
-      model::Props{.picture = magnifierPicture()}.at(3975, 2640, 200, 200).inside(Frame13)};
+      model::Props{.picture = magnifierPicture(),
+                   .toolTip = "Drawing at two thirds of its size, or back"}
+          .at(3975, 2655, 200, 200)
+          .inside(Frame13)};
 
   // Results of "Calculate" (cm units).
   model::Frame Frame3{*this, "Frame3", model::Props{}.at(120, 6480, 13575, 1080)};

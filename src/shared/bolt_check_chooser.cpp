@@ -1,5 +1,7 @@
 #include "shared/bolt_check_chooser.h"
 
+#include <initializer_list>
+
 #include "app/main_menu.h"
 #include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
@@ -67,6 +69,7 @@ void Form18::dispatch() {
   else
     p.form24().show();
   hide();
+  releaseStates(slipCritical);
   bolt_dispatch::dispatch(
       slipCritical ? Target::SlipCritical : Target::Bearing,
       [this](Source s) { return sourceVisible(s); }, [this](Source s) { return read(s); },
@@ -76,6 +79,26 @@ void Form18::dispatch() {
         else
           toForm24(w);
       });
+}
+
+// A field that one source hid or locked, and the shear caption it set, are not the next
+// source's: back to the design before a source writes its own. Values stay.
+void Form18::releaseStates(bool slipCritical) {
+  auto release = [](model::Control& c) {
+    c.setVisible(c.design().visible);
+    c.setEnabled(c.design().enabled);
+  };
+  if (slipCritical) {
+    Form17& f = app().form17();
+    for (model::Control* c :
+         std::initializer_list<model::Control*>{&f.Command2, &f.Text5, &f.Text10})
+      release(*c);
+    f.Label10[0].setCaption(f.Label10[0].design().caption);
+  } else {
+    Form24& f = app().form24();
+    for (model::Control* c : std::initializer_list<model::Control*>{&f.Command2, &f.Text19})
+      release(*c);
+  }
 }
 
 // Each test loads a calculator that is not loaded, hidden, as every caller test does.

@@ -49,6 +49,7 @@ class Form18 final : public Form {
   bolt_dispatch::SourceFields readForm35();
 
   // Writers into the two checks (and the WUF-W wizard's cover-plate button).
+  void releaseStates(bool slipCritical);
   void toForm17(const bolt_dispatch::Writes& writes);
   void toForm24(const bolt_dispatch::Writes& writes);
   void enableForm27CoverPlate();

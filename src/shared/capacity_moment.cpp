@@ -219,8 +219,9 @@ void Form3::applyGravityShearSetUp(SetUp kind) {
 void Form3::gravityCal() {
   Program& p = app();
   Form29& g = p.form29();
-  g.show();
-  if (p.form27().visible()) {
+  const bool splice = p.form27().visible();
+  g.openFor(splice ? Form29::Road::MomentSplice : Form29::Road::Moment);
+  if (splice) {
     // The WUF-W wizard splices the beam: the shear is taken at the splice.
     g.Check2.setVisible(true);
     g.Check2.setValue(1);
@@ -284,7 +285,8 @@ void Form3::calculate() {
 
 void Form3::warnMinSpliceShear(const CapacityResults& r) {
   if (r.VuG < r.Vmin)
-    app().msgBox(model::spaced(model::roundHalfEven(r.Vmin / 1000, 2)) + " " + kMinSpliceShearText);
+    app().msgBox(model::messageNumber(model::roundHalfEven(r.Vmin / 1000, 2)) + " " +
+                 kMinSpliceShearText);
 }
 
 // The writes below go in with each calculator's fields. "r2" is rounded half to even to two

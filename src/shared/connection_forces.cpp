@@ -1,7 +1,9 @@
 #include "shared/connection_forces.h"
 
+#include <cmath>
 #include <optional>
 
+#include "app/sketch.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
 #include "members/beam_check.h"
@@ -17,7 +19,75 @@ constexpr int kFieldLeft = 1380, kFieldWidth = 1095, kFieldHeight = 315;
 constexpr int kUnitLeft = 2535, kUnitWidth = 600;
 constexpr int kLabelDrop = 45, kLabelHeight = 255;
 
+constexpr model::Color kSteel = 0x808080, kInk = 0x804000;
+
+void arrowTo(Sketch& s, double x1, double y1, double x2, double y2, model::Color c) {
+  s.arrow(x1, y1, x2, y2, 6, 0.45, c);
+}
+
+// One case at the chevron: the beam, the tension brace down to the left and the compression
+// brace down to the right, each of two channels; the brace forces along them, their components
+// where they end, and the resultants the beam takes at the joint, drawn as they act. The sheet's
+// signs take H positive to the right and V positive downwards, so its horizontal forces come
+// out negative: towards the left.
+void chevronCase(Sketch& s, double y0, const char* title, const char* compression,
+                 const char* vertical, const char* horizontal) {
+  constexpr double kJointX = 96, kFoot = 92, kRun = 70;
+  const double beam = y0 + 52, joint = beam + 8, foot = joint + kFoot;
+  s.text(6, y0 + 2, title, 8);
+  s.fill(4, beam, 188, beam + 8, kSteel);
+  for (double side : {-1.0, 1.0}) {
+    const double x = kJointX + side * kRun;
+    s.line(kJointX - 3, joint, x - 3, foot, kSteel);
+    s.line(kJointX + 3, joint, x + 3, foot, kSteel);
+    s.circle(x, foot + 3, 3, kSteel);
+  }
+  // Forces along the braces: the tension one pulls on the joint, the compression one pushes.
+  const double ux = kRun / std::hypot(kRun, kFoot), uy = kFoot / std::hypot(kRun, kFoot);
+  const double ox = uy * 12, oy = ux * 12;  // beside the brace, below it
+  arrowTo(s, kJointX - 30 * ux - ox, joint + 30 * uy + oy, kJointX - 62 * ux - ox,
+          joint + 62 * uy + oy, model::kRed);
+  arrowTo(s, kJointX + 62 * ux + ox, joint + 62 * uy + oy, kJointX + 30 * ux + ox,
+          joint + 30 * uy + oy, model::kRed);
+  // Their names outside the arrows.
+  s.text(kJointX - 70, joint + 34, "Pt", 8, model::kRed);
+  s.text(kJointX + 52, joint + 34, compression, 8, model::kRed);
+  s.text(4, foot + 8, "Vbt, Hbt", 7, kInk);
+  s.text(kJointX + kRun - 40, foot + 8, "Vbc, Hbc", 7, kInk);
+  // What the beam takes: down, and along to the left.
+  arrowTo(s, kJointX, y0 + 18, kJointX, beam - 1, kInk);
+  s.text(kJointX + 5, y0 + 18, vertical, 8, kInk);
+  arrowTo(s, kJointX - 6, beam - 6, kJointX - 46, beam - 6, kInk);
+  s.text(8, beam - 20, horizontal, 8, kInk);
+}
+
+// The sign convention of the sheet's numbers.
+void signs(Sketch& s) {
+  constexpr double x = 150, y = 6;
+  arrowTo(s, x, y + 4, x + 24, y + 4, kInk);
+  s.text(x + 26, y - 2, "+H", 7, kInk);
+  arrowTo(s, x + 4, y + 10, x + 4, y + 30, kInk);
+  s.text(x + 8, y + 18, "+V", 7, kInk);
+}
+
+// The two cases the sheet's frames hold on the chevron road.
+Sketch chevronForces() {
+  Sketch s(192, 384);
+  chevronCase(s, 4, "Case I - Buckling", "Pc", "Vtb", "Htc max");
+  signs(s);
+  s.line(0, 192, 192, 192, 0xC0C0C0);
+  chevronCase(s, 196, "Case II - Post Buckling", "0.3 Pc", "Vtb max", "Htc");
+  return s;
+}
+
 }  // namespace
+
+model::Props Form31::diagram() {
+  registerPicture(kDiagram, chevronForces());
+  return model::Props{.back = model::kWhite, .picture = kDiagram}
+      .at(60, 60, 2880, 5760)
+      .inside(Picture1);
+}
 
 model::Props Form31::heading(int top, const char* text, model::Control& in) {
   return model::Props{.caption = text, .rightToLeft = true}
@@ -82,6 +152,7 @@ void Form31::checkBeam() {
                                             .Lb = Text7.number()});
   }
   p.form34().show();
+  p.form34().setUpRoad();
   toForm34(Text7.text(), Text6.text());
   if (p.form6().visible()) toForm34Corner(form6Depth(), Text9.text());
   if (!chevron) return;
@@ -125,10 +196,8 @@ void Form31::toForm34Chevron(const std::optional<std::string>& d,
   beam.Text18.setRounded(forces.Vd, 2);
   beam.Text19.setText(vtf);
   // Allowable mode works with the elastic modulus.
-  if (!ultimate) {
-    beam.Label7[6].setCaption("S=");
-    beam.Label11[4].setCaption("اساس مقطع");
-  }
+  beam.Label7[6].setCaption(ultimate ? "Z=" : "S=");
+  beam.Label11[4].setCaption(ultimate ? "اساس مقطع پلاستيک" : "اساس مقطع");
 }
 
 }  // namespace drenmak

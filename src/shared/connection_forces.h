@@ -15,8 +15,8 @@ class Form31 final : public Form {
   explicit Form31(Program& program);
 
   model::PictureBox Picture1{*this, "Picture1", model::Props{}.at(120, 120, 3000, 5880)};
-  model::PictureBox Picture2{*this, "Picture2",
-                             model::Props{}.at(60, 60, 2880, 5760).inside(Picture1)};
+  // The beam and the two braces with the forces of both cases; the corner road hides it.
+  model::PictureBox Picture2{*this, "Picture2", diagram()};
   model::Frame Frame1{*this, "Frame1",
                       model::Props{.caption = "Outputs"}.at(3240, 120, 4560, 5880)};
 
@@ -44,16 +44,16 @@ class Form31 final : public Form {
   model::ControlArray<model::Label> Label7{
       *this,
       "Label7",
-      {{0, captionAt(300, "Vtb max=", Frame2, true)}, {1, captionAt(660, "Vtb =", Frame3, false)}}};
+      {{0, captionAt(270, "Vtb max=", Frame2, true)}, {1, captionAt(600, "Vtb =", Frame3, false)}}};
   model::ControlArray<model::Label> Label6{
       *this,
       "Label6",
-      {{1, captionAt(660, "Htc =", Frame2, false)}, {0, captionAt(300, "Htc max=", Frame3, true)}}};
-  model::TextBox Text6{*this, "Text6", fieldAt(300, model::kGrey, Frame2)};
-  model::TextBox Text9{*this, "Text9", fieldAt(660, model::kGrey, Frame2, false)};
+      {{1, captionAt(600, "Htc =", Frame2, false)}, {0, captionAt(270, "Htc max=", Frame3, true)}}};
+  model::TextBox Text6{*this, "Text6", fieldAt(270, model::kGrey, Frame2)};
+  model::TextBox Text9{*this, "Text9", fieldAt(600, model::kGrey, Frame2, false)};
   model::CommandButton Command2{*this, "Command2", boltsButton(Frame2)};
-  model::TextBox Text5{*this, "Text5", fieldAt(300, model::kGrey, Frame3)};
-  model::TextBox Text8{*this, "Text8", fieldAt(660, model::kGrey, Frame3, false)};
+  model::TextBox Text5{*this, "Text5", fieldAt(270, model::kGrey, Frame3)};
+  model::TextBox Text8{*this, "Text8", fieldAt(600, model::kGrey, Frame3, false)};
   model::CommandButton Command3{*this, "Command3", boltsButton(Frame3)};
 
   model::Label Label10{*this, "Label10", captionAt(4530, "L=", Frame1)};
@@ -83,6 +83,8 @@ class Form31 final : public Form {
                                             {6, unitAt(4935, "cm", Frame1)}}};
 
  private:
+  static constexpr const char* kDiagram = "connection_forces.chevron";
+  model::Props diagram();
   static model::Props heading(int top, const char* text, model::Control& in);
   static model::Props captionAt(int top, const char* text, model::Control& in, bool shown = true);
   static model::Props fieldAt(int top, model::Color back, model::Control& in, bool shown = true);

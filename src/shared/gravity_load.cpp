@@ -44,6 +44,7 @@ Form29::Form29(Program& program)
     : Form(program, "Form29",
            {.caption = "Gravity Cal", .width = kLayout.width(), .height = kLayout.height(kRows)}) {
   onLoad = [this] { load(); };
+  onUnload = [this] { road_ = Road::None; };
   Check1.onClick = [this] { setFactors(); };
   for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text4}) t->onChange = [this] { combine(); };
   Check2.onClick = [this] {
@@ -51,6 +52,12 @@ Form29::Form29(Program& program)
   };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handBack(); };
+}
+
+void Form29::openFor(Road road) {
+  if (isLoaded() && road_ != road) unload();
+  road_ = road;
+  show();
 }
 
 // The beam connection calculator's own "P cal" designs its seat at allowable level, so the mode

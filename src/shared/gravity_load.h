@@ -16,6 +16,12 @@ class Form29 final : public Form {
   static constexpr const char* kInputErrorText = "error in input data...!";
   std::string inputErrorText() const override { return kInputErrorText; }
 
+  // The road that opened the dialog. Between the uses of one road it is only hidden and keeps
+  // its loads; another road finds it afresh, without that road's mode, splice box, span or
+  // chevron mark.
+  enum class Road { None, Moment, MomentSplice, PChooser, BeamCorner, BeamChevron, BeamSection };
+  void openFor(Road road);
+
   model::Label Label1{*this, "Label1", title()};
   model::CheckBox Check1{*this, "Check1", modeBox()};
   // The combination row: fD DEAD + fL LIVE = q.
@@ -76,6 +82,7 @@ class Form29 final : public Form {
        {2, combination(3720, 780, true).withCaption("Kg/m2")}}};
 
  private:
+  Road road_ = Road::None;
   static constexpr int kRows = 14;
   static constexpr RowLayout kLayout{.captionWidth = 1320, .noteWidth = 1500};
   // The outputs frame spans rows 9 to 12.

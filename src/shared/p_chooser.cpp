@@ -20,7 +20,7 @@ void Form30::calculate() {
   if (p.form1().visible()) p.form29().unload();
   if (Option1.value()) p.form2().show();
   if (p.form12().visible()) angleCaseToForm2();
-  if (Option2.value()) p.form29().show();
+  if (Option2.value()) p.form29().openFor(Form29::Road::PChooser);
   unload();
 }
 

@@ -119,16 +119,14 @@ void registerPictures() {
 Form13::Form13(Program& program)
     : Form(program, "Form13", {.caption = "STAHL PROFILE", .width = 5400, .height = 5400}) {
   registerPictures();
-  onLoad = [this] {
-    Text13.setText("");
-    Text14.setText("");
-    Text15.setText("");
-    Text16.setText("");
-    Text17.setText("");
-  };
+  onLoad = [this] { clearPick(); };
   Grid.onClick = [this] { copyRow(); };
   Command2.onClick = [this] { handBack(); };
   Command1.onClick = [this] { unload(); };
+}
+
+void Form13::clearPick() {
+  for (model::TextBox* t : {&Text13, &Text14, &Text15, &Text16, &Text17}) t->setText("");
 }
 
 void Form13::copyRow() {
@@ -180,11 +178,11 @@ void Form13::handBack() {
   if (a.form37().visible()) toForm37(p);
   if (a.form6().visible() && !a.form34().visible()) {
     toForm6(p);
-    toForm11(p);
+    toForm11(p, Form11::Caller::CornerGusset);
   }
   if (a.form9().visible() && !a.form34().visible()) {
     toForm9(p);
-    toForm11(p);
+    toForm11(p, Form11::Caller::ChevronGusset);
   }
   if (a.form8().visible()) toForm8(p);
   if (a.form3().visible()) toForm3(p);
@@ -229,8 +227,9 @@ void Form13::toForm9(const Chosen& p) {
 // Compressive stress, for the gusset calculators: Text1 = areaText, Text2 = ixText,
 // Text3 = iyText, Text8 = webText, Text9 = b / 10, Text15 = hc (runs the channel centroid
 // lookup), then Text20 = channelGyrationRadius(p.F) when the area is tabulated (else untouched).
-void Form13::toForm11(const Chosen& p) {
-  Form11& f = app().form11();  // the writes load it hidden
+void Form13::toForm11(const Chosen& p, Form11::Caller caller) {
+  Form11& f = app().form11();
+  f.holdFor(caller);  // loads it hidden
   f.Text1.setText(p.areaText);
   f.Text2.setText(p.ixText);
   f.Text3.setText(p.iyText);
@@ -348,6 +347,7 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
                     int lastColumn) {
   static constexpr const char* kDatabase = "htil.mdb";
   Form13& f = program.form13();
+  f.clearPick();
   f.Picture1.setVisible(picture == ProfilePicture::ISection);
   f.Picture3.setVisible(picture == ProfilePicture::Channel);
 

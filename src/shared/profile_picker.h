@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "members/compressive_stress.h"
 
 namespace drenmak {
 
@@ -57,6 +58,10 @@ class Form13 final : public Form {
   model::TextBox Text31{*this, "Text31",
                         model::Props{.text = "Text31", .visible = false}.at(4740, 3720, 540, 285)};
 
+  // No row picked: as loaded, and at each request, so that a row picked for another caller
+  // and not confirmed is not this caller's.
+  void clearPick();
+
  private:
   // The chosen profile as the fields hold it: the texts that are handed on unchanged, and every
   // value read leniently (mm, cm2, cm4).
@@ -73,7 +78,7 @@ class Form13 final : public Form {
   void toForm37(const Chosen& p);
   void toForm6(const Chosen& p);
   void toForm9(const Chosen& p);
-  void toForm11(const Chosen& p);
+  void toForm11(const Chosen& p, Form11::Caller caller);
   void toForm8(const Chosen& p);
   void toForm3(const Chosen& p);
   void toForm21(const Chosen& p);

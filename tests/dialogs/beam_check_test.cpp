@@ -230,7 +230,11 @@ TEST_F(BeamCheck, WebControlHandsTheSectionOver) {
   EXPECT_EQ(f().Text7.text(), "0.53");
   EXPECT_EQ(f().Text10.text(), "0.9");
   EXPECT_EQ(f().Text11.text(), "0.3");
-  EXPECT_TRUE(platform.messages.empty());
+  // The section's web, 0.42 cm, is thinner than 0.53 cm: said on this road too, where the
+  // section check is hidden.
+  EXPECT_EQ(s().Text6.text(), "0.42");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "!ضخامت انتخابي اوليه جوابگو نيست");
 }
 
 TEST_F(BeamCheck, WebControlUnderEdition1401TicksTheSwitch) {
@@ -240,16 +244,17 @@ TEST_F(BeamCheck, WebControlUnderEdition1401TicksTheSwitch) {
 
 TEST_F(BeamCheck, AiscSectionGivesNoShearCoefficientAndNoEndlessSearch) {
   webControl(&s().Option7);
-  EXPECT_EQ(f().Text10.text(), "0");
+  EXPECT_EQ(f().Text10.text(), "");  // not computed: empty, not 0
   type(f().Text3[0], "10");
   type(f().Text6, "20");
   click(f().Command1);
   EXPECT_EQ(f().Text7.text(), "0.52");  // t = 1.22, d = 32.44: yielding 20000 / (2400 16.1)
-  EXPECT_EQ(f().Text10.text(), "0");
+  EXPECT_EQ(f().Text10.text(), "");
   EXPECT_EQ(f().Text11.text(), "");
-  ASSERT_EQ(platform.messages.size(), 1u);
+  ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[0].text,
-            "The section check gives no Cv.Qv (0): the web shear is not checked.");
+            "The section check gives no Cv.Qv: the web shear is not checked.");
+  EXPECT_EQ(platform.messages[1].text, "!ضخامت انتخابي اوليه جوابگو نيست");
 }
 
 TEST_F(BeamCheck, AZeroInputWritesNothingAndSaysNothing) {

@@ -504,14 +504,14 @@ const ChainCase kChains[] = {
      true,
      false},
     {"web plate", Start::Triangular, "Check8", {0, 0, 0, 1}, Set::Triangular, true, false, true},
-    // No stiffener is ticked, so the angle dialog would not show the calculator again: it
-    // stays on the screen.
+    // No stiffener is ticked; the calculator hides all the same, and the angle dialog's closing
+    // brings it back.
     {"web angles from the web plate",
      Start::WebPlate,
      "Check4",
      {0, 0, 1, 0},
      Set::Triangular,
-     true,
+     false,
      true,
      true},
     {"clearing the web plate",
@@ -626,8 +626,9 @@ TEST_F(BeamConnection, FlangePlatesOfTheWorkedExampleThenTheMissingBeamYieldStre
   EXPECT_EQ(f.Text31.backColor(), model::kGrey);
   EXPECT_EQ(f.Label68.caption(), "2.5 cm");
   EXPECT_TRUE(f.Command6.enabled());
-  // The beam's yield stress comes only from the capacity-design moment dialog.
-  EXPECT_EQ(messages(), Strings{"error in calculate Tw...!"});
+  // The beam's yield stress comes only from the capacity-design moment dialog; the message says
+  // so.
+  EXPECT_EQ(messages(), Strings{Form1::kWebFyText});
 }
 
 TEST_F(BeamConnection, WebThicknessOnceTheBeamYieldStressHasArrived) {
@@ -660,7 +661,7 @@ TEST_F(BeamConnection, Publication264LengthensTheWidenedEnd) {
 TEST_F(BeamConnection, MissingPlateInputStillRunsTheWebCheck) {
   type(f.Text18, "30");
   click(f.Command5);  // no moment
-  EXPECT_EQ(messages(), (Strings{"error in input data...!", "error in calculate Tw...!"}));
+  EXPECT_EQ(messages(), (Strings{"error in input data...!", Form1::kWebFyText}));
   EXPECT_EQ(f.Text28.text(), "");
   EXPECT_FALSE(f.Command6.enabled());
 
@@ -669,7 +670,7 @@ TEST_F(BeamConnection, MissingPlateInputStillRunsTheWebCheck) {
   type(f.Text17, "20");
   type(f.Text26, "3");
   click(f.Command5);
-  EXPECT_EQ(messages(), (Strings{"error in input data...!", "error in calculate Tw...!"}));
+  EXPECT_EQ(messages(), (Strings{"error in input data...!", Form1::kWebFyText}));
   EXPECT_EQ(f.Text28.text(), "");
 }
 

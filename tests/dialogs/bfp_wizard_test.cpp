@@ -387,6 +387,25 @@ TEST_F(BfpCoverPlate, WorkedExampleAndHandBack) {
   EXPECT_EQ(w.Text21.text(), "1.21");
 }
 
+// The sign between strength and demand follows the two numbers: a 1 cm flange tears out at
+// 0.9 x 8 x 3600 x 1.2 x 1.9 x 1.0 = 59.1 ton, less than Tu = 60.
+TEST_F(BfpCoverPlate, ComparisonSignsFollowTheNumbers) {
+  openPlate();
+  const auto signs = [&] {
+    return std::vector<std::string>{plate.Label37.caption(), plate.Label41.caption(),
+                                    plate.Label45.caption()};
+  };
+  EXPECT_EQ(signs(), (std::vector<std::string>{">", ">", ">"}));
+  click(plate.Command1);
+  EXPECT_EQ(signs(), (std::vector<std::string>{">", ">", ">"}));
+  type(plate.Text9, "1");
+  click(plate.Command1);
+  EXPECT_EQ(plate.Text12.text(), "64");
+  EXPECT_EQ(plate.Text14.text(), "59.1");
+  EXPECT_EQ(plate.Text14.foreColor(), model::kRed);
+  EXPECT_EQ(signs(), (std::vector<std::string>{">", ">", "<"}));
+}
+
 TEST_F(BfpCoverPlate, RefusedInput) {
   openPlate();
   takeMessages(platform);

@@ -334,8 +334,9 @@ class ContinuityPlate : public ::testing::Test {
     type(beam.Text17, "20");
     type(beam.Text18, "30");
     click(beam.Command5);
-    // The beam's yield stress for its web check has not arrived: that check's message.
-    ASSERT_EQ(messages(), std::vector<std::string>{drenmak::Form1::kWebErrorText});
+    // The beam's yield stress for its web check has not arrived: that check's message, with
+    // where the yield stress comes from.
+    ASSERT_EQ(messages(), std::vector<std::string>{drenmak::Form1::kWebFyText});
     platform.messages.clear();
     click(beam.Command6);
     ASSERT_TRUE(f.isShown());

@@ -429,7 +429,7 @@ TEST_F(EndPlate, BearingDesignThenThePlate) {
   type(f().Text21, "80");
   EXPECT_FALSE(f().Command2.enabled());
   click(f().Command1);
-  EXPECT_EQ(messages(), std::vector<std::string>{" .53 = ضريب کاهش ظرفيت کششي"});
+  EXPECT_EQ(messages(), std::vector<std::string>{" 0.53 = ضريب کاهش ظرفيت کششي"});
   EXPECT_EQ(f().Text10.text(), "15.4");
   EXPECT_EQ(f().Text22.text(), "1.04");
   EXPECT_TRUE(f().Command2.enabled());

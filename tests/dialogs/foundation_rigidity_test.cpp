@@ -72,15 +72,16 @@ TEST(FoundationRigidity, ZeroOrNegativeInputGivesNothing) {
   }
 }
 
-TEST(FoundationRigidity, ThinStripsShowTwoSignificantDigitsOfIf) {
+TEST(FoundationRigidity, SmallResultsShowTwoSignificantDigits) {
   struct Case {
     double If;
     const char* shown;
   };
-  for (const Case& c : {Case{0.018, "0.02"}, Case{1.0 / 12, "0.08"}, Case{0.5, "0.5"},
-                        Case{0.015, "0.015"}, Case{0.016, "0.02"}, Case{0.0125, "0.013"},
-                        Case{0.008 / 12, "0.00067"}, Case{0.064 / 12, "0.0053"}}) {
-    EXPECT_EQ(model::str(model::roundHalfEven(c.If, drenmak::inertiaDecimals(c.If))), c.shown)
+  for (const Case& c :
+       {Case{0.018, "0.018"}, Case{1.0 / 12, "0.083"}, Case{0.5, "0.5"}, Case{0.324674, "0.32"},
+        Case{0.095, "0.095"}, Case{0.015, "0.015"}, Case{0.016, "0.016"}, Case{0.0125, "0.013"},
+        Case{0.008 / 12, "0.00067"}, Case{0.064 / 12, "0.0053"}}) {
+    EXPECT_EQ(model::str(model::roundHalfEven(c.If, drenmak::resultDecimals(c.If))), c.shown)
         << c.If;
   }
 }
@@ -112,10 +113,10 @@ TEST_F(RigidityCheck, WorkedExamplesAndDefaults) {
   EXPECT_EQ(f().Text6.backColor(), model::kGrey);
   typeStrip("100", "60", "2");
   click(f().Command1);
-  EXPECT_EQ(results(), (Strings{"0.02", "0.32", "5.39"}));
+  EXPECT_EQ(results(), (Strings{"0.018", "0.32", "5.39"}));
   type(f().Text2, "100");
   click(f().Command1);
-  EXPECT_EQ(results(), (Strings{"0.08", "0.22", "7.91"}));
+  EXPECT_EQ(results(), (Strings{"0.083", "0.22", "7.91"}));
   // A 20 cm strip: If = 0.008 / 12 = 0.000667 m4, beta = 0.3^0.25 = 0.740.
   type(f().Text2, "20");
   click(f().Command1);
@@ -129,7 +130,7 @@ TEST_F(RigidityCheck, BadInputLeavesNoResults) {
   for (const char* Ks : {"", "0", "-2"}) {
     typeStrip("100", "60", "2");
     click(f().Command1);
-    ASSERT_EQ(results(), (Strings{"0.02", "0.32", "5.39"}));
+    ASSERT_EQ(results(), (Strings{"0.018", "0.32", "5.39"}));
     type(f().Text4, Ks);
     EXPECT_EQ(results(), (Strings{"", "", ""})) << Ks;
     click(f().Command1);

@@ -337,13 +337,13 @@ TEST_F(SectionCheck, RuleSetsAndDuctilityLevelsRerunTheCalculation) {
             (Strings{"0.97", "0.29", "10.33", "102.22", "666.07", "623.62", "47.5", "655.68",
                      "3.56", "9959.21", "0.72", "0.9", "707.47", "267.76", "5.57"}));
 
-  // AISC 341-16 sets Ry 1.3 and keeps the level; it gives no Cv and Qv, shown as 0.
+  // AISC 341-16 sets Ry 1.3 and keeps the level; it gives no Cv and Qv: both fields empty.
   click(s.Option7);
   EXPECT_EQ(s.Text14.text(), "1.3");
   EXPECT_EQ(s.Text1.text(), "2040000");
   EXPECT_EQ(iShapeResults(),
             (Strings{"0.98", "0.3", "10.23", "101.26", "674.71", "631.03", "48.2", "646.84", "4.08",
-                     "10083.79", "0", "0", "708.94", "267.17", "5.56"}));
+                     "10083.79", "", "", "708.94", "267.17", "5.56"}));
 
   // Back to edition 1401, which ticks the high level again.
   click(s.Option1);
@@ -705,7 +705,7 @@ TEST_F(CapacityRoad, NoShearFactorUnderAisc341KeepsTheConnectionsFactor) {
   ASSERT_TRUE(program.act([&] { f1().Text41.setText("0.8"); }));
   click(f().Option7);
   workedExample();
-  ASSERT_EQ(f().Text16.text(), "0");
+  ASSERT_EQ(f().Text16.text(), "");  // not computed: empty, not 0
   close(f());
   EXPECT_EQ(f1().Text41.text(), "0.8");
   EXPECT_EQ(f1().Text18.text(), "32.44");  // 30 + 2 x 1.22

@@ -142,7 +142,7 @@ TEST_F(SeismicCoefficient, OpensFromTheMainMenuWithOnlyShowDiagramWorking) {
   EXPECT_EQ(f().Combo2.text(), "5.0");
   for (model::TextBox* t : {&f().Text3, &f().Text5, &f().Text6, &f().Text7, &f().Text4})
     EXPECT_EQ(t->text(), "") << t->name();
-  EXPECT_EQ(f().Text6.backColor(), 0x00FF00u);
+  EXPECT_EQ(f().Text6.backColor(), model::kGrey);  // no verdict before a C
   EXPECT_TRUE(f().Command1.enabled());
   for (model::Control* c : std::initializer_list<model::Control*>{
            &f().Command3, &f().Command4, &f().Command5, &f().Text4, &f().Slider1})
@@ -387,6 +387,51 @@ TEST_F(SeismicCoefficient, CurveAndCrossHairStandAtTheirPeriods) {
   EXPECT_EQ(f().Line2.x1(), 2273);
   EXPECT_EQ(redSegments(f().picNemodar.drawing()), 199);
   EXPECT_TRUE(platform.messages.empty());
+}
+
+std::vector<std::string> rulerLabels(const model::Drawing& d) {
+  std::vector<std::string> out;
+  for (const auto& op : d.ops)
+    if (op.type == model::DrawOp::Type::Text) out.push_back(op.text);
+  return out;
+}
+
+// The default spectrum runs to 4 s; the ruler is 9165 twips wide.
+TEST_F(SeismicCoefficient, PeriodRulerKeepsLabelsInViewAtEveryZoom) {
+  using Strings = std::vector<std::string>;
+  fromMainMenu();
+  click(f().Command1);
+  EXPECT_EQ(rulerLabels(f().PicxSxale.drawing()), (Strings{"0", "1", "2", "3", "4"}));
+  // 4X: about 1 s in view, labelled every 0.2 s with a tick every 0.05 s between.
+  model::user::scroll(f().Slider1, 4);
+  EXPECT_EQ(rulerLabels(f().PicxSxale.drawing()), (Strings{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+  int shortTicks = 0;
+  for (const auto& op : f().PicxSxale.drawing().ops)
+    if (op.type == model::DrawOp::Type::Line && op.y2 == 50) ++shortTicks;
+  EXPECT_EQ(shortTicks, 15);
+  // Scrolled to the end: 3.03 s to 4 s.
+  model::user::scroll(f().HScroll1, 275);
+  EXPECT_EQ(rulerLabels(f().PicxSxale.drawing()), (Strings{"3.2", "3.4", "3.6", "3.8", "4"}));
+  model::user::scroll(f().Slider1, 10);
+  EXPECT_GE(rulerLabels(f().PicxSxale.drawing()).size(), 3u);
+  EXPECT_EQ(rulerLabels(f().PicxSxale.drawing())[1], "0.1");
+}
+
+// No period, no design point: no cross-hair and no verdict colour.
+TEST_F(SeismicCoefficient, NoCrossHairOrVerdictBeforeAPeriod) {
+  fromMainMenu();
+  click(f().Command1);
+  EXPECT_FALSE(f().Line2.visible());
+  EXPECT_FALSE(f().Line3.visible());
+  EXPECT_EQ(f().Text6.text(), "");
+  EXPECT_EQ(f().Text6.backColor(), model::kGrey);
+  type(f().Text5, "1");
+  EXPECT_TRUE(f().Line2.visible());
+  EXPECT_TRUE(f().Line3.visible());
+  EXPECT_EQ(f().Text6.backColor(), 0x00FF00u);
+  type(f().Text5, "");
+  EXPECT_EQ(f().Text6.text(), "");
+  EXPECT_EQ(f().Text6.backColor(), model::kGrey);
 }
 
 TEST_F(SeismicCoefficient, EmptySpectrumAndHugeRangeKeepTheDialogUsable) {

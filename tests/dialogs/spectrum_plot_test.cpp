@@ -56,16 +56,16 @@ TEST(SpectrumSampling, NeverWritesPastTheStore) {
   EXPECT_THROW(drenmak::spectrumCount(1000.01, 0.01), model::HandlerStop);
 }
 
-TEST(SpectrumRulers, LabelIntervalAndPanRange) {
+TEST(SpectrumRulers, LabelStepTicksAndPanRange) {
   struct Case {
-    double span, width;
-    int interval;
+    double view, step;
+    int ticks;
   };
-  for (const Case& c : {Case{4, 9090, 1},      // 0.35 raised to 1
-                        Case{20, 9090, 2},     // 1.76
-                        Case{20, 18180, 1},    // zoom 2: 0.88 raised to 1
-                        Case{40, 9090, 4}}) {  // 3.52
-    EXPECT_EQ(drenmak::periodLabelInterval(c.span, c.width), c.interval) << c.span;
+  // Four labels or more across the seconds in view: 4 s at 1X, 1 s at 4X, 0.4 s at 10X.
+  for (const Case& c : {Case{4.03, 1, 5}, Case{1.008, 0.2, 4}, Case{0.403, 0.1, 5}, Case{10, 2, 4},
+                        Case{20, 5, 5}, Case{2, 0.5, 5}, Case{0.1, 0.02, 4}}) {
+    EXPECT_DOUBLE_EQ(drenmak::periodLabelStep(c.view), c.step) << c.view;
+    EXPECT_EQ(drenmak::periodTicksPerLabel(c.step), c.ticks) << c.step;
   }
   EXPECT_EQ(drenmak::panMaximum(1), 0);
   EXPECT_EQ(drenmak::panMaximum(2), 92);    // 91.65

@@ -1,6 +1,8 @@
-// Every dialog the program registers, shown offscreen as a user meets it: each visible caption
-// has the width its text needs, and each visible field lies inside its window. The dialogs are
-// read from the program's registry, so dialogs added later are covered without a change here.
+// Every dialog the program registers, shown offscreen as a user meets it (and a few as a road
+// leaves them): each visible caption has the width its text needs, each field lies inside its
+// window, clear of its frame's caption and border lines and of the fields beside it, and grid
+// values show whole. The dialogs are read from the program's registry, so dialogs added later
+// are covered without a change here. Fonts are the platform's, as in a real window.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,20 +20,25 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "concrete/concrete_member_calc.h"
 #include "gui/qt_frontend.h"
+#include "gui/qt_platform.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
 #include "model/application.h"
 #include "model/controls.h"
 #include "model/dialog.h"
 #include "model/platform.h"
+#include "model/user.h"
 #include "shared/profile_picker.h"
 
 namespace {
@@ -56,10 +64,16 @@ class FitCheck {
   std::vector<Finding> run(gui::QtFrontEnd& fe) {
     for (model::Control* c : dialog_.controls()) {
       QWidget* w = fe.widget(*c);
-      if (!w || !w->isVisibleTo(window_)) continue;
+      if (!w) continue;
       control_ = c->displayName();
+      // A hidden field is shown by some road: it must fit where it will appear.
+      if (!w->isVisibleTo(window_)) {
+        if (w->parentWidget() && w->parentWidget()->isVisibleTo(window_)) inside(*c, w);
+        continue;
+      }
       inside(*c, w);
       if (w->width() <= 0 || w->height() <= 0) continue;
+      inFrame(*c, w);
       if (auto* l = qobject_cast<QLabel*>(w); l && c->kind() == Kind::Label)
         label(l);
       else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -69,6 +83,7 @@ class FitCheck {
       else if (auto* t = qobject_cast<QTableWidget*>(w))
         grid(t);
     }
+    siblings(fe);
     return std::move(findings_);
   }
 
@@ -90,7 +105,10 @@ class FitCheck {
     }
     if (r.width() <= 0 && r.height() <= 0) return;
     const QRect client = window_->rect();
-    if (!client.contains(r)) {
+    // A window a caller has made smaller than its design may leave rows wholly out of view, but
+    // never cut one.
+    const bool designSize = dialog_.height() == dialog_.design().height;
+    if (!client.contains(r) && (designSize || r.intersects(client))) {
       add("lies partly outside the client area: at " + where(r) + ", client " +
           size(client.width(), client.height()) + " px");
       return;
@@ -168,32 +186,95 @@ class FitCheck {
   }
 
   void frame(QGroupBox* g) {
-    const QString text = shownCaption(g->title());
+    auto* f = dynamic_cast<gui::FrameWidget*>(g);
+    if (!f) {
+      add("is drawn by the style, not as a frame");
+      return;
+    }
+    const QString text = f->caption();
     if (text.trimmed().isEmpty()) return;
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.lineWidth = 1;
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect label =
-        g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-    const int need = QFontMetrics(g->font()).horizontalAdvance(text);
-    // The title's place: from where it starts to the box's far edge.
-    const int has =
-        g->layoutDirection() == Qt::RightToLeft ? label.right() + 1 : g->width() - label.left();
+    const int need = QFontMetrics(f->font()).horizontalAdvance(text);
+    const int has = f->captionRect().width() - 4;  // inside the caption's padding
     if (need > has) tooNarrow(text, need, has);
   }
 
+  // The rectangle a field covers in its container; a line only along its pen.
+  static QRect covered(const model::Control& c, const QWidget* w) {
+    QRect r = w->geometry();
+    if (c.kind() == Kind::Line) {
+      const int pen = std::max(1, c.design().borderWidth);
+      r = r.adjusted(pen, pen, -pen, -pen);
+    }
+    return r;
+  }
+
+  // A frame's fields stay below its caption and inside its border lines.
+  void inFrame(const model::Control& c, QWidget* w) {
+    auto* f = dynamic_cast<gui::FrameWidget*>(w->parentWidget());
+    if (!f) return;
+    const QRect r = covered(c, w);
+    const std::string frameName = c.container() ? c.container()->displayName() : "its frame";
+    if (r.intersects(f->captionRect()))
+      add("overlaps the caption of " + frameName + ": at " + where(r) + ", caption at " +
+          where(f->captionRect()));
+    else if (!f->inner().contains(r))
+      add("crosses the border of " + frameName + ": at " + where(r) + ", inside the lines " +
+          where(f->inner()));
+  }
+
+  // Where a frame or picture box holds fields, whether they are its own or only lie on it.
+  static std::optional<QRect> holds(const QWidget* w) {
+    if (auto* f = dynamic_cast<const gui::FrameWidget*>(w)) return f->inner();
+    if (auto* p = dynamic_cast<const gui::PictureWidget*>(w)) return p->inner();
+    return std::nullopt;
+  }
+
+  // No two shown fields cover each other in the window, unless one lies wholly inside a frame or
+  // picture box (its own or one it only lies on). Lines and shapes are drawing over the fields.
+  void siblings(gui::QtFrontEnd& fe) {
+    struct Placed {
+      model::Control* c;
+      QWidget* w;
+      QRect r;  // in the window
+    };
+    std::vector<Placed> shown;
+    for (model::Control* c : dialog_.controls()) {
+      QWidget* w = fe.widget(*c);
+      if (!w || !w->isVisibleTo(window_) || w->width() <= 0 || w->height() <= 0) continue;
+      if (c->kind() == Kind::Line || c->kind() == Kind::Shape) continue;
+      shown.push_back({c, w, QRect(w->mapTo(window_, QPoint(0, 0)), w->size())});
+    }
+    auto inside = [&](const Placed& outer, const Placed& inner) {
+      if (outer.w->isAncestorOf(inner.w)) return true;
+      const auto area = holds(outer.w);
+      return area && area->translated(outer.r.topLeft()).contains(inner.r);
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Placed& a = shown[i];
+        const Placed& b = shown[j];
+        const QRect r = a.r.intersected(b.r);
+        if (r.isEmpty() || inside(a, b) || inside(b, a)) continue;
+        control_ = a.c->displayName();
+        add("overlaps " + b.c->displayName() + " by " + size(r.width(), r.height()) + " px at " +
+            std::to_string(r.left()) + "," + std::to_string(r.top()));
+      }
+  }
+
+  // Cells and headers measured in the fonts they are drawn in.
   void grid(QTableWidget* t) {
-    const QFontMetrics fm(t->font());
-    const int margin = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
-    auto check = [&](const QString& text, int has, const std::string& where) {
-      if (text.isEmpty()) return;
-      const int need = fm.horizontalAdvance(text) + margin;
+    // The wider of a header's margins and a cell's text margins (the focus frame's and one).
+    const int margin =
+        2 * std::max(t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t),
+                     t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    auto check = [&](const QTableWidgetItem* item, const QFont& font, int has,
+                     const std::string& where) {
+      if (!item || item->text().isEmpty()) return;
+      const int need = QFontMetrics(font).horizontalAdvance(item->text()) + margin;
       if (need > has) {
         const std::string keep = control_;
         control_ += " " + where;
-        tooNarrow(text, need, has);
+        tooNarrow(item->text(), need, has);
         control_ = keep;
       }
     };
@@ -203,16 +284,16 @@ class FitCheck {
       if (t->isColumnHidden(k) || t->columnWidth(k) <= 0) continue;
       const std::string col = "column " + std::to_string(k + 1);
       if (top->isVisible())
-        if (auto* h = t->horizontalHeaderItem(k)) check(h->text(), top->sectionSize(k), col);
+        check(t->horizontalHeaderItem(k), top->font(), top->sectionSize(k), col);
       for (int r = 0; r < t->rowCount(); ++r)
         if (auto* i = t->item(r, k))
-          check(i->text(), t->columnWidth(k),
+          check(i, i->data(Qt::FontRole).isValid() ? i->font() : t->font(), t->columnWidth(k),
                 "cell " + std::to_string(r + 1) + "," + std::to_string(k + 1));
     }
     if (left->isVisible())
       for (int r = 0; r < t->rowCount(); ++r)
-        if (auto* h = t->verticalHeaderItem(r))
-          check(h->text(), left->width(), "row " + std::to_string(r + 1));
+        check(t->verticalHeaderItem(r), left->font(), left->width(),
+              "row " + std::to_string(r + 1));
   }
 
   model::Dialog& dialog_;
@@ -220,6 +301,48 @@ class FitCheck {
   std::string control_;
   std::vector<Finding> findings_;
 };
+
+// One step of a user's road, written as in the scenario files: "click Form4.Command6",
+// "type Form9.Text1 17", "cell Form46.GRID 1 0".
+void step(model::Application& app, const std::string& line) {
+  std::istringstream in(line);
+  std::string verb, target, arg;
+  in >> verb >> target;
+  std::getline(in >> std::ws, arg);
+  const auto dot = target.find('.');
+  model::Dialog* d = app.find(target.substr(0, dot));
+  ASSERT_NE(d, nullptr) << line;
+  std::string field = target.substr(dot + 1);
+  int index = -1;
+  if (const auto paren = field.find('('); paren != std::string::npos) {
+    index = std::stoi(field.substr(paren + 1));
+    field = field.substr(0, paren);
+  }
+  model::Control* c = d->find(field, index);
+  ASSERT_NE(c, nullptr) << line;
+  if (verb == "click") {
+    model::user::click(*c);
+  } else if (verb == "type") {
+    model::user::type(*c, arg);
+  } else if (verb == "cell") {
+    std::istringstream rc(arg);
+    int row = 0, col = 0;
+    rc >> row >> col;
+    model::user::cell(*c, row, col);
+  } else {
+    FAIL() << "unknown step " << line;
+  }
+}
+
+void checkWindow(gui::QtFrontEnd& frontEnd, model::Dialog& d, const std::string& road,
+                 std::ostringstream& report, int& count) {
+  QWidget* window = frontEnd.window(d);
+  if (!window) return;
+  for (const Finding& f : FitCheck(d, window).run(frontEnd)) {
+    report << f.where << road << ": " << f.what << "\n";
+    ++count;
+  }
+}
 
 TEST(EveryDialog, CaptionsFitAndFieldsLieInsideTheWindow) {
   std::vector<std::string> names;
@@ -241,14 +364,82 @@ TEST(EveryDialog, CaptionsFitAndFieldsLieInsideTheWindow) {
     program.act([&] { d->show(); });
     frontEnd.processEvents();
     if (program.ended() || !d->isLoaded()) continue;
-    QWidget* window = frontEnd.window(*d);
-    if (!window) continue;
-    for (const Finding& f : FitCheck(*d, window).run(frontEnd)) {
-      report << f.where << ": " << f.what << "\n";
-      ++count;
-    }
+    checkWindow(frontEnd, *d, "", report, count);
   }
   EXPECT_EQ(count, 0) << report.str();
+}
+
+// Dialogs in a state only a road reaches: fields the road shows, grids it fills.
+TEST(EveryDialog, RoadsLeaveCaptionsAndFieldsInPlace) {
+  struct Road {
+    std::string name;
+    std::vector<std::string> steps;
+    const char* check;
+  };
+  std::vector<Road> roads{
+      {"beam check under a V brace",
+       {"click Form4.Command6", "click Form9.Command2", "type Form14.Text1 3",
+        "type Form14.Text2 6", "click Form14.Command1", "click Form14.Command2",
+        "type Form9.Text1 17", "type Form9.Text9 8", "type Form9.Text7 16",
+        "type Form9.Text17 1500", "type Form9.Text21 40", "click Form9.Command1",
+        "click Form9.Command5", "click Form31.Command1"},
+       "Form34"},
+      {"compressive stress shortened by the effective length dialog",
+       {"click Form4.Command1", "click Form5.Command4"},
+       "Form11"},
+      {"belled pile deeper than its critical length",
+       {"click Form4.Command4", "click Form54.Option2", "click Form54.Command1",
+        "type Form55.Text2 6"},
+       "Form55"},
+  };
+  // The section builder's grid filled from each table of the section database.
+  const std::pair<const char*, const char*> families[] = {
+      {"Command1", "Command2"}, {"Command1", "Command1"}, {"Command1", "Command3"},
+      {"Command1", "Command6"}, {"Command1", "Command8"}, {"Command8", "Command4"},
+      {"Command6", "Command7"}, {"Command7", "Command5"}};
+  for (const auto& [arrangement, family] : families)
+    roads.push_back({"section builder, table of Form45." + std::string(family),
+                     {"click Form4.Command16", std::string("click Form47.") + arrangement,
+                      std::string("click Form45.") + family, "cell Form46.GRID 1 0"},
+                     "Form46"});
+  std::ostringstream report;
+  int count = 0;
+  for (const Road& road : roads) {
+    model::HeadlessPlatform platform;
+    drenmak::Program program(platform, exeDir());
+    program.startupDirectory = platform.currentDirectory();
+    gui::QtFrontEnd frontEnd(program);
+    program.act([&] { program.start(); });
+    for (const std::string& line : road.steps) {
+      step(program, line);
+      frontEnd.processEvents();
+    }
+    model::Dialog* d = program.find(road.check);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isShown()) << road.name;
+    checkWindow(frontEnd, *d, " (" + road.name + ")", report, count);
+  }
+  EXPECT_EQ(count, 0) << report.str();
+}
+
+// An input box whose title holds the question is wide enough for the whole title.
+TEST(InputBox, ShowsItsWholeTitle) {
+  for (const char* title : {drenmak::kTieSpacingTitleFull, drenmak::kTieSpacingTitleLengths}) {
+    gui::QtPlatform platform;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      width = box->width();
+      box->reject();
+    });
+    platform.inputBox(drenmak::kTieSpacingPrompt, title, "");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The title in a bold title bar font, with at least a window icon and three buttons.
+    const int need = QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(title)) + 4 * 24;
+    EXPECT_GE(width, need) << title;
+  }
 }
 
 TEST(ProfilePicker, GridOpensAtTopLeftShowsWholeValuesAndStaysOnARowClick) {

@@ -28,6 +28,7 @@
 
 #include "gui/qt_frontend.h"
 #include "gui/qt_platform.h"
+#include "gui/text.h"
 #include "model/application.h"
 #include "model/controls.h"
 #include "model/dialog.h"
@@ -138,10 +139,15 @@ class GuiForm final : public Dialog {
       *this,
       "Picture1",
       {.back = kWhite, .left = 4500, .top = 1680, .width = 150, .height = 150, .border = false}};
-  PictureBox Picture2{
-      *this,
-      "Picture2",
-      {.back = kWhite, .left = 4800, .top = 1680, .width = 300, .height = 300, .border = false}};
+  PictureBox Picture2{*this,
+                      "Picture2",
+                      {.back = kWhite,
+                       .left = 4800,
+                       .top = 1680,
+                       .width = 300,
+                       .height = 300,
+                       .border = false,
+                       .toolTip = "Span sketch"}};
 };
 
 class GuiApp final : public Application {
@@ -344,6 +350,26 @@ TEST_F(Gui, KeysFollowTheModelsFocusOrder) {
   press(Qt::Key_Return);
   EXPECT_EQ(form.journal,
             (std::vector<std::string>{"Text2.GotFocus", "Option2.Click", "Command1.Click"}));
+}
+
+// Tab onto a text box, a check box, an option and a command button: each time the field that
+// takes the focus looks different in the window, so the user sees where the focus went.
+TEST_F(Gui, TabShowsWhereTheFocusWent) {
+  form.show();
+  frontEnd.processEvents();
+  QWidget* window = frontEnd.window(form);
+  ASSERT_EQ(form.focused(), &form.Text1);
+  for (Control* c :
+       std::vector<Control*>{&form.Text2, &form.Check1, &form.Option1, &form.Command1}) {
+    QWidget* w = frontEnd.widget(*c);
+    const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+    const QImage before = window->grab().toImage().copy(place);
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    frontEnd.processEvents();
+    ASSERT_EQ(form.focused(), c) << c->displayName();
+    EXPECT_NE(window->grab().toImage().copy(place), before) << c->displayName();
+  }
 }
 
 TEST_F(Gui, ClosingTheWindowUnloadsTheDialog) {
@@ -549,6 +575,38 @@ TEST(QtPlatform, MessageBoxAndInputBoxWaitForTheUser) {
       input->reject();
   });
   EXPECT_EQ(platform.inputBox("Length?", "Drenmak", "1"), "");  // cancel gives empty text
+}
+
+TEST_F(Gui, ADesignToolTipReachesItsWidget) {
+  form.show();
+  EXPECT_EQ(frontEnd.widget(form.Picture2)->toolTip(), QStringLiteral("Span sketch"));
+  EXPECT_TRUE(frontEnd.widget(form.Picture1)->toolTip().isEmpty());
+}
+
+// Numbers in a Persian message read left to right in their own isolate; a Latin text is as it was.
+TEST(QtPlatform, NumbersInRightToLeftMessagesAreIsolated) {
+  const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+  const auto iso = [&](const char* n) { return lri + QString::fromUtf8(n) + pdi; };
+  const std::pair<std::string, QString> cases[] = {
+      {" 0.53 = ضريب کاهش ظرفيت کششي",
+       " " + iso("0.53") + QString::fromUtf8(" = ضريب کاهش ظرفيت کششي")},
+      {"ضريب -0.25 و 1.5E-05",
+       QString::fromUtf8("ضريب ") + iso("-0.25") + QString::fromUtf8(" و ") + iso("1.5E-05")},
+      {"بند 10-2-5-13", QString::fromUtf8("بند ") + iso("10-2-5-13")},
+      {"alfa = 0.19", QStringLiteral("alfa = 0.19")},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(gui::isolateNumbers(gui::qs(in)), out) << in;
+
+  gui::QtPlatform platform;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->accept();
+  });
+  platform.messageBox(" 0.53 = ضريب کاهش ظرفيت کششي", "Drenmak", Icon::None);
+  EXPECT_EQ(text, cases[0].second);
 }
 
 }  // namespace

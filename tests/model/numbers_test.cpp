@@ -193,6 +193,13 @@ TEST(Spaced, SignPlaceAndNoZeroBeforePoint) {
   EXPECT_EQ(val(spaced(1.0 / 3)), 0.333333333333333);
 }
 
+TEST(MessageNumber, SignPlaceAndZeroBeforePoint) {
+  const StrCase cases[] = {
+      {0.53, " 0.53"}, {12, " 12"}, {-3, "-3"}, {-0.25, "-0.25"}, {0, " 0"}, {1e-5, " 1E-05"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(messageNumber(c.value), c.expected) << c.value;
+}
+
 struct RoundCase {
   double value;
   int decimals;
