@@ -121,6 +121,13 @@ Form50::Form50(Program& program)
       Text4.setText("");
       lookUp();
     };
+  // The options look the data up again at once; a diameter typed waits for "Load", without the
+  // data of the diameter before.
+  Text1.onChange = [this] { clearProductData(); };
+}
+
+void Form50::clearProductData() {
+  for (model::TextBox* t : {&Text2, &Text3, &Text4}) t->setText("");
 }
 
 // Opens on HIT-HY 200, dry concrete, hammer drilling, with the bar's data looked up.
@@ -164,6 +171,7 @@ void Form50::lookUp() {
   const AdhesiveData data = adhesiveData(Option1.value() ? Adhesive::Hy200 : Adhesive::Re100,
                                          Option3.value(), Option5.value(), Text1.number());
   if (data.notAvailable) {
+    clearProductData();
     app().msgBox(kNotAvailableText);
     return;
   }

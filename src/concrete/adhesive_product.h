@@ -63,6 +63,7 @@ class Form50 final : public Form {
 
   void load();
   void lookUp();
+  void clearProductData();
   void handBack();
   void chooseHy200();
   void chooseRe100();

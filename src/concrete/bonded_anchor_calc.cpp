@@ -29,7 +29,10 @@ double anchorPhi(AnchorReliability r, bool splittingReinforcement) {
 }
 
 bool anchorInputMissing(const BondedAnchorInputs& in) {
-  return in.fy == 0 || in.db == 0 || in.tauCr == 0 || in.tauUncr == 0 || in.hef == 0;
+  // Strengths, the bar and the embedment: zero is missing, and none of them is negative.
+  for (double x : {in.fy, in.fc, in.db, in.tauCr, in.tauUncr, in.hef})
+    if (!(x > 0)) return true;
+  return false;
 }
 
 double twiceCriticalDistance(const BondedAnchorInputs& in) {
@@ -87,7 +90,9 @@ AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const An
 
 std::optional<AnchorGroupRatios> anchorGroupRatios(double cNa, double anchors, double ANa,
                                                    double oneAndHalfHef, double ANc) {
-  if (cNa == 0 || anchors == 0 || ANa == 0 || oneAndHalfHef == 0 || ANc == 0) return std::nullopt;
+  // Distances, a count and projected areas: none of them is zero or negative.
+  if (!(cNa > 0) || !(anchors > 0) || !(ANa > 0) || !(oneAndHalfHef > 0) || !(ANc > 0))
+    return std::nullopt;
   const double ANao = (2 * cNa) * (2 * cNa);
   const double ANco = (2 * oneAndHalfHef) * (2 * oneAndHalfHef);
   return AnchorGroupRatios{.bond = std::min(ANa, anchors * ANao) / ANao,

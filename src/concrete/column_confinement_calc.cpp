@@ -21,7 +21,8 @@ double hoopBarDiameter(double legArea) {
 
 ConfinementResults columnConfinement(const ConfinementInputs& in) {
   ConfinementResults r;
-  if (in.B == 0 || in.H == 0 || in.cover == 0 || in.fc == 0 || in.fyt == 0 || in.s == 0) {
+  if (!(in.B > 0) || !(in.H > 0) || !(in.cover > 0) || !(in.fc > 0) || !(in.fyt > 0) ||
+      !(in.s > 0)) {
     r.refusal = kConfinementInputError;
     return r;
   }

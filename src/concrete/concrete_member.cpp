@@ -361,6 +361,33 @@ Form16::Form16(Program& program)
   Command4.onClick = [this] { anchorGroup(); };
   Check9.onClick = [this] { adhesiveProductBox(); };
   Command3.onClick = [this] { confinementCheck(); };
+  declareCalculations();
+}
+
+// Three calculations share the dialog: each empties on its own inputs only. The approximate
+// modulus box, the edge distance, the spacing and the splitting box recalculate themselves.
+void Form16::declareCalculations() {
+  calculation({.button = &Command1,
+               .results = {&Text6, &Text43, &Text7, &Text11, &Text12, &Text14, &Text15, &Text16,
+                           &Text17, &Text19, &Text20, &Text22, &Text42, &Text59},
+               .states = {&Text12, &Check10},
+               .positive = {&Text1, &Text2, &Text18},
+               .inputs = {&Option1, &Option2, &Text1, &Text2, &Text3, &Text4, &Text5, &Text8,
+                          &Text9, &Text10, &Text13, &Text18, &Text21, &Text29, &Text44, &Text62,
+                          &Check1, &Check2, &Check3}});
+  calculation({.button = &Command2,
+               .results = {&Text27, &Text28, &Text50, &Text54, &Text58, &Text51, &Text52, &Text53},
+               .states = {&Command4},
+               .positive = {&Text1, &Text2, &Text13, &Text23, &Text24, &Text45},
+               .inputs = {&Text1, &Text2, &Text13, &Text23, &Text24, &Text45, &Text46, &Text47,
+                          &Text48, &Check4, &Check5, &Check7, &Check8, &Check9, &Option3, &Option4,
+                          &Option5, &Option6, &Option7}});
+  calculation({.button = &Command3,
+               .results = {&Text37, &Text38, &Text39, &Text40, &Text41},
+               .positive = {&Text30, &Text31, &Text32, &Text33, &Text34, &Text35},
+               .inputs = {&Text30, &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text60,
+                          &Text61, &Option8, &Option9, &Text1, &Text13},
+               .refusal = kConfinementInputError});
 }
 
 // ---- handlers

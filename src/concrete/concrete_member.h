@@ -201,6 +201,7 @@ class Form16 final : public Form {
   Labels greekLetters();
 
   void load();
+  void declareCalculations();
   void closing();
   void chooseAci();
   void chooseAba();

@@ -14,11 +14,13 @@ namespace {
 
 constexpr double kEs = 200000;  // steel modulus in the unit of the SI expressions
 
-bool anyZero(std::initializer_list<double> xs) {
-  return std::any_of(xs.begin(), xs.end(), [](double x) { return x == 0; });
+// Strengths, sizes, factors and the unit mass: a zero is a missing input, a negative one no
+// concrete or steel has.
+bool anyMissing(std::initializer_list<double> xs) {
+  return std::any_of(xs.begin(), xs.end(), [](double x) { return !(x > 0); });
 }
 
-bool allSet(std::initializer_list<double> xs) { return !anyZero(xs); }
+bool allSet(std::initializer_list<double> xs) { return !anyMissing(xs); }
 
 // The parts every calculation shares, in the order of the method.
 struct Run {
@@ -113,15 +115,17 @@ struct Run {
 }  // namespace
 
 MemberInputError checkMemberInput(const MemberInput& in) {
-  if (in.modulusOnly && anyZero({in.fy, in.fc, in.phic, in.phis, in.g, in.wc, in.ecu, in.dprime}))
+  if (in.modulusOnly &&
+      anyMissing({in.fy, in.fc, in.phic, in.phis, in.g, in.wc, in.ecu, in.dprime}))
     return MemberInputError::ModulusInputs;
-  if (in.lengthsOnly && anyZero({in.fy, in.fc, in.phic, in.phis, in.g}))
+  if (in.lengthsOnly && anyMissing({in.fy, in.fc, in.phic, in.phis, in.g}))
     return MemberInputError::Inputs;
   if (!in.lengthsOnly && !in.modulusOnly &&
-      anyZero({in.fy, in.fc, in.b, in.d, in.phi, in.phic, in.phis, in.g}))
+      anyMissing({in.fy, in.fc, in.b, in.d, in.phi, in.phic, in.phis, in.g}))
     return MemberInputError::Inputs;
-  if (in.lengths && anyZero({in.db, in.g, in.fy, in.fc, in.phic, in.phis}))
+  if (in.lengths && anyMissing({in.db, in.g, in.fy, in.fc, in.phic, in.phis}))
     return MemberInputError::Inputs;
+  if (!in.lengthsOnly && !in.modulusOnly && in.As < 0) return MemberInputError::Inputs;
   // A negative confinement term would turn every length negative.
   if (in.lengths && in.confinement < 0) return MemberInputError::Inputs;
   return MemberInputError::None;

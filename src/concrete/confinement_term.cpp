@@ -84,6 +84,10 @@ Form63::Form63(Program& program)
     unload();
   };
   onUnload = [this] { handBack(); };
+  calculation({.button = &Command1,
+               .results = {&Text7},
+               .states = {&Command2},
+               .positive = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text8}});
 }
 
 void Form63::calculate() {
@@ -104,7 +108,11 @@ void Form63::calculate() {
   Command2.setEnabled(true);
 }
 
-// A plain copy: the calculator's field has no change handler.
-void Form63::handBack() { app().form16().Text62.setText(Text7.text()); }
+// A plain copy: the calculator's field has no change handler. A term emptied by a change of the
+// data hands nothing back.
+void Form63::handBack() {
+  if (Text7.text().empty()) return;
+  app().form16().Text62.setText(Text7.text());
+}
 
 }  // namespace drenmak

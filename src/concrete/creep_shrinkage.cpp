@@ -49,10 +49,15 @@ Form23::Form23(Program& program)
             .height = kFrameTop + kRow.height(kOutputRows) + kFrameGap}) {
   Command1.onClick = [this] { calculate(); };
   onUnload = [this] { app().form4().show(); };
+  // Slump, thickness and cement content; the other inputs are checked by the calculation.
+  calculation({.button = &Command1,
+               .results = {&Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15,
+                           &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23},
+               .positive = {&Text5, &Text6, &Text7}});
 }
 
 // A zero input, one that no concrete has (negative, a percentage above 100) or a slab so thick
-// that a factor falls to 0 shows a message and leaves every result as it was.
+// that a factor falls to 0 shows a message and leaves no result.
 void Form23::calculate() {
   const CreepInputs in{.H = Text1.number(),
                        .A = Text2.number(),

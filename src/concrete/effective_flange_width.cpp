@@ -72,9 +72,10 @@ Form72::Form72(Program& program)
             .height = kLayout.height(kRows)}) {
   registerPicture(kFigure, plans());
   Command1.onClick = [this] { calculate(); };
+  calculation({.button = &Command1, .results = {&Text4}, .positive = {&Text1, &Text2, &Text3}});
 }
 
-// A zero or negative input leaves the result as it was.
+// A zero or negative input leaves no result.
 void Form72::calculate() {
   const std::optional<double> Beff =
       effectiveFlangeWidth(Text1.number(), Text2.number(), Text3.number());

@@ -99,6 +99,10 @@ Form61::Form61(Program& program)
     Form16& member = app().form16();
     if (member.visible()) member.Check12.setValue(0);
   };
+  // A typed tie count recalculates at once; Cal works it out afresh.
+  calculation({.button = &Command1,
+               .results = {&Text10, &Text8, &Text11, &Text12, &Text13, &Text14},
+               .positive = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text9}});
 }
 
 // Only warns: the calculation takes the bundle as chosen.

@@ -12,7 +12,7 @@ constexpr double kPi = 3.1416;
 
 const char* refuseHookedBar(const HookedBarInputs& in) {
   for (double x : {in.fy, in.fc, in.db, in.s, in.ndb, in.ndh, in.cover, in.dh})
-    if (x == 0) return kHookedBarInputError;
+    if (x <= 0) return kHookedBarInputError;
   if (in.db > 34) return kHookedBarTooLarge;
   return nullptr;
 }

@@ -169,22 +169,41 @@ Form68::Labels Form68::units() {
 Form68::Form68(Program& program)
     : Form(program, "Form68", {.caption = "Shear Wall", .width = kWidth, .height = kHeight}) {
   registerPicture(kFigure, barGrid());
-  Check2.onClick = [this] { switchMode(); };
+  Check2.onClick = [this] {
+    switchMode();
+    inputChanged();
+  };
+  Check1.onClick = [this] { inputChanged(); };
+  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text8, &Text9, &Text7})
+    t->onChange = [this] { inputChanged(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { amplify(); };
   Command3.onClick = [this] { app().form72().show(); };
   Text4.onChange = [this] {
+    inputChanged();
     if (Text4.number() > 35) app().msgBox(kSpacingText);
   };
   Text5.onChange = [this] {
+    inputChanged();
     if (!writingShear_) givenShear_.reset();
   };
   // Auxiliary dialogs that are open stay as they are. Opened by the concrete member calculator,
   // the wall goes back to it rather than put the menu over it.
   onUnload = [this] {
     givenShear_.reset();
+    writtenDb_.clear();
     if (!backToOpener()) app().form76().show();
   };
+  calculation({.button = &Command1,
+               .results = {&Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16},
+               .positive = {&Text1, &Text2, &Text3, &Text8, &Text9, &Text4}});
+}
+
+// The bar diameter is a result when designing and an input when checking: the one the design
+// wrote goes with the inputs it came from; one typed or handed in stays.
+void Form68::inputChanged() {
+  if (!writtenDb_.empty() && Text6.text() == writtenDb_) Text6.setText("");
+  writtenDb_.clear();
 }
 
 void Form68::switchMode() {
@@ -228,6 +247,7 @@ void Form68::calculate() {
   Text12.setRounded(r->phiVs / 1000, 2);
   Text13.setRounded(r->dbmin, 1);
   Text6.setRounded(r->db, 1);
+  if (!Check2.checked()) writtenDb_ = Text6.text();
   Text14.setRounded(r->rho, 4);
   Text15.setRounded(r->phiVc / 1000, 2);
   Text16.setRounded(r->phiVmax / 1000, 2);

@@ -89,11 +89,14 @@ class Form68 final : public Form {
   void switchMode();
   void calculate();
   void amplify();
+  void inputChanged();
 
   // The shear the user gave before the last amplification, while Text5 shows the amplified
   // value; any other change of Text5 forgets it.
   std::optional<double> givenShear_;
   bool writingShear_ = false;
+  // The bar diameter the last design wrote, until an input changes.
+  std::string writtenDb_;
 };
 
 }  // namespace drenmak

@@ -67,6 +67,9 @@ Form62::Form62(Program& program)
   onUnload = [this] {
     if (!backToOpener()) app().form76().show();
   };
+  // Steel strength, depth and strip width; the moments and forces keep their signs.
+  calculation(
+      {.button = &Command1, .results = {&Text4, &Text10}, .positive = {&Text6, &Text7, &Text8}});
 }
 
 // The concrete member calculator's steel and section, where it has them. Reading them loads the

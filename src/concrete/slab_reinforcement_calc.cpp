@@ -8,7 +8,7 @@ std::optional<SlabResults> slabReinforcement(const SlabInputs& in) {
   const double h = in.D + in.cover;
   const double z = h - 2 * in.cover;
   const double e = h / 2 - in.cover;
-  if (in.B == 0 || z <= 0 || h == 0 || in.Fy == 0) return std::nullopt;
+  if (in.B == 0 || z <= 0 || h == 0 || in.Fy == 0 || in.cover < 0) return std::nullopt;
   const double M11 = 100000 * in.m11, M12 = 100000 * in.m12;        // kgf.cm
   const double F11 = 10 * in.f11 * in.B, F12 = 10 * in.f12 * in.B;  // kgf over B
   const double T11 = (M11 + e * F11) / z;

@@ -43,6 +43,8 @@ Form69::Form69(Program& program)
   onLoad = [this] { Option2.setValue(true); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { amplify(); };
+  // The factors may also be typed for "OK": they are the calculation's results, not its inputs.
+  calculation({.button = &Command1, .results = {&Text3, &Text4}, .positive = {&Text1, &Text2}});
 }
 
 // Left empty rather than "0": a factor of 0 would read as a result, and "OK" takes an empty

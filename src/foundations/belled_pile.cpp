@@ -276,11 +276,12 @@ Form55::Form55(Program& program)
 
 bool Form55::belled() { return Check2.checked(); }
 
-// Out of its range a field only turns light yellow and does not recalculate; "Calculate" still
-// takes it.
+// Out of its range a field turns light yellow and does not recalculate: the results of the
+// value before it are emptied. "Calculate" still takes it.
 void Form55::gated(model::TextBox& field, bool inRange) {
   if (!inRange) {
     field.setBackColor(model::kLightYellow);
+    clearOutputs();
     return;
   }
   field.setBackColor(model::kWindowBackground);

@@ -21,7 +21,9 @@ double deg(double radians) { return radians * 180 / kPi; }
 }  // namespace
 
 std::optional<Footing> footing(const FootingInput& in) {
-  if (in.phi == 0 || in.gamma == 0 || in.B == 0 || in.L == 0 || in.Df == 0) return std::nullopt;
+  // A footing, its soil and its depth have no negative sizes, weights or strengths.
+  if (in.phi <= 0 || in.gamma <= 0 || in.B <= 0 || in.L <= 0 || in.Df <= 0 || in.c < 0)
+    return std::nullopt;
   // 1 - Kv divides; Kh takes fractional powers; at 90 degrees the wedge has no cosine.
   if (in.Kv == 1 || in.Kh < 0 || in.phi >= 90) return std::nullopt;
   Footing f;

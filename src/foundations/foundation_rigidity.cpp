@@ -82,9 +82,12 @@ Form73::Form73(Program& program)
   registerPicture(kFigure, strip());
   Command1.onClick = [this] { calculate(); };
   onUnload = [this] { app().form54().show(); };
+  calculation({.button = &Command1,
+               .results = {&Text5, &Text6, &Text7},
+               .positive = {&Text1, &Text2, &Text3, &Text4}});
 }
 
-// A zero or negative input leaves the results as they were.
+// A zero or negative input leaves no result.
 void Form73::calculate() {
   const std::optional<RigidityResults> r = rigidity({.B1 = Text1.number(),
                                                      .h = Text2.number(),

@@ -185,6 +185,11 @@ Form7::Form7(Program& program)
   };
   onLoad = [this] { Check1.setValue(1); };
   onUnload = [this] { app().form54().show(); };
+  // The footing's sizes are checked by the calculation: the settlement alone needs none.
+  calculation(
+      {.button = &Command1,
+       .results = {&Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17,
+                   &Text18, &Text19, &Text20, &Text24, &Text25, &Text28, &Text30, &Text32}});
 }
 
 // The box and the cohesion agree: cleared means no cohesion, and it cannot be ticked at zero.
@@ -198,9 +203,6 @@ void Form7::cohesionBoxClicked() {
 }
 
 void Form7::calculate() {
-  Text32.setText("");
-  Text30.setText("");
-  Text28.setText("");
   const FootingInput input{.phi = Text1.number(),
                            .c = Text2.number(),
                            .Kh = Text3.number(),

@@ -12,7 +12,7 @@ std::optional<ShearModuli> shearModuli(double gamma, double Vs, double ratio) {
 }
 
 std::optional<double> dynamicKs(double G, double B, double nu) {
-  if (G == 0 || B == 0 || nu == 0 || nu >= 1) return std::nullopt;
+  if (G == 0 || B == 0 || nu <= 0 || nu >= 1) return std::nullopt;
   return 0.1325 * G / ((1 - nu) * B);
 }
 

@@ -29,9 +29,29 @@ formKS::formKS(Program& program)
   Command1.onClick = [this] { calG(); };
   Command2.onClick = [this] { calKs(); };
   onUnload = [this] { app().form54().show(); };
+  onLoad = [this] { writtenG.clear(); };
+  // G is Cal G's result and Cal Ks's input: a G that Cal G wrote goes with the soil data it came
+  // from, a G the user typed stays.
+  for (model::TextBox* t : {&Text1, &Text2, &Text4})
+    t->onChange = [this] {
+      if (!writtenG.empty() && Text6.text() == writtenG) Text6.setText("");
+      writtenG.clear();
+    };
+  calculation({.button = &Command1,
+               .results = {&Text8},
+               .positive = {&Text1, &Text2, &Text4},
+               .inputs = {&Text1, &Text2, &Text4}});
+  calculation({.button = &Command2,
+               .results = {&Text7},
+               .positive = {&Text6, &Text5},
+               .inputs = {&Text6, &Text5, &Text3}});
 }
 
 void formKS::calG() {
+  if (Text4.number() > 1) {
+    app().msgBox(kRatioText);
+    return;
+  }
   const std::optional<ShearModuli> m = shearModuli(Text1.number(), Text2.number(), Text4.number());
   if (!m) {
     app().msgBox(kInputErrorText);
@@ -42,6 +62,7 @@ void formKS::calG() {
   model::finite(m->G0);
   Text6.setRounded(m->G, 2);
   Text8.setRounded(m->G0, 2);
+  writtenG = Text6.text();
 }
 
 void formKS::calKs() {

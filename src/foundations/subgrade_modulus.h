@@ -13,6 +13,8 @@ class formKS final : public Form {
   explicit formKS(Program& program);
 
   static constexpr const char* kInputErrorText = "error in input data...!";
+  // G/G0 reduces G0: a ratio above 1 has no meaning.
+  static constexpr const char* kRatioText = "G/G0 is a reduction ratio: it must not exceed 1..!";
   std::string inputErrorText() const override { return kInputErrorText; }
 
   model::TextBox Text1{*this, "Text1", kLayout.field(0, "1.9")};
@@ -60,6 +62,9 @@ class formKS final : public Form {
 
   void calG();
   void calKs();
+
+  // The G that Cal G wrote last since the dialog was loaded; empty when the user typed over it.
+  std::string writtenG;
 };
 
 }  // namespace drenmak

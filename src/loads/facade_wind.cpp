@@ -146,7 +146,13 @@ Form53::Form53(Program& program)
     };
   Check2.onClick = [this] { sideClicked(Check2, Check3); };
   Check3.onClick = [this] { sideClicked(Check3, Check2); };
-  Check1.onClick = [this] { Frame2.setEnabled(Check1.checked()); };
+  // Openings and the importance factor change the pressures: the results follow them too.
+  Check1.onClick = [this] {
+    Frame2.setEnabled(Check1.checked());
+    recalculate(TestSet::B);
+  };
+  Combo2.onClick = [this] { importanceChanged(); };
+  Combo2.onChange = [this] { importanceChanged(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handToWallPost(); };
   onUnload = [this] { app().form77().show(); };
@@ -154,7 +160,8 @@ Form53::Form53(Program& program)
 
 // ---- handlers
 
-// A zero in the test set is taken for a field still being typed: the results wait silently.
+// A zero in the test set is taken for a field still being typed: the results wait silently,
+// emptied, since they no longer belong to the inputs on screen.
 // Cgi and Cpi count only while the openings are considered.
 bool Form53::testSetPasses(TestSet set) {
   for (model::TextBox* t : {&Text2, &Text1, &Text4, &Text5, &Text6, &Text7})
@@ -165,7 +172,22 @@ bool Form53::testSetPasses(TestSet set) {
 }
 
 void Form53::recalculate(TestSet set) {
-  if (testSetPasses(set)) calculate();
+  if (testSetPasses(set))
+    calculate();
+  else
+    clearResults();
+}
+
+// An Iw still being typed waits silently, as the test set's fields do.
+void Form53::importanceChanged() {
+  if (Combo2.number() == 0)
+    clearResults();
+  else
+    recalculate(TestSet::B);
+}
+
+void Form53::clearResults() {
+  for (model::TextBox* t : {&Text3, &Text10, &Text11, &Text12}) t->setText("");
 }
 
 void Form53::heightChanged() {
@@ -215,7 +237,7 @@ WindInputs Form53::inputs() {
 void Form53::calculate() {
   const WindInputs in = inputs();
   if (const char* fault = windInputFault(in)) {
-    for (model::TextBox* t : {&Text3, &Text10, &Text11, &Text12}) t->setText("");
+    clearResults();
     app().msgBox(fault);
     return;
   }

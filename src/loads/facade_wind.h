@@ -135,6 +135,8 @@ class Form53 final : public Form {
   enum class TestSet { A, B, C };
   bool testSetPasses(TestSet set);
   void recalculate(TestSet set);
+  void clearResults();
+  void importanceChanged();
   void heightChanged();
   OpeningKind openingKind();
   void writeCpi();

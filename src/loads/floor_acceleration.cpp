@@ -47,6 +47,11 @@ Form52::Form52(Program& program)
   Command1.onClick = [this] { fetchSite(); };
   Command2.onClick = [this] { calculate(); };
   Command3.onClick = [this] { handBack(); };
+  // "CAL" and the periods recalculate themselves; the roof height, A and 1 + S are needed.
+  calculation({.button = &Command2,
+               .results = {&Text10, &Text5, &Text13},
+               .positive = {&Text7, &Text1, &Text2},
+               .inputs = {&Text1, &Text2, &Text7, &Text6, &Combo3, &Combo1, &Text11, &Text12}});
 }
 
 void Form52::load() {
@@ -93,8 +98,8 @@ void Form52::calculate() {
                        .Z = Text6.number(),
                        .H = Text7.number()};
   if (const char* fault = floorInputFault(in)) {
-    app().msgBox(fault);
     for (model::TextBox* t : {&Text10, &Text5, &Text13}) t->setText("");
+    app().msgBox(fault);
     return;
   }
   const FloorAccelerations a = floorAccelerations(in);

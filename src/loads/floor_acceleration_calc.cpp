@@ -1,5 +1,7 @@
 #include "loads/floor_acceleration_calc.h"
 
+#include <initializer_list>
+
 namespace drenmak {
 
 double periodAmplification(double Tc, double T) {
@@ -13,6 +15,9 @@ double periodAmplification(double Tc, double T) {
 const char* floorInputFault(const FloorInputs& in) {
   if (in.H == 0 || in.A == 0 || in.onePlusS == 0 || in.apx == 0 || in.apy == 0)
     return "error in input data...!";
+  // Negative factors would turn the bounds of the sloshing accelerations upside down.
+  for (double x : {in.H, in.A, in.onePlusS, in.apx, in.apy, in.Ip})
+    if (x < 0) return "error in input data...!";
   if (in.Z > in.H) return "Z Must be Less Than H!";
   return nullptr;
 }

@@ -1,11 +1,15 @@
 #include "loads/nonstructural_calc.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace drenmak {
 
 const char* componentInputFault(const ComponentInputs& in) {
-  if (in.Rpu == 0 || in.H == 0) return "error in input data...!";
+  if (in.Rpu == 0 || in.H == 0) return kComponentInputError;
+  // A negative weight, acceleration or factor turns the force's bounds upside down.
+  for (double x : {in.A, in.onePlusS, in.Wp, in.Ip, in.Rpu, in.ap})
+    if (x < 0) return kComponentInputError;
   if (in.Z > in.H) return "Z shuld not exceed the H!";
   return nullptr;
 }

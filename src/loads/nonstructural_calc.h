@@ -25,6 +25,8 @@ struct ComponentForces {
   double Zx = 0;   // cm3
 };
 
+inline constexpr const char* kComponentInputError = "error in input data...!";
+
 // The message that refuses the inputs, or null when they can be calculated.
 const char* componentInputFault(const ComponentInputs& in);
 

@@ -137,7 +137,13 @@ Form41::Form41(Program& program)
   Command1.onClick = [this] { fetchSeismicCoefficient(); };
   Command2.onClick = [this] { calculate(); };
   onUnload = [this] { app().form77().show(); };
+  // The roof and storey heights; a component may sit below the base (Z keeps its sign).
+  calculation({.button = &Command2,
+               .results = {&Text12, &Text11, &Text8, &Text4, &Text9, &Text10},
+               .positive = {&Text7, &Text5}});
 }
+
+std::string Form41::inputErrorText() const { return kComponentInputError; }
 
 void Form41::load() {
   for (model::ComboBox* c : {&Combo1, &Combo2, &Combo3}) c->setListIndex(0);

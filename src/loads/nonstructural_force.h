@@ -12,6 +12,8 @@ class Form41 final : public Form {
  public:
   explicit Form41(Program& program);
 
+  std::string inputErrorText() const override;
+
   static constexpr model::Color kBlue = 0xFF0000;
 
   model::TextBox Text1{*this, "Text1", kL.field(kTop, "")};

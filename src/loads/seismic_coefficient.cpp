@@ -130,13 +130,16 @@ Form26::Form26(Program& program)
   for (model::Control* c :
        std::initializer_list<model::Control*>{&Option9, &Option10, &Option11, &Check2})
     c->onClick = [this] { periodOptionClicked(); };
-  // Typing into a list recalculates nothing; the typed value is read at the next calculation.
-  Combo1.onClick = [this] { structureChanged(); };
-  Combo2.onClick = [this] { structureChanged(); };
+  // A value typed into a list counts as a chosen one: C follows it.
+  for (model::ComboBox* c : {&Combo1, &Combo2}) {
+    c->onClick = [this] { structureChanged(); };
+    c->onChange = [this] { structureChanged(); };
+  }
 
   Text1.onChange = [this] { accelerationChanged(); };
   Text4.onChange = [this] { heightChanged(); };
   Text5.onChange = [this] { periodChanged(); };
+  for (model::TextBox* t : {&tstart, &tend, &xstep}) t->onChange = [this] { samplingChanged(); };
 
   Command1.onClick = [this] { showDiagram(); };
   Command3.onClick = [this] { exportSpectrum(); };
@@ -228,6 +231,20 @@ void Form26::periodChanged() {
 void Form26::periodOptionClicked() {
   Text5.setText("");
   calculatePeriod(false);
+}
+
+// The drawn spectrum and its export belong to the sampling it was drawn with: a new range or
+// step empties the plot until "Show Diagram".
+void Form26::samplingChanged() {
+  if (!diagramDrawn) return;
+  // The same numbers typed another way draw the same spectrum.
+  if (tstart.number() == sampled.tstart && tend.number() == sampled.tend &&
+      xstep.number() == sampled.xstep)
+    return;
+  diagramDrawn = false;
+  spectrum.clear();
+  for (model::PictureBox* p : {&picNemodar, &PicxSxale, &PicySxale}) p->clear();
+  Command3.setEnabled(false);
 }
 
 void Form26::structureChanged() {

@@ -187,6 +187,7 @@ class Form26 final : public Form {
   void periodChanged();
   void periodOptionClicked();
   void structureChanged();
+  void samplingChanged();
 
   void showDiagram();
   // `asked`: the user pressed the button; a missing input is then named in a message.

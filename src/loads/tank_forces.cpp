@@ -108,6 +108,21 @@ Form51::Form51(Program& program)
   Command6.onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
   Picture2.onClick = [this] { Picture2.setVisible(false); };
   onUnload = [this] { app().form77().show(); };
+  // The tank: the sizes of the other shape are checked by the calculation itself.
+  calculation({.button = &Command1,
+               .results = {&Text5, &Text6, &Text7, &Text8, &Text9, &Text11, &Text12, &Text13,
+                           &Text14, &Text15, &Text16},
+               .states = {&Frame3},
+               .positive = {&Text3, &Text4},
+               .inputs = {&Option1, &Option2, &Text1, &Text2, &Text10, &Text3, &Text4}});
+  // The forces: a missing acceleration is refused rather than shown as a force of 0, and so are
+  // the weights of a tank not calculated.
+  calculation(
+      {.button = &Command5,
+       .results = {&Text23, &Text24, &Text25, &Text26},
+       .positive = {&Text18, &Text19, &Text20, &Text22, &Text17, &Text7, &Text8, &Text9, &Text11},
+       .inputs = {&Text18, &Text19, &Text20, &Text17, &Combo1, &Text22, &Text27, &Text7, &Text8,
+                  &Text9, &Text11}});
 }
 
 void Form51::load() { Combo1.setListIndex(0); }

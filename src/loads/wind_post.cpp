@@ -8,9 +8,12 @@ Form58::Form58(Program& program)
     : Form(program, "Form58",
            {.caption = "Cal Zx", .width = kL.width(), .height = kL.height(kRows)}) {
   Command1.onClick = [this] { calculate(); };
+  // A new Pt handed in by the wind-load calculator empties the post of the old one.
+  calculation({.button = &Command1, .results = {&Text3, &Text4}, .positive = {&Text1, &Text2}});
 }
 
-// No input test: a zero width or height gives a zero post.
+// The strip width and the post height must be given (refused before this runs); Pt keeps its
+// sign.
 void Form58::calculate() {
   const WallPost post = wallPost(Text5.number(), Text1.number(), Text2.number());
   Text3.setRounded(post.Mu, 2);

@@ -12,6 +12,10 @@ class Form58 final : public Form {
  public:
   explicit Form58(Program& program);
 
+  // The wind-load calculator's text, for a strip width or post height not given.
+  static constexpr const char* kInputErrorText = "error in input data...!";
+  std::string inputErrorText() const override { return kInputErrorText; }
+
   // The pressure handed in, kgf/m2; it takes effect at the next press of the button.
   model::TextBox Text5{*this, "Text5", kL.field(0, "Text5").hidden()};
   model::TextBox Text1{*this, "Text1", kL.field(0, "")};

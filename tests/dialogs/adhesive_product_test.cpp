@@ -89,18 +89,21 @@ TEST_F(AdhesiveProduct, SecondProductIsDryFirstAndNotDrillingDependent) {
   expectData("75", "108", "0.8", "0.55");
 }
 
-TEST_F(AdhesiveProduct, BeyondTheTablesNothingIsWritten) {
+// The data of a diameter never stay beside another one: a diameter typed empties them, and one
+// beyond the tables leaves none.
+TEST_F(AdhesiveProduct, BeyondTheTablesNothingIsShown) {
   open();
   type(f().Text1, "20");
   click(f().Command1);
+  expectData("75", "108", "0.8", "0.65");
   type(f().Text1, "36");
+  expectData("", "", "", "0.65");
   click(f().Command1);
   EXPECT_EQ(messages(), Strings{Form50::kNotAvailableText});
-  expectData("75", "108", "0.8", "0.65");
-  // A product click empties the data first; then nothing is found.
+  expectData("", "", "", "0.65");
   click(f().Option6);
   EXPECT_EQ(messages(), Strings{Form50::kNotAvailableText});
-  expectData("75", "108", "", "0.65");
+  expectData("", "", "", "0.65");
 }
 
 }  // namespace

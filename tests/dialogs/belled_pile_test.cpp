@@ -246,7 +246,12 @@ TEST_F(BelledPile, GatesColourAndHoldTheRecalculation) {
   for (const Case& c : cases) {
     code([&] { f().Text16.setText("x"); });
     type(f().*c.field, c.text);
-    EXPECT_EQ(f().Text16.text() != "x", c.recalculates) << c.text;
+    // Held: the results of the value before are emptied, not left beside the new one.
+    if (c.recalculates) {
+      EXPECT_TRUE(f().Text16.text() != "x" && !f().Text16.text().empty()) << c.text;
+    } else {
+      EXPECT_EQ(f().Text16.text(), "") << c.text;
+    }
     EXPECT_EQ((f().*c.field).backColor(),
               c.recalculates ? model::kWindowBackground : model::kLightYellow)
         << c.text;
@@ -257,6 +262,8 @@ TEST_F(BelledPile, GatesColourAndHoldTheRecalculation) {
   type(f().Text3, "20");
   click(f().Command1);
   EXPECT_NE(f().Text16.text(), "");
+  EXPECT_EQ(f().Text3.backColor(), model::kLightYellow);
+  EXPECT_TRUE(messages().empty());
   type(f().Text18, "106");
   click(f().Command1);
   EXPECT_EQ(messages(), Strings{Form55::kEtaText});

@@ -222,10 +222,10 @@ TEST_F(ConfinementFrame, ExpressionCAndNoLegCount) {
   typeLoadedColumn();
   click(f().Command3);
   EXPECT_EQ(results(), (Strings{"50", "3600", "2500", "9.6", "18"}));
-  // Without legs neither a bar nor expression (c): the bar shown stays.
+  // Without legs neither a bar nor expression (c): no bar is shown.
   type(f().Text36, "");
   click(f().Command3);
-  EXPECT_EQ(results(), (Strings{"50", "3600", "2500", "4.95", "18"}));
+  EXPECT_EQ(results(), (Strings{"50", "3600", "2500", "4.95", ""}));
   EXPECT_TRUE(messages().empty());
 }
 
@@ -242,7 +242,7 @@ TEST_F(ConfinementFrame, TheReadoutComesBeforeTheResults) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(ConfinementFrame, RefusalsWriteNothing) {
+TEST_F(ConfinementFrame, RefusalsLeaveNoResults) {
   struct Case {
     model::TextBox Form16::*field;
     const char* text;
@@ -252,7 +252,7 @@ TEST_F(ConfinementFrame, RefusalsWriteNothing) {
   type(f().Text13, "25");
   click(f().Command3);
   messages();
-  const Strings shown = results();
+  const Strings none(5, "");
   for (const Case& c : {
            Case{&Form16::Text32, "", "error in input data..!"},
            Case{&Form16::Text35, "0", "error in input data..!"},
@@ -266,7 +266,7 @@ TEST_F(ConfinementFrame, RefusalsWriteNothing) {
     click(f().Command3);
     // No read-out either.
     EXPECT_EQ(messages(), Strings{c.message});
-    EXPECT_EQ(results(), shown);
+    EXPECT_EQ(results(), none);
     type(field, before);
   }
   type(f().Text31, "800");

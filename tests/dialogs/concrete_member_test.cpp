@@ -180,13 +180,13 @@ TEST_F(ConcreteMemberDialog, ModulusAndShearOnly) {
   EXPECT_EQ(texts({&f().Text19, &f().Text20, &f().Text22, &f().Text42, &f().Text11, &f().Text12}),
             "6.29|41.07|260264.48|30.7|0.85|1.69|");
   EXPECT_EQ(texts({&f().Text6, &f().Text43, &f().Text7, &f().Text15, &f().Text59}), "|||||");
-  // Without d' the mode stops and empties only the modulus.
+  // Without d' the mode stops and leaves no result.
   type(f().Text44, "");
   click(f().Command1);
   EXPECT_EQ(messages(), Strings{Form16::kInputErrorText});
   EXPECT_EQ(f().Text22.text(), "");
-  EXPECT_EQ(f().Text19.text(), "6.29");
-  EXPECT_EQ(f().Text20.text(), "41.07");
+  EXPECT_EQ(f().Text19.text(), "");
+  EXPECT_EQ(f().Text20.text(), "");
 }
 
 TEST_F(ConcreteMemberDialog, InputErrorAndTheLengthsBox) {
@@ -194,7 +194,7 @@ TEST_F(ConcreteMemberDialog, InputErrorAndTheLengthsBox) {
   platform.inputAnswers.push_back("15");
   click(f().Command1);
   messages();
-  // No width: the section and length results go, the shear stresses stay as they were.
+  // No width: no result stays.
   type(f().Text3, "");
   click(f().Check1);
   click(f().Command1);
@@ -202,8 +202,8 @@ TEST_F(ConcreteMemberDialog, InputErrorAndTheLengthsBox) {
   EXPECT_EQ(texts({&f().Text6, &f().Text43, &f().Text7, &f().Text11, &f().Text12, &f().Text22,
                    &f().Text14, &f().Text59}),
             "||||||||");
-  EXPECT_EQ(f().Text19.text(), "6.29");
-  EXPECT_EQ(f().Text20.text(), "41.07");
+  EXPECT_EQ(f().Text19.text(), "");
+  EXPECT_EQ(f().Text20.text(), "");
   EXPECT_EQ(f().Text7.backColor(), model::kGrey);
   // Without the lengths box no length is kept, and no prompt is asked.
   type(f().Text3, "30");
@@ -318,21 +318,23 @@ TEST_F(ConcreteMemberDialog, ConfinementTermMessagesAndClosing) {
   type(f63().Text2, "25");
   type(f63().Text1, "25");
   type(f63().Text6, "200");
+  // A refused term leaves none, and "Use" waits for the next one.
   for (const Case& c :
-       {Case{"30", "4", "(Cb+Ktr) / db = 1.68"}, Case{"", "4", Form63::kInputErrorText},
-        Case{"30", "0", Form63::kInputErrorText}}) {
+       {Case{"", "4", Form63::kInputErrorText}, Case{"30", "0", Form63::kInputErrorText},
+        Case{"30", "4", "(Cb+Ktr) / db = 1.68"}}) {
     type(f63().Text3, c.b);
     type(f63().Text4, c.n);
     click(f63().Command1);
     EXPECT_EQ(messages(), Strings{c.message}) << c.b << " " << c.n;
+    EXPECT_EQ(f63().Command2.enabled(), c.message != Form63::kInputErrorText) << c.b << " " << c.n;
   }
   EXPECT_EQ(f63().Text7.text(), "1.68");
   test_support::close(f63());
   EXPECT_EQ(f().Text62.text(), "1.68");
-  // Closed before "Cal": nothing to hand back.
+  // Closed before "Cal": nothing to hand back, and the term given before stays.
   code([&] { f63().show(); });
   test_support::close(f63());
-  EXPECT_EQ(f().Text62.text(), "");
+  EXPECT_EQ(f().Text62.text(), "1.68");
 }
 
 }  // namespace

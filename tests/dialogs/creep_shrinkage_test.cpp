@@ -207,7 +207,7 @@ TEST_F(CreepShrinkage, Branches) {
   }
 }
 
-TEST_F(CreepShrinkage, RefusedInputKeepsTheResults) {
+TEST_F(CreepShrinkage, RefusedInputLeavesNoResults) {
   struct Case {
     model::TextBox Form23::*field;
     const char* text;
@@ -229,14 +229,19 @@ TEST_F(CreepShrinkage, RefusedInputKeepsTheResults) {
       {&Form23::Text6, "150", thickness},
   };
   code([&] { f().show(); });
-  click(f().Command1);
+  const Strings none(16, "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    click(f().Command1);
+    ASSERT_EQ(results(), kDefaultResults);
     const std::string kept = (f().*c.field).text();
     type(f().*c.field, c.text);
+    if (c.text != kept) {
+      EXPECT_EQ(results(), none);
+    }
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{c.message});
-    EXPECT_EQ(results(), kDefaultResults);
+    EXPECT_EQ(results(), none);
     type(f().*c.field, kept);
   }
   // 93 cm is still a factor of 0.0119: written as it comes.

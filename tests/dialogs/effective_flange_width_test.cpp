@@ -94,14 +94,18 @@ TEST_F(FlangeWidth, OpensFromTheWallAndCalculates) {
   EXPECT_EQ(program.form68().Text9.text(), "");
 }
 
-TEST_F(FlangeWidth, BadInputKeepsTheResult) {
+// A result always belongs to the inputs on screen: bad input leaves none.
+TEST_F(FlangeWidth, BadInputLeavesNoResult) {
   code([&] { f().show(); });
-  click(f().Command1);
   for (const char* Lf : {"", "0", "-300"}) {
+    click(f().Command1);
+    ASSERT_EQ(f().Text4.text(), "131.28");
     type(f().Text1, Lf);
+    EXPECT_EQ(f().Text4.text(), "") << Lf;
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{Form72::kInputErrorText}) << Lf;
-    EXPECT_EQ(f().Text4.text(), "131.28") << Lf;
+    EXPECT_EQ(f().Text4.text(), "") << Lf;
+    type(f().Text1, "300");
   }
 }
 

@@ -139,7 +139,8 @@ class FacadeWind : public ::testing::Test {
   drenmak::Program program{platform, databaseDir()};
 };
 
-// Each keystroke recalculates once the test set is complete; a zero in it waits silently.
+// Each keystroke recalculates once the test set is complete; a zero in it waits silently, with
+// the results emptied.
 TEST_F(FacadeWind, RecalculatesOnEachKeystrokeAndWaitsOnZeros) {
   code([&] { f().show(); });
   keys(f().Text2, "10");
@@ -149,8 +150,9 @@ TEST_F(FacadeWind, RecalculatesOnEachKeystrokeAndWaitsOnZeros) {
   // 91.6313 x 1.1
   EXPECT_EQ(f().Text10.text(), "100.79");
   type(f().Text6, "0");
+  EXPECT_EQ(f().Text10.text(), "");
   type(f().Text2, "20");
-  EXPECT_EQ(f().Text10.text(), "100.79");
+  EXPECT_EQ(f().Text10.text(), "");
   EXPECT_TRUE(messages().empty());
 }
 
@@ -162,10 +164,11 @@ TEST_F(FacadeWind, OpeningFactorsCountOnlyWithOpenings) {
   code([&] { f().Text9.setText(""); });
   type(f().Text2, "20");
   EXPECT_EQ(f().Text10.text(), "105.26");
-  // With openings considered an empty Cgi waits for its value.
+  // With openings considered an empty Cgi waits for its value, and the results go.
   click(f().Check1);
+  EXPECT_EQ(f().Text10.text(), "");
   type(f().Text2, "10");
-  EXPECT_EQ(f().Text10.text(), "105.26");
+  EXPECT_EQ(f().Text10.text(), "");
   type(f().Text9, "2");
   EXPECT_EQ(f().Text10.text(), "91.63");
   EXPECT_EQ(f().Text11.text(), "0");
@@ -217,6 +220,63 @@ TEST_F(FacadeWind, RefusedInputsClearTheResults) {
   // "Zx Cal" then hands 0 to the wall post.
   click(f().Command2);
   EXPECT_EQ(program.form58().Text5.text(), "0");
+}
+
+// The user's report: clearing Z left P, Pi and Pt, and "Zx Cal" handed that Pt to the wall post.
+TEST_F(FacadeWind, ClearedHeightEmptiesThePressuresAndTheWallPostFollows) {
+  code([&] { f().show(); });
+  type(f().Text2, "10");
+  ASSERT_EQ(f().Text12.text(), "91.63");
+  click(f().Command2);
+  drenmak::Form58& post = program.form58();
+  type(post.Text1, "3");
+  type(post.Text2, "4");
+  click(post.Command1);
+  // 91.63 x 1.6 x 3 x 4^2 / 8 = 879.6 kgf.m; 87965 / 2160 = 40.7 cm3.
+  EXPECT_EQ(post.Text3.text(), "0.88");
+  EXPECT_EQ(post.Text4.text(), "41");
+  type(f().Text2, "");
+  for (model::TextBox* t : {&f().Text3, &f().Text10, &f().Text11, &f().Text12})
+    EXPECT_EQ(t->text(), "") << t->displayName();
+  click(f().Command2);
+  EXPECT_EQ(post.Text5.text(), "0");
+  EXPECT_EQ(post.Text3.text(), "");
+  EXPECT_EQ(post.Text4.text(), "");
+  EXPECT_TRUE(messages().empty());
+}
+
+// Ticking the openings and choosing Iw change the pressures: they follow.
+TEST_F(FacadeWind, OpeningsBoxAndImportanceRecalculate) {
+  code([&] { f().show(); });
+  type(f().Text2, "10");
+  click(f().Check1);
+  click(f().Option5);
+  click(f().Check3);
+  // Cpi -0.45: Pi = 101.94 x 0.47 x 2 x -0.45 x 0.85 = -36.65.
+  EXPECT_EQ(f().Text11.text(), "-36.65");
+  EXPECT_EQ(f().Text12.text(), "128.28");
+  click(f().Check1);
+  EXPECT_EQ(f().Text11.text(), "0");
+  EXPECT_EQ(f().Text12.text(), "91.63");
+  test_support::select(f().Combo2, 0);
+  // 0.8 x 91.6313
+  EXPECT_EQ(f().Text12.text(), "73.31");
+}
+
+// A strip width or post height of zero or less has no post.
+TEST_F(FacadeWind, WallPostRefusesAMissingWidthOrHeight) {
+  drenmak::Form58& post = program.form58();
+  code([&] { post.show(); });
+  code([&] { post.Text5.setText("100"); });
+  type(post.Text1, "3");
+  type(post.Text2, "-4");
+  click(post.Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{drenmak::Form58::kInputErrorText});
+  EXPECT_EQ(post.Text3.text(), "");
+  type(post.Text2, "4");
+  click(post.Command1);
+  EXPECT_EQ(post.Text3.text(), "0.96");
+  EXPECT_EQ(post.Text4.text(), "44");
 }
 
 TEST_F(FacadeWind, HighElementWarnsAndStillCalculates) {

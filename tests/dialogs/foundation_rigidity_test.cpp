@@ -124,15 +124,18 @@ TEST_F(RigidityCheck, WorkedExamplesAndDefaults) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(RigidityCheck, BadInputKeepsTheResults) {
+// Results always belong to the inputs on screen: a change empties them, bad input leaves none.
+TEST_F(RigidityCheck, BadInputLeavesNoResults) {
   code([&] { f().show(); });
-  typeStrip("100", "60", "2");
-  click(f().Command1);
   for (const char* Ks : {"", "0", "-2"}) {
+    typeStrip("100", "60", "2");
+    click(f().Command1);
+    ASSERT_EQ(results(), (Strings{"0.018", "0.32", "5.39"}));
     type(f().Text4, Ks);
+    EXPECT_EQ(results(), (Strings{"", "", ""})) << Ks;
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{Form73::kInputErrorText}) << Ks;
-    EXPECT_EQ(results(), (Strings{"0.018", "0.32", "5.39"})) << Ks;
+    EXPECT_EQ(results(), (Strings{"", "", ""})) << Ks;
   }
 }
 

@@ -213,7 +213,7 @@ TEST_F(HookedBarDialog, ACountThatIsNotAboveZeroDoesNothing) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(HookedBarDialog, RefusedInputsLeaveTheResults) {
+TEST_F(HookedBarDialog, RefusedInputsLeaveNoResults) {
   typeBars();
   click(f().Command1);
   type(f().Text3, "36");
@@ -225,7 +225,7 @@ TEST_F(HookedBarDialog, RefusedInputsLeaveTheResults) {
   // The typed count checks the inputs as "Cal" does.
   type(f().Text10, "5");
   EXPECT_EQ(messages(), (Strings{"error in input data..!", "error in input data..!"}));
-  EXPECT_EQ(results(), (Strings{"5", "4.7", "5", "20", "42", "16"}));
+  EXPECT_EQ(results(), (Strings{"5", "", "", "", "", ""}));
 }
 
 TEST_F(HookedBarDialog, ABundleOfMoreBarsThanGivenIsOnlyWarnedOf) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "loads/nonstructural_calc.h"
 #include "loads/seismic_coefficient.h"
@@ -99,6 +101,20 @@ TEST(ComponentForces, RefusedInputs) {
   }
 }
 
+// A negative weight, acceleration or factor would turn the bounds of Vpu upside down.
+TEST(ComponentForces, NegativeWeightsAndFactorsAreRefused) {
+  const ComponentInputs valid{
+      .A = 0.3, .onePlusS = 2.2, .Wp = 2, .Ip = 1.4, .Rpu = 2.5, .ap = 1, .H = 15, .h = 3.2};
+  ASSERT_EQ(drenmak::componentInputFault(valid), nullptr);
+  for (double ComponentInputs::*x :
+       {&ComponentInputs::A, &ComponentInputs::onePlusS, &ComponentInputs::Wp, &ComponentInputs::Ip,
+        &ComponentInputs::Rpu, &ComponentInputs::ap}) {
+    ComponentInputs in = valid;
+    in.*x = -2;
+    EXPECT_STREQ(drenmak::componentInputFault(in), "error in input data...!");
+  }
+}
+
 // ---- the dialog
 
 std::string databaseDir() {
@@ -136,6 +152,31 @@ TEST_F(NonStructuralForce, OtherKindKeepsTheCombos) {
   EXPECT_EQ(f().Combo3.text(), "1.0");
   EXPECT_EQ(f().Option1.foreColor(), model::kRed);
   EXPECT_EQ(f().Option2.foreColor(), drenmak::Form41::kBlue);
+}
+
+// The user's report: Wp -2 gave Vpu -2.96. Now refused, with no force shown; the storey and roof
+// heights must be positive.
+TEST_F(NonStructuralForce, NegativeWeightAndHeightsAreRefused) {
+  code([&] { f().show(); });
+  type(f().Text1, "0.35");
+  type(f().Text2, "1.5");
+  type(f().Text3, "2");
+  type(f().Text7, "12");
+  click(f().Command2);
+  ASSERT_NE(f().Text8.text(), "");
+  for (const auto& [field, text] :
+       {std::pair{&f().Text3, "-2"}, std::pair{&f().Text5, "-3"}, std::pair{&f().Text7, "0"}}) {
+    const std::string before = field->text();
+    type(*field, text);
+    EXPECT_EQ(f().Text8.text(), "") << field->displayName();
+    click(f().Command2);
+    EXPECT_EQ(test_support::takeMessages(platform),
+              std::vector<std::string>{"error in input data...!"})
+        << field->displayName();
+    for (model::TextBox* t : {&f().Text8, &f().Text4, &f().Text9, &f().Text10, &f().Text11})
+      EXPECT_EQ(t->text(), "") << t->displayName();
+    type(*field, before);
+  }
 }
 
 // A roof height from the seismic coefficient dialog runs the height handler here.

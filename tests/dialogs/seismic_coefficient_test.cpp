@@ -194,14 +194,12 @@ TEST_F(SeismicCoefficient, MinimumCoefficientOnRed) {
   EXPECT_EQ(f().Text7.text(), "1");
 }
 
-TEST_F(SeismicCoefficient, TypedBehaviourFactorWaitsForTheNextCalculation) {
+// A typed behaviour factor counts as a chosen one: C never stays beside the Ru before it.
+TEST_F(SeismicCoefficient, TypedBehaviourFactorCountsAtOnce) {
   fromMainMenu();
   type(f().Text5, "0.76");
   EXPECT_EQ(f().Text6.text(), "0.18");
   type(f().Combo2, "8");
-  EXPECT_EQ(f().Text6.text(), "0.18");
-  click(f().Command1);
-  click(f().Command4);
   // 0.8978 / 8 = 0.1122.
   EXPECT_EQ(f().Text6.text(), "0.112");
 }
@@ -464,4 +462,19 @@ TEST_F(SeismicCoefficient, ExportToAFileThatCannotBeWrittenSaysSo) {
   EXPECT_NE(platform.messages[0].text, "Done");
   EXPECT_NE(platform.messages[0].text.find("spectrum.txt"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("/no/such/folder/spectrum.txt"));
+}
+
+// The drawn spectrum and its export belong to the range and step it was drawn with.
+TEST_F(SeismicCoefficient, NewSamplingEmptiesThePlotAndItsExport) {
+  fromMainMenu();
+  click(f().Command1);
+  ASSERT_TRUE(f().Command3.enabled());
+  ASSERT_FALSE(f().picNemodar.drawing().ops.empty());
+  type(f().xstep, "0.02");
+  EXPECT_TRUE(f().picNemodar.drawing().ops.empty());
+  EXPECT_FALSE(f().Command3.enabled());
+  click(f().Command1);
+  EXPECT_TRUE(f().Command3.enabled());
+  // 0.01 to 4 s in steps of 0.02.
+  EXPECT_EQ(redSegments(f().picNemodar.drawing()), 199);
 }

@@ -60,18 +60,18 @@ TEST_F(SeismicFootingDialog, DefaultsAndTheFullPath) {
   EXPECT_EQ(f().Text28.text(), "0.38");
   EXPECT_EQ(f().Text32.text(), "3.89");
   EXPECT_EQ(f().Text30.text(), "3.34");
-  // Settlement only: the other results keep what they showed.
+  // Settlement only: nothing of the footing is shown beside it.
   type(f().Text6, "1");
-  f().Check2.setValue(1);
+  click(f().Check2);
   click(f().Command1);
   EXPECT_EQ(f().Text28.text(), "0.38");
   EXPECT_EQ(f().Text32.text(), "");
   EXPECT_EQ(f().Text30.text(), "");
-  EXPECT_EQ(f().Text25.text(), "6.39");
+  EXPECT_EQ(f().Text25.text(), "");
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(SeismicFootingDialog, OverloadIsRedAndBadInputKeepsResults) {
+TEST_F(SeismicFootingDialog, OverloadIsRedAndBadInputLeavesNoResults) {
   code([&] { f().show(); });
   type(f().Text6, "1");
   type(f().Text7, "1");
@@ -86,7 +86,7 @@ TEST_F(SeismicFootingDialog, OverloadIsRedAndBadInputKeepsResults) {
   type(f().Text1, "35");
   click(f().Command1);
   EXPECT_EQ(messages(), (Strings{Form7::kInputErrorText, Form7::kInputErrorText}));
-  EXPECT_EQ(f().Text25.text(), "9.56");
+  EXPECT_EQ(f().Text25.text(), "");
   // A moment putting the load off the footing: a message, no allowable stress.
   type(f().Text4, "0");
   type(f().Text22, "60");
@@ -94,6 +94,42 @@ TEST_F(SeismicFootingDialog, OverloadIsRedAndBadInputKeepsResults) {
   EXPECT_EQ(messages(), Strings{Form7::kOutsideText});
   EXPECT_EQ(f().Text25.text(), "");
   EXPECT_EQ(f().Text24.text(), "");
+}
+
+// A negative width, length or depth has no footing: refused, and no stress is shown in green.
+TEST_F(SeismicFootingDialog, NegativeSizesAreRefused) {
+  footing();
+  click(f().Command1);
+  ASSERT_EQ(f().Text25.text(), "6.39");
+  for (model::TextBox Form7::*field : {&Form7::Text6, &Form7::Text7, &Form7::Text8}) {
+    const std::string before = (f().*field).text();
+    type(f().*field, "-2");
+    click(f().Command1);
+    EXPECT_EQ(messages(), Strings{Form7::kInputErrorText}) << (f().*field).displayName();
+    for (model::TextBox* t : {&f().Text9, &f().Text10, &f().Text24, &f().Text25}) {
+      EXPECT_EQ(t->text(), "") << t->displayName();
+      EXPECT_EQ(t->backColor(), t->design().back) << t->displayName();
+    }
+    type(f().*field, before);
+  }
+}
+
+// Results belong to the inputs on screen: a changed input empties them until "Calculate".
+TEST_F(SeismicFootingDialog, ChangedInputEmptiesTheResults) {
+  code([&] { f().show(); });
+  type(f().Text6, "1");
+  type(f().Text7, "1");
+  type(f().Text21, "100");
+  click(f().Command1);
+  ASSERT_EQ(f().Text24.backColor(), model::Color{0x0000FF});
+  type(f().Text21, "60");
+  EXPECT_EQ(f().Text24.text(), "");
+  EXPECT_EQ(f().Text24.backColor(), f().Text24.design().back);
+  EXPECT_EQ(f().Text25.text(), "");
+  type(f().Text21, "100");
+  click(f().Command1);
+  EXPECT_EQ(f().Text24.text(), "10");
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(SeismicFootingDialog, CohesionBoxFrictionAngleAndHelp) {

@@ -234,12 +234,13 @@ TEST_F(ShearWall, CapacityWorkedExamples) {
   EXPECT_EQ(f().Text16.text(), "392.81");
 }
 
-TEST_F(ShearWall, InputErrorsLeaveTheResults) {
+TEST_F(ShearWall, InputErrorsLeaveNoResults) {
   code([&] { f().show(); });
   typeWall();
   type(f().Text5, "300");
   click(f().Command1);
-  const Strings before = results();
+  ASSERT_EQ(results()[4], "13.7");
+  const Strings none(8, "");
   struct Case {
     const char* name;
     std::function<void()> set, undo;
@@ -250,7 +251,7 @@ TEST_F(ShearWall, InputErrorsLeaveTheResults) {
       {"negative thickness", [&] { type(f().Text3, "-25"); }, [&] { type(f().Text3, "25"); }},
       // A demand without a shear would write a zero bar and a negative steel share.
       {"no shear", [&] { type(f().Text5, ""); }, [&] { type(f().Text5, "300"); }},
-      // The bar of the last result (13.7) is still in its field.
+      // The bar the last design wrote (13.7) went with the shear it was designed for.
       {"zero shear with a bar", [&] { type(f().Text5, "0"); }, [&] { type(f().Text5, "300"); }},
       {"negative shear", [&] { type(f().Text5, "-100"); }, [&] { type(f().Text5, "300"); }},
   };
@@ -259,14 +260,14 @@ TEST_F(ShearWall, InputErrorsLeaveTheResults) {
     c.set();
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{Form68::kInputErrorText});
-    EXPECT_EQ(results(), before);
+    EXPECT_EQ(results(), none);
     c.undo();
   }
   click(f().Check2);
   type(f().Text6, "-12");
   click(f().Command1);
   EXPECT_EQ(messages(), Strings{Form68::kInputErrorText});
-  EXPECT_EQ(f().Text11.text(), "300");
+  EXPECT_EQ(f().Text11.text(), "");
 }
 
 TEST_F(ShearWall, SpacingAbove35IsAnnouncedAsTyped) {

@@ -138,7 +138,7 @@ TEST_F(SlabDialog, CallShowsSteelAndRatioColouredByTheLimits) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(SlabDialog, RefusedInputsLeaveResultsAndColour) {
+TEST_F(SlabDialog, RefusedInputsLeaveNoResults) {
   typeStrip();
   type(f().Text1, "20");
   type(f().Text2, "0");
@@ -151,9 +151,9 @@ TEST_F(SlabDialog, RefusedInputsLeaveResultsAndColour) {
     type(*field, text);
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{"error in input date..!"});
-    EXPECT_EQ(f().Text4.text(), "47.45");
-    EXPECT_EQ(f().Text10.text(), "0.0264");
-    EXPECT_EQ(f().Text10.backColor(), model::kRed);
+    EXPECT_EQ(f().Text4.text(), "");
+    EXPECT_EQ(f().Text10.text(), "");
+    EXPECT_EQ(f().Text10.backColor(), f().Text10.design().back);
     type(*field, before);
   }
 }

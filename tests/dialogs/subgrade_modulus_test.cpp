@@ -103,7 +103,9 @@ TEST_F(DynamicSubgrade, CalKsUsesATypedGAndCalGOverwritesIt) {
   EXPECT_EQ(f().Text6.text(), "38");
 }
 
-TEST_F(DynamicSubgrade, BadInputKeepsTheResults) {
+// Results belong to the inputs on screen: bad input leaves none, and a G that Cal G wrote goes
+// with the soil data it came from.
+TEST_F(DynamicSubgrade, BadInputLeavesNoResults) {
   code([&] { f().show(); });
   type(f().Text2, "200");
   type(f().Text4, "0.5");
@@ -116,9 +118,36 @@ TEST_F(DynamicSubgrade, BadInputKeepsTheResults) {
   type(f().Text2, "0");
   click(f().Command1);
   EXPECT_EQ(messages(), (Strings{formKS::kInputErrorText, formKS::kInputErrorText}));
-  EXPECT_EQ(f().Text8.text(), "76");
-  EXPECT_EQ(f().Text6.text(), "38");
-  EXPECT_EQ(f().Text7.text(), "3.6");
+  EXPECT_EQ(f().Text8.text(), "");
+  EXPECT_EQ(f().Text6.text(), "");
+  EXPECT_EQ(f().Text7.text(), "");
+}
+
+// G/G0 reduces G0: the user's report of a ratio of 5 taken as a design.
+TEST_F(DynamicSubgrade, ReductionRatioAboveOneIsRefused) {
+  code([&] { f().show(); });
+  type(f().Text2, "200");
+  type(f().Text4, "0.5");
+  click(f().Command1);
+  ASSERT_EQ(f().Text6.text(), "38");
+  type(f().Text4, "5");
+  click(f().Command1);
+  EXPECT_EQ(messages(), Strings{formKS::kRatioText});
+  EXPECT_EQ(f().Text8.text(), "");
+  EXPECT_EQ(f().Text6.text(), "");
+  // 1 is no reduction and still a ratio.
+  type(f().Text4, "1");
+  click(f().Command1);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(f().Text6.text(), "76");
+}
+
+// A G the user typed is not Cal G's: a change of the soil data leaves it for Cal Ks.
+TEST_F(DynamicSubgrade, TypedGStaysWhenTheSoilDataChange) {
+  code([&] { f().show(); });
+  type(f().Text6, "100");
+  type(f().Text2, "150");
+  EXPECT_EQ(f().Text6.text(), "100");
 }
 
 TEST_F(DynamicSubgrade, ClosingShowsTheMenuAndReopensWithTheDefaults) {

@@ -200,8 +200,8 @@ TEST_F(TankForcesDialog, ShapeAndMaterialChoices) {
   EXPECT_EQ(f().Text17.text(), "1");
 }
 
-// A refused tank changes nothing; an accepted one opens "Sa & R" for good.
-TEST_F(TankForcesDialog, RefusedTankLeavesEverythingAsItWas) {
+// A refused tank shows nothing; an accepted one opens "Sa & R" until a size of the tank changes.
+TEST_F(TankForcesDialog, RefusedTankLeavesNoResults) {
   code([&] { f().show(); });
   type(f().Text1, "10");
   type(f().Text3, "4");
@@ -214,10 +214,12 @@ TEST_F(TankForcesDialog, RefusedTankLeavesEverythingAsItWas) {
   EXPECT_TRUE(f().Frame3.enabled());
   EXPECT_EQ(f().Text12.text(), "240");
   type(f().Text3, "-4");
+  EXPECT_FALSE(f().Frame3.enabled());
+  EXPECT_EQ(f().Text12.text(), "");
   click(f().Command1);
   EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_TRUE(f().Frame3.enabled());
-  EXPECT_EQ(f().Text12.text(), "240");
+  EXPECT_FALSE(f().Frame3.enabled());
+  EXPECT_EQ(f().Text12.text(), "");
 }
 
 // The accelerations and forces of the last tank would otherwise pass for this one's.
@@ -237,7 +239,8 @@ TEST_F(TankForcesDialog, NewTankClearsAccelerationsAndForces) {
     EXPECT_EQ(t->text(), "") << t->name();
 }
 
-TEST_F(TankForcesDialog, ForcesRefuseAZeroBehaviourFactorAndSayNothingOfAlfaForACylinder) {
+// The user's report: with Sc(y) empty, Pc(y) showed "0" ton as if it were a force.
+TEST_F(TankForcesDialog, ForcesRefuseAMissingAccelerationOrBehaviourFactor) {
   code([&] { f().show(); });
   click(f().Option2);
   type(f().Text10, "10");
@@ -250,11 +253,22 @@ TEST_F(TankForcesDialog, ForcesRefuseAZeroBehaviourFactorAndSayNothingOfAlfaForA
   EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
   EXPECT_EQ(f().Text23.text(), "");
   type(f().Text22, "2");
+  type(f().Text19, "0.4");
   click(f().Command5);
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  for (model::TextBox* t : {&f().Text23, &f().Text24, &f().Text25, &f().Text26})
+    EXPECT_EQ(t->text(), "") << t->name();
+  type(f().Text20, "0.4");
+  click(f().Command5);
+  // No alfa for a cylinder.
   EXPECT_TRUE(messages().empty());
-  // 0.96 x 141.34 / 2; no sloshing acceleration, no sloshing force.
+  // 0.96 x 141.34 / 2.
   EXPECT_EQ(f().Text23.text(), "67.84");
-  EXPECT_EQ(f().Text25.text(), "0");
+  EXPECT_NE(f().Text26.text(), "");
+  // A changed acceleration empties the forces until "Cal".
+  type(f().Text20, "0.5");
+  for (model::TextBox* t : {&f().Text23, &f().Text24, &f().Text25, &f().Text26})
+    EXPECT_EQ(t->text(), "") << t->name();
 }
 
 // The second request is for Sa(i): its hand-back leaves the Sc(x) of the first.
