@@ -9,10 +9,10 @@
 namespace model {
 
 // Lenient read: the longest leading number of the text, blanks/tabs/line feeds removed anywhere,
-// "." as the decimal point (a comma between two digits reads as one), exponent letters E/e/D/d, &H and &O radix prefixes
-// (up to four hex digits read as 16-bit two's complement, five to eight as 32-bit), and 0 when
-// no digit is read. A number beyond the range of a double throws NonFinite (it never
-// becomes inf).
+// "." as the decimal point (a comma between two digits reads as one), exponent letters E/e/D/d, &H
+// and &O radix prefixes (up to four hex digits read as 16-bit two's complement, five to eight as
+// 32-bit), and 0 when no digit is read. A number beyond the range of a double throws NonFinite (it
+// never becomes inf).
 double val(std::string_view text);
 
 // Strict read: the whole text, apart from blanks around it, must be one number (a comma between
