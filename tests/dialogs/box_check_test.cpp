@@ -143,7 +143,7 @@ TEST(BoxCheck, WebShearCoefficientBranches) {
     RuleSet rules;
     double h, tw, Cv;
   };
-  // Part 10: L2 = R2(1.1 sqrt(5 E/Fy)) = 71.71, L3 = R2(1.37 sqrt(5 E/Fy)) = 89.31;
+  // 1392 and 1401 rules: L2 = R2(1.1 sqrt(5 E/Fy)) = 71.71, L3 = R2(1.37 sqrt(5 E/Fy)) = 89.31;
   // AISC 341-16: L2 = R2(1.1 sqrt(5.34 E/Fy)) = 74.11, and no elastic branch.
   const Case cases[] = {
       {"1392 at L2", RuleSet::Iran1392, 71.71, 1, 1},
