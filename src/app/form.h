@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
 #include "app/program.h"
 #include "model/controls.h"
@@ -27,13 +26,6 @@ class Form : public model::Dialog {
   // Tests every one of the dialogs, in this order, without stopping at the first visible one
   // (each test loads a dialog that is not loaded, hidden); true when any of them is visible.
   static bool anyVisible(std::initializer_list<model::Dialog*> dialogs);
-  // The fields a user can change, less the results and the fields a calculation does not read:
-  // the inputs of a calculation that ignores a few of the dialog's fields.
-  std::vector<model::Control*> inputsBut(const std::vector<model::Control*>& results,
-                                         std::initializer_list<const model::Control*> unread) const;
-  // A verdict shown in the colour of an input field goes, like the results, with a change of
-  // any of the inputs. Wraps their handlers: call it after they are set.
-  void colourGoesWith(model::Control& field, const std::vector<model::Control*>& inputs);
   // On closing: shows the opener again when it is still open since it opened this dialog, and
   // says so; the opener is forgotten either way. Looks without loading anything.
   bool backToOpener();

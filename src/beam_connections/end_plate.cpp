@@ -157,19 +157,9 @@ Form19::Form19(Program& program)
   };
   Check1.onClick = [this] { slipCriticalClicked(); };
   Check2.onClick = [this] { seismicClicked(); };
-  Check3.onClick = [this] { staleMoment(); };
-  Combo1.onChange = [this] {
-    pretension_.diameterChanged();
-    staleMoment();
-  };
-  Combo1.onClick = [this] {
-    pretension_.diameterChosen();
-    staleMoment();
-  };
-  Combo2.onClick = [this] {
-    pretension_.gradeChosen();
-    staleMoment();
-  };
+  Combo1.onChange = [this] { pretension_.diameterChanged(); };
+  Combo1.onClick = [this] { pretension_.diameterChosen(); };
+  Combo2.onClick = [this] { pretension_.gradeChosen(); };
   Combo2.onChange = [this] { gradeTyped(); };
   Command1.onClick = [this] { design(); };
   Command2.onClick = [this] { plateThickness(); };
@@ -178,13 +168,9 @@ Form19::Form19(Program& program)
   Option2.onClick = [this] { pitch(); };
   for (model::TextBox* t : {&Text1, &Text20, &Text3, &Text8}) t->onChange = [this] { pitch(); };
   Text7.onChange = [this] { hTyped(); };
-  Text9.onChange = [this] {
-    pretension_.FuChanged();
-    staleMoment();
-  };
-  // The other inputs of the moment capacity; the pitch reaches it through Text23.
-  for (model::TextBox* t : {&Text2, &Text5, &Text6, &Text4, &Text21, &Text23})
-    t->onChange = [this] { staleMoment(); };
+  Text9.onChange = [this] { pretension_.FuChanged(); };
+  // The plate design reads the moment capacity from the result fields: it waits for the
+  // capacity of the inputs on screen.
   calculation({.button = &Command1,
                .results = {&Text15, &Text14, &Text11, &Text10, &Text12, &Text13, &Text22},
                .states = {&Command2},
@@ -201,13 +187,9 @@ void Form19::slipCriticalClicked() {
   const bool slip = Check1.checked();
   Text4.setEnabled(slip);
   Text5.setEnabled(!slip);
-  staleMoment();
 }
 
-void Form19::seismicClicked() {
-  Text5.setText(Check2.checked() ? "0.675" : "0.563");
-  staleMoment();
-}
+void Form19::seismicClicked() { Text5.setText(Check2.checked() ? "0.675" : "0.563"); }
 
 // Fu by the grade alone; a text that chooses no entry counts as the stronger grade.
 void Form19::gradeTyped() {
@@ -215,7 +197,6 @@ void Form19::gradeTyped() {
     Text9.setText("10000");
   else
     Text9.setText(model::val(Combo1.text()) > 24 ? "7250" : "8000");
-  staleMoment();
 }
 
 // h is usually the same at both edges and at the flange face, so it is offered for S and b1.
@@ -227,7 +208,6 @@ void Form19::hTyped() {
 }
 
 void Form19::pitch() {
-  staleMoment();
   const EndPlatePitchInput in{
       .H = Text1.number(),
       .n = Text3.number(),
@@ -237,10 +217,6 @@ void Form19::pitch() {
       .rows = Option1.value() ? EndPlateRows::OneFlangeGap : EndPlateRows::TwoFlangeGaps};
   if (const std::optional<double> p = endPlatePitch(in)) Text23.setRounded(*p, 2);
 }
-
-// The plate design reads the moment capacity from the result fields: once an input of it
-// changes, the plate waits for the capacity to be worked out again.
-void Form19::staleMoment() { Command2.setEnabled(false); }
 
 void Form19::vuCal() {
   Form3& f = app().form3();

@@ -169,7 +169,6 @@ class Form19 final : public Form {
   void gradeTyped();
   void hTyped();
   void pitch();
-  void staleMoment();
   void vuCal();
   void design();
   void plateThickness();

@@ -189,7 +189,7 @@ Form37::Form37(Program& program)
                .results = plate,
                .states = {&Text12, &Command4},
                .positive = {&Text1, &Text2, &Text4, &Text7, &Text29, &Text20},
-               .inputs = inputsBut(plate, {&Text14, &Text8, &Check3, &Text6, &Text9, &Text10})});
+               .unread = {&Text14, &Text8, &Check3}});
   calculation(
       {.button = &Command4,
        .results = {&Text6, &Text9, &Text10},

@@ -363,7 +363,7 @@ Form6::Form6(Program& program)
                .states = {&Command5, &Check3, &Check4, &Command7, &Command8},
                .positive = {&Text1, &Text2, &Text4, &Text7, &Text15, &Text29, &Text20, &Text28},
                // The storey height, the corner boxes and the bolt code serve the hand-overs.
-               .inputs = inputsBut(results, {&Text30, &Text61, &Check3, &Check4})});
+               .unread = {&Text30, &Text61, &Check3, &Check4}});
 }
 
 // The brace length between the beam's underside and the floor below, along the brace.

@@ -224,7 +224,7 @@ Form9::Form9(Program& program)
                .states = {&Command5, &Check3},
                .positive = {&Text1, &Text2, &Text9, &Text7, &Text4, &Text15, &Text17, &Text20},
                // The V box, the storey and bay and the bolt code serve the hand-overs.
-               .inputs = inputsBut(results, {&Check3, &Text23, &Text27, &Text29})});
+               .unread = {&Check3, &Text23, &Text27, &Text29}});
 }
 
 void Form9::load() {

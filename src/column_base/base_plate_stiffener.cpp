@@ -48,10 +48,11 @@ Form42::Form42(Program& program)
   Check1.onClick = [this] { Text15.setText(Check1.checked() ? "1.0" : "0.75"); };
   Command1.onClick = [this] { calculate(); };
   const std::vector<model::Control*> results{&Text7, &Text8, &Text9, &Text10, &Text11, &Text13};
-  calculation(
-      {.button = &Command1, .results = results, .positive = {&Text1, &Text2, &Text5, &Text6}});
-  // The thickness field carries the stiffener's verdict in its colour: it goes with the results.
-  colourGoesWith(Text2, inputsBut(results, {}));
+  calculation({.button = &Command1,
+               .results = results,
+               .positive = {&Text1, &Text2, &Text5, &Text6},
+               // The thickness field carries the stiffener's verdict in its colour.
+               .verdicts = {&Text2}});
 }
 
 void Form42::calculate() {

@@ -254,15 +254,14 @@ Form22::Form22(Program& program)
 
   const std::vector<model::Control*> results{&Text35, &Text36, &Text33, &Text23,
                                              &Text20, &Text18, &Text19, &Label23};
-  // The hidden box only says which profile request is pending.
-  const std::vector<model::Control*> inputs = inputsBut(results, {&Check1});
   calculation({.button = &Command1,
                .results = results,
                .positive = {&Text5[0], &Text10, &Text12, &Text8, &Text13, &Text9, &Text1, &Text2,
                             &Text3, &Text4, &Text15, &Text7},
-               .inputs = inputs});
-  // A beam too large for the method is marked on its area.
-  colourGoesWith(Text10, inputs);
+               // The hidden box only says which profile request is pending.
+               .unread = {&Check1},
+               // A beam too large for the method is marked on its area.
+               .verdicts = {&Text10}});
 }
 
 // Every opening starts in channel mode.

@@ -240,7 +240,7 @@ Form8::Form8(Program& program)
                .positive = {&Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13,
                             &Text17, &Text19},
                // The flange width only goes on to the composite beam.
-               .inputs = inputsBut(results, {&Text40})});
+               .unread = {&Text40}});
 }
 
 void Form8::load() {

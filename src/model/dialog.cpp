@@ -267,7 +267,7 @@ bool contains(const V& v, const X* x) {
 
 bool Dialog::isInputOf(const Control& c, const Calculation& calc) const {
   if (!calc.inputs.empty()) return contains(calc.inputs, &c);
-  return isInputKind(c.kind()) && !isResult(c);
+  return isInputKind(c.kind()) && !isResult(c) && !contains(calc.unread, &c);
 }
 
 const Calculation* Dialog::calculationOf(const Control& button) const {
@@ -309,6 +309,10 @@ void Dialog::emptyResults(const Calculation& calc) {
     }
     c->setBackColor(d.back);
     c->setForeColor(d.fore);
+  }
+  for (Control* c : calc.verdicts) {
+    c->setBackColor(c->design().back);
+    c->setForeColor(c->design().fore);
   }
   for (Control* c : calc.states) {
     c->setEnabled(c->design().enabled);

@@ -30,8 +30,13 @@ struct Calculation {
   // Must read above zero (lenient read of the text or caption).
   std::vector<Control*> positive;
   // Empty: every text box, combo box, list box, check box and option button of the dialog that
-  // is not a result of any of its calculations.
+  // is not a result of any of its calculations nor among `unread`.
   std::vector<Control*> inputs;
+  // Fields of the dialog the calculation does not read (hand-over flags, codes for other dialogs).
+  std::vector<Control*> unread;
+  // Inputs whose colour shows the calculation's verdict: back to their design colours with the
+  // results.
+  std::vector<Control*> verdicts;
   // The refusal's message; empty: the dialog's input-error text, else the runtime's.
   std::string refusal;
 };
