@@ -68,10 +68,16 @@ AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const An
                                : std::min(1.0, model::checkedDiv(at.spacing * at.spacing, A * A));
   r.bond = bond * bondRatio * r.psiCpNa * r.psiEdNa;
 
-  const double breakoutRatio =
-      at.breakoutRatio != 0
-          ? at.breakoutRatio
-          : std::min(1.0, model::checkedDiv(at.spacing * at.spacing, 9 * hef * hef));
+  // The anchor's own free spacing 2 cNa, as the check writes it, means no neighbour: the
+  // anchor's own breakout area, cut by the edge. Any other spacing is the distance to its
+  // neighbours, which share the concrete in a square of that side.
+  const double oneAndHalfHef = 1.5 * in.hef;
+  double breakoutRatio = at.breakoutRatio;
+  if (breakoutRatio == 0)
+    breakoutRatio =
+        at.spacing == A
+            ? singleBreakoutArea(ca, oneAndHalfHef) / ((2 * oneAndHalfHef) * (2 * oneAndHalfHef))
+            : std::min(1.0, model::checkedDiv(at.spacing * at.spacing, 9 * hef * hef));
   r.psiEdN = std::min(1.0, 0.7 + 0.3 * model::checkedDiv(ca, 1.5 * in.hef));
   r.psiCpN = splitControl ? model::checkedDiv(ca, 2 * in.hef) : 1.0;
   r.psiCpN = std::clamp(r.psiCpN, 0.75, 1.0);
@@ -86,6 +92,11 @@ AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const An
   const double bars = at.steelLimit ? N : 1;
   r.stressRatio = model::checkedDiv(model::checkedDiv(G / 10, barArea(in.db)), bars * in.fy);
   return r;
+}
+
+double singleBreakoutArea(double ca, double oneAndHalfHef) {
+  const double toEdge = std::clamp(ca, 0.0, oneAndHalfHef);
+  return (toEdge + oneAndHalfHef) * (2 * oneAndHalfHef);
 }
 
 std::optional<AnchorGroupRatios> anchorGroupRatios(double cNa, double anchors, double ANa,

@@ -59,8 +59,15 @@ struct AnchorStrengths {
   double psiEdNa = 0, psiCpNa = 0, psiEdN = 0, psiCpN = 0;
 };
 
-// `A`: twice the critical distance (mm), not 0.
+// `A`: twice the critical distance (mm), not 0. Without a group and at the spacing A, the
+// breakout area ratio is that of the anchor's own area (singleBreakoutArea), 1 far from the
+// edges; a spacing other than A is the distance to neighbouring anchors.
 AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const AnchorLayout& at);
+
+// The projected breakout area of one anchor, cm2: its square of side 3 hef, cut on one side
+// where the edge distance ca is less than 1.5 hef. The group dialog offers it as the area of a
+// single anchor, so that a group of one gives the anchor's own ratio.
+double singleBreakoutArea(double ca, double oneAndHalfHef);
 
 // The group dialog: from cNa, the number of anchors, the group's projected bond area, 1.5 hef
 // and the group's projected breakout area, the two area ratios, each at most N. Nothing when any

@@ -280,7 +280,8 @@ void Form16::anchorRecheck(Recheck which) {
 
 // ---- hand-overs
 
-// "Group": the single anchor's distances and areas go to the group dialog.
+// "Group": the single anchor's distances and areas go to the group dialog; its breakout area
+// is cut by the edge as the frame's own ratio is.
 void Form16::anchorGroup() {
   Form59& g = app().form59();
   g.show();
@@ -291,7 +292,7 @@ void Form16::anchorGroup() {
   g.Text7.setText(Text49.text());
   const double cNa = g.Text5.number(), h = g.Text6.number();
   g.Text2.setText(model::str((2 * cNa) * (2 * cNa)));
-  g.Text4.setText(model::str((2 * h) * (2 * h)));
+  g.Text4.setText(model::str(singleBreakoutArea(g.Text3.number(), h)));
 }
 
 // The product data box: the product dialog fills the frame's bond stresses and factors; clearing

@@ -9,6 +9,9 @@ namespace drenmak {
 std::optional<RigidityResults> rigidity(const RigidityInputs& in) {
   for (double v : {in.B1, in.h, in.Ec, in.Ks, in.Mf})
     if (!(v > 0)) return std::nullopt;
+  // Cracking only lowers the gross inertia: a factor above 1 is a typo (5 for 0.5) that would
+  // call a longer strip rigid.
+  if (in.Mf > 1) return std::nullopt;
   const double B1 = in.B1 / 100, h = in.h / 100;
   // Both moduli scaled alike, so that their ratio is that of kgf/m3 to kgf/m2 and beta is in 1/m.
   const double Ec = 100 * in.Ec, Ks = 10000 * in.Ks;

@@ -22,7 +22,7 @@ struct RigidityResults {
 };
 
 // Empty when an input is zero or negative: a negative one leaves no real fourth root, or gives
-// a negative width or inertia that means nothing.
+// a negative width or inertia that means nothing. Empty too for a cracking factor above 1.
 std::optional<RigidityResults> rigidity(const RigidityInputs& in);
 
 // Decimals that show a result truly: two, or for a value below 0.1 as many as keep two

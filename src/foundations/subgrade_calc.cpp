@@ -12,7 +12,9 @@ std::optional<ShearModuli> shearModuli(double gamma, double Vs, double ratio) {
 }
 
 std::optional<double> dynamicKs(double G, double B, double nu) {
-  if (G == 0 || B == 0 || nu <= 0 || nu >= 1) return std::nullopt;
+  // A soil's Poisson's ratio lies up to 0.5 (saturated clay); above it 1 - nu shrinks towards no
+  // divisor and Ks grows without a physical reason.
+  if (G == 0 || B == 0 || nu <= 0 || nu > 0.5) return std::nullopt;
   return 0.1325 * G / ((1 - nu) * B);
 }
 

@@ -15,8 +15,8 @@ struct ShearModuli {
 // gamma in t/m3, Vs in m/s. Empty when any of the three is zero.
 std::optional<ShearModuli> shearModuli(double gamma, double Vs, double ratio);
 
-// Ks in kgf/cm3 from G (MPa), B (m) and nu. Empty when any is zero, and for nu of 1 or more,
-// where 1 - nu leaves no divisor or turns Ks negative.
+// Ks in kgf/cm3 from G (MPa), B (m) and nu. Empty when any is zero, and for nu above 0.5, the
+// bound of a soil's Poisson's ratio.
 std::optional<double> dynamicKs(double G, double B, double nu);
 
 }  // namespace drenmak

@@ -254,12 +254,14 @@ void Form26::structureChanged() {
 
 void Form26::showDiagram() {
   Program& p = app();
-  if (tstart.number() == 0 || tend.number() == 0 || xstep.number() == 0) {
+  // Periods are sampled forwards: a step or a range of zero or less has no spectrum.
+  const double t0 = tstart.number(), t1 = tend.number(), step = xstep.number();
+  if (t0 == 0 || t1 == 0 || !(step > 0) || !(t1 > t0)) {
     p.msgBox(kInputErrorText);
     return;
   }
   // A range too long to draw stops here, before any button is switched.
-  spectrumCount(tend.number(), xstep.number());
+  spectrumCount(t1, step);
   Slider1.setEnabled(true);
   Command1.setEnabled(false);
   // Which buttons a caller leaves usable: the component-force dialog takes only A, 1 + S and
@@ -516,6 +518,11 @@ void Form26::exportSpectrum() {
   Program& p = app();
   const double A = Text1.number();
   if (!diagramDrawn || spectrum.empty()) return;
+  // A range shorter than half a step samples nothing; a file of a header alone is no export.
+  if (sampled.count == 0) {
+    p.msgBox(kNoPointsText);
+    return;
+  }
   model::Platform& platform = p.platform();
   const std::string directory = platform.currentDirectory();
   const std::optional<std::string> chosen =

@@ -21,6 +21,8 @@ class Form26 final : public Form {
 
   static constexpr const char* kInputErrorText = "error in input data...!";
   std::string inputErrorText() const override { return kInputErrorText; }
+  static constexpr const char* kNoPointsText =
+      "The period range holds no point of the spectrum: nothing was exported.";
 
   // ---- the upper frame: site, building and results
   model::Frame Frame1{*this, "Frame1", model::Props{}.at(105, 75, 10365, 2775)};

@@ -36,10 +36,10 @@ TankDirection direction(TankShape shape, double d, double HL, double WL) {
   else
     r.Wi = WL * tanhE(0.866 * d / HL) / (0.866 * d / HL);
   r.Wc = WL * tanhE(a) * wc * d / HL;
-  // Below the threshold the height is 0.046875 d, the program's own rule; it does not meet
-  // 0.375 HL at the threshold.
+  // The two-mass model's height: from 0.5 HL for a very slender tank down to 0.375 HL at the
+  // threshold, where the two rules meet.
   if (d / HL < 1.333)
-    r.hi = HL * (0.046875 * d / HL);
+    r.hi = HL * (0.5 - 0.09375 * d / HL);
   else
     r.hi = 0.375 * HL;
   r.hc = HL * (1 - (coshE(a) - 1) / (k * (HL / d) * sinhE(a)));

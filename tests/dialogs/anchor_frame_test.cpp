@@ -51,7 +51,7 @@ class AnchorFrame : public ::testing::Test {
   drenmak::Program program{platform, "."};
 };
 
-// Far from the edge: bond 19352.26 N, breakout 10277.36 N (see the calculation's tests).
+// Far from the edge: bond 19352.26 N, breakout 154000 N (see the calculation's tests).
 TEST_F(AnchorFrame, WorkedAnchorFarFromTheEdge) {
   bar20();
   click(f().Check11);
@@ -60,31 +60,33 @@ TEST_F(AnchorFrame, WorkedAnchorFarFromTheEdge) {
   EXPECT_EQ(f().Text49.text(), "31");
   EXPECT_EQ(f().Text58.text(), "15.5");
   EXPECT_EQ(f().Text26.text(), "80");
-  expectResults("1.94", "1.03", "0.08");
+  expectResults("1.94", "15.4", "0.15");
   EXPECT_EQ(f().Text28.text(), "20");
   EXPECT_EQ(f().Text28.backColor(), model::kGrey);
   EXPECT_TRUE(f().Command4.enabled());
   EXPECT_EQ(messages(), Strings{});
 }
 
-// Near the edge the edge distance becomes cNa, 15.5 to 16 cm: psi ed,Na 1, psi ed,N
-// 0.7 + 0.3 x 16 / 60 = 0.78: breakout 0.78 x 10277.36 = 8016.3 N.
+// Near the edge the edge distance becomes cNa, 15.5 to 16 cm: psi ed,Na 1; the breakout area
+// (16 + 60) x 120 of 120^2 and psi ed,N 0.7 + 0.3 x 16 / 60 = 0.78: 0.6333 x 0.78 x 154000 =
+// 76076 N. The bond governs: fs/fy 0.154.
 TEST_F(AnchorFrame, TypedEdgeDistanceRechecksAndSurvivesCal) {
   bar20();
   click(f().Command2);
   EXPECT_EQ(f().Text26.text(), "16");
-  expectResults("1.94", "0.8", "0.06");
-  // 10 cm: psi ed,Na 0.7 + 0.3 x 100 / 155, psi ed,N 0.75: 17292.2 N and 7708.0 N.
+  expectResults("1.94", "7.61", "0.15");
+  // 10 cm: psi ed,Na 0.7 + 0.3 x 100 / 155: 17292.2 N; area 70 / 120, psi ed,N 0.75: 67375 N;
+  // fs/fy 1729.22 / 3.1416 / 4000.
   type(f().Text26, "10");
-  expectResults("1.73", "0.77", "0.06");
+  expectResults("1.73", "6.74", "0.14");
   click(f().Command2);
   EXPECT_EQ(f().Text26.text(), "10");
-  expectResults("1.73", "0.77", "0.06");
+  expectResults("1.73", "6.74", "0.14");
   // Far from the edge overrides it.
   click(f().Check11);
   click(f().Command2);
   EXPECT_EQ(f().Text26.text(), "80");
-  expectResults("1.94", "1.03", "0.08");
+  expectResults("1.94", "15.4", "0.15");
 }
 
 TEST_F(AnchorFrame, MissingInputIsReportedOncePerAction) {
@@ -152,7 +154,41 @@ TEST_F(AnchorFrame, GroupRatiosComeBackAndLastUntilTheNextCal) {
   expectResults("7.74", "15.4", "0.15");
   click(f().Command2);
   EXPECT_EQ(f().Text51.text(), "");
-  expectResults("1.94", "1.03", "0.08");
+  expectResults("1.94", "15.4", "0.15");
+}
+
+// One anchor has one breakout ratio: the group dialog offers the anchor's own area, cut by the
+// edge as the frame's is, so a group of one changes no strength.
+TEST(AnchorGroupOfOne, GivesTheAnchorsOwnStrengths) {
+  struct Case {
+    bool farFromEdge;
+    const char *edge, *area, *breakoutRatio, *breakout;
+  };
+  // (16 + 60) x 120 = 9120 cm2 of 14400: 0.63.
+  for (const Case& c :
+       {Case{true, "80", "14400", "1", "15.4"}, Case{false, "16", "9120", "0.63", "7.61"}}) {
+    SCOPED_TRACE(c.edge);
+    model::HeadlessPlatform platform;
+    drenmak::Program program{platform, "."};
+    Form16& f = program.form16();
+    ASSERT_TRUE(program.act([&] { f.show(); }));
+    type(f.Text13, "20");
+    if (c.farFromEdge) click(f.Check11);
+    click(f.Command2);
+    EXPECT_EQ(f.Text26.text(), c.edge);
+    EXPECT_EQ(f.Text54.text(), c.breakout);
+    click(f.Command4);
+    Form59& g = program.form59();
+    EXPECT_EQ(g.Text4.text(), c.area);
+    type(g.Text1, "1");
+    click(g.Command1);
+    EXPECT_EQ(test_support::takeMessages(platform),
+              Strings{std::string(Form59::kRatiosText) + " 1  " + Form59::kBreakoutText + " " +
+                      c.breakoutRatio});
+    EXPECT_EQ(f.Text27.text(), "1.94");
+    EXPECT_EQ(f.Text54.text(), c.breakout);
+    EXPECT_EQ(f.Text50.text(), "0.15");
+  }
 }
 
 TEST_F(AnchorFrame, GroupInputErrorLeavesTheFrameAlone) {

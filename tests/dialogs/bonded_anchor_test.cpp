@@ -36,16 +36,38 @@ TEST(BondedAnchorCalc, TwiceTheCriticalDistanceInWholeCentimetres) {
 }
 
 // The worked single anchor, far from the edge (ca = 2 hef = 80 cm):
-// bond 20 x 3.1416 x 1.4 x 0.55 x 400 = 19352.3 N; breakout (310^2 / (9 x 400^2)) x 400^1.5 x
-// 25^0.5 x 7 x 0.55 = 10277.36 N; fs/fy = 1027.74 / 3.1416 / 4000.
+// bond 20 x 3.1416 x 1.4 x 0.55 x 400 = 19352.26 N; breakout, its own area whole,
+// 400^1.5 x 25^0.5 x 7 x 0.55 = 154000 N; the bond governs: fs/fy = 1935.226 / 3.1416 / 4000.
 TEST(BondedAnchorCalc, WorkedSingleAnchor) {
   const auto r = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 310});
   EXPECT_NEAR(r.bond, 19352.26, 0.01);
-  EXPECT_NEAR(r.breakout, 10277.36, 0.01);
-  EXPECT_NEAR(r.governing, r.breakout, 1e-9);
-  EXPECT_NEAR(r.stressRatio, 0.081785, 1e-6);
+  EXPECT_NEAR(r.breakout, 154000, 1e-6);
+  EXPECT_NEAR(r.governing, r.bond, 1e-9);
+  EXPECT_NEAR(r.stressRatio, 0.154, 1e-9);
   EXPECT_DOUBLE_EQ(r.psiEdNa, 1);
   EXPECT_DOUBLE_EQ(r.psiEdN, 1);
+}
+
+// One anchor's breakout area ratio: its square of 3 hef = 120 cm, cut where the edge is nearer
+// than 1.5 hef = 60 cm, times psi ed,N = 0.7 + 0.3 ca / 60 on 154000 N.
+TEST(BondedAnchorCalc, SingleAnchorBreakoutAreaFollowsTheEdge) {
+  struct Case {
+    double ca, area, breakout;
+  };
+  for (const Case& c : {
+           Case{80, 14400, 154000},  // far from the edge: ratio 1
+           Case{60, 14400, 154000},
+           // (30 + 60) x 120 = 10800: 0.75 x 0.85 x 154000.
+           Case{30, 10800, 98175},
+           // (16 + 60) x 120 = 9120: 0.633333 x 0.78 x 154000.
+           Case{16, 9120, 76076},
+           // At the edge half the area is left: 0.5 x 0.7 x 154000.
+           Case{0, 7200, 53900},
+       }) {
+    EXPECT_NEAR(drenmak::singleBreakoutArea(c.ca, 60), c.area, 1e-9) << c.ca;
+    const auto r = drenmak::anchorStrengths(kBar20, 310, {.ca = c.ca, .spacing = 310});
+    EXPECT_NEAR(r.breakout, c.breakout, 1e-6) << c.ca;
+  }
 }
 
 TEST(BondedAnchorCalc, EdgeAndSplittingFactors) {
@@ -121,10 +143,11 @@ TEST(BondedAnchorCalc, GroupRatiosAndTheSteelLimit) {
   EXPECT_NEAR(group.breakout, 369600, 1e-6);
   // The bond governs; fs/fy of one of the four bars: 4838.06 / 3.1416 / (4 x 4000).
   EXPECT_NEAR(group.stressRatio, 0.0962500, 1e-6);
-  // A spacing below 2 cNa cuts the bond area: 200^2 / 310^2; the breakout 200^2 / (9 x 400^2).
+  // Neighbours 20 cm apart share the areas: bond 200^2 / 310^2; breakout
+  // 200^2 / (9 x 400^2) x 154000 = 4277.78 N.
   const auto close = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 200});
   EXPECT_NEAR(close.bond, one.bond * 40000.0 / 96100, 1e-6);
-  EXPECT_NEAR(close.breakout, one.breakout * 40000.0 / 96100, 1e-6);
+  EXPECT_NEAR(close.breakout, 154000 * 40000.0 / 1440000, 1e-6);
 
   // A 10 mm bar bonded 100 cm deep is stronger than its steel: 100 x 400 x 0.7854 = 31416 N
   // for one bar, 4 x that for four; either way the bars are at their yield stress.

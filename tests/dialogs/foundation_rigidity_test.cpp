@@ -46,6 +46,8 @@ TEST(FoundationRigidity, WorkedExamples) {
        0.0126,
        0.354948,
        4.930301},
+      // Half the inertia raises beta by 2^0.25 = 1.189207.
+      {"half", {.B1 = 100, .h = 60, .Ec = 250000, .Ks = 2, .Mf = 0.5}, 0.009, 0.386098, 4.532536},
       // A narrower strip: B1 cancels out of beta.
       {"B1 50", {.B1 = 50, .h = 60, .Ec = 250000, .Ks = 2, .Mf = 1}, 0.009, 0.324668, 5.390123},
   };
@@ -69,6 +71,15 @@ TEST(FoundationRigidity, ZeroOrNegativeInputGivesNothing) {
       in.*field = v;
       EXPECT_FALSE(drenmak::rigidity(in).has_value()) << v;
     }
+  }
+}
+
+// Cracking only lowers the inertia: 5 typed for 0.5 would give Lmax 5.39 x 5^0.25 = 8.06 m in
+// place of 4.53 m.
+TEST(FoundationRigidity, CrackingFactorAboveOneGivesNothing) {
+  for (double Mf : {1.01, 5.0}) {
+    const RigidityInputs in{.B1 = 100, .h = 60, .Ec = 250000, .Ks = 2, .Mf = Mf};
+    EXPECT_FALSE(drenmak::rigidity(in).has_value()) << Mf;
   }
 }
 
@@ -136,6 +147,24 @@ TEST_F(RigidityCheck, BadInputLeavesNoResults) {
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{Form73::kInputErrorText}) << Ks;
     EXPECT_EQ(results(), (Strings{"", "", ""})) << Ks;
+  }
+}
+
+TEST_F(RigidityCheck, CrackingFactorAboveOneIsRefused) {
+  code([&] { f().show(); });
+  typeStrip("100", "60", "2");
+  struct Case {
+    const char* Mf;
+    Strings shown;  // all empty: refused
+  };
+  for (const Case& c :
+       {Case{"1", {"0.018", "0.32", "5.39"}}, Case{"0.5", {"0.009", "0.39", "4.53"}},
+        Case{"5", {"", "", ""}}, Case{"1.01", {"", "", ""}}}) {
+    type(f().Text8, c.Mf);
+    click(f().Command1);
+    EXPECT_EQ(results(), c.shown) << c.Mf;
+    const bool refused = c.shown[0].empty();
+    EXPECT_EQ(messages(), refused ? Strings{Form73::kInputErrorText} : Strings{}) << c.Mf;
   }
 }
 

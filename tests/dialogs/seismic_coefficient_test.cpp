@@ -236,13 +236,35 @@ TEST_F(SeismicCoefficient, AccelerationSwitchesThePlot) {
   EXPECT_TRUE(f().diagramDrawn);
 }
 
-TEST_F(SeismicCoefficient, SamplingRangeIsChecked) {
-  fromMainMenu();
-  type(f().tstart, "0");
-  click(f().Command1);
-  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
-  EXPECT_FALSE(f().Command4.enabled());
-  EXPECT_FALSE(f().diagramDrawn);
+// Periods run forwards from T(start) to T(end): a step or a range of zero or less is refused
+// with the input-error message and draws nothing.
+TEST(SeismicSampling, StepAndRangeOfZeroOrLessAreRefused) {
+  struct Case {
+    const char *tstart, *tend, *xstep;
+    bool refused;
+  };
+  for (const Case& c : {Case{"0", "4", "0.01", true}, Case{"0.01", "4", "0", true},
+                        Case{"0.01", "4", "-0.01", true}, Case{"4", "4", "0.01", true},
+                        Case{"5", "4", "0.01", true}, Case{"0.01", "-4", "0.01", true},
+                        Case{"0.01", "4", "0.01", false}, Case{"1", "2", "0.5", false}}) {
+    SCOPED_TRACE(std::string(c.tstart) + " " + c.tend + " " + c.xstep);
+    model::HeadlessPlatform platform;
+    drenmak::Program program{platform, databaseDir()};
+    program.start();
+    click(program.form4().Command12);
+    Form26& f = program.form26();
+    type(f.tstart, c.tstart);
+    type(f.tend, c.tend);
+    type(f.xstep, c.xstep);
+    click(f.Command1);
+    std::vector<std::string> shown;
+    for (const auto& m : platform.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, c.refused ? std::vector<std::string>{"error in input data...!"}
+                               : std::vector<std::string>{});
+    EXPECT_EQ(f.Command4.enabled(), !c.refused);
+    EXPECT_EQ(f.diagramDrawn, !c.refused);
+    EXPECT_EQ(f.picNemodar.drawing().ops.empty(), c.refused);
+  }
 }
 
 TEST_F(SeismicCoefficient, NegativeHeightIsRefused) {
@@ -436,13 +458,14 @@ TEST_F(SeismicCoefficient, NoCrossHairOrVerdictBeforeAPeriod) {
 
 TEST_F(SeismicCoefficient, EmptySpectrumAndHugeRangeKeepTheDialogUsable) {
   fromMainMenu();
-  // No period in the range: a scale of some height, the curve flat on 0, no message.
-  type(f().tstart, "5");
+  // A range shorter than half a step holds no sampled point: a scale of some height, the
+  // curve flat on 0, no message.
+  type(f().tstart, "0.001");
+  type(f().tend, "0.004");
   click(f().Command1);
   EXPECT_EQ(f().picNemodar.drawing().scale.top, 1.2);
   for (const auto& op : f().picNemodar.drawing().ops) EXPECT_EQ(op.y1 + op.y2, 0);
   EXPECT_TRUE(platform.messages.empty());
-  type(f().tstart, "0.01");
   type(f().tend, "100000");
   click(f().Command1);
   EXPECT_EQ(messages(),
@@ -462,6 +485,23 @@ TEST_F(SeismicCoefficient, ExportToAFileThatCannotBeWrittenSaysSo) {
   EXPECT_NE(platform.messages[0].text, "Done");
   EXPECT_NE(platform.messages[0].text.find("spectrum.txt"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("/no/such/folder/spectrum.txt"));
+}
+
+// A drawing without a point exports nothing: no save dialog, no file, no "Done".
+TEST_F(SeismicCoefficient, ExportOfNoPointsSaysNothingWasWritten) {
+  fromMainMenu();
+  type(f().tstart, "0.001");
+  type(f().tend, "0.004");
+  click(f().Command1);
+  ASSERT_TRUE(f().Command3.enabled());
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "drenmak_no_points_spectrum.txt";
+  std::filesystem::remove(file);
+  platform.saveAnswers.push_back(file.string());
+  click(f().Command3);
+  EXPECT_EQ(messages(), std::vector<std::string>{Form26::kNoPointsText});
+  EXPECT_TRUE(platform.saveRequests.empty());
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // The drawn spectrum and its export belong to the range and step it was drawn with.

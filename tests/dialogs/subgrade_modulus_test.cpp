@@ -50,9 +50,10 @@ TEST(SubgradeModulus, DynamicKs) {
   struct Bad {
     double G, B, nu;
   };
-  // A zero input; nu = 1 leaves no divisor and a larger nu a negative modulus.
-  for (const Bad& b :
-       {Bad{0, 2, 0.3}, Bad{38, 0, 0.3}, Bad{38, 2, 0}, Bad{38, 2, 1}, Bad{38, 2, 1.5}})
+  // A zero input; a soil's Poisson's ratio is at most 0.5: 0.7 would give 0.65 / 0.3 = 2.2
+  // times the Ks of 0.35, and 1 leaves no divisor.
+  for (const Bad& b : {Bad{0, 2, 0.3}, Bad{38, 0, 0.3}, Bad{38, 2, 0}, Bad{38, 2, 0.51},
+                       Bad{38, 2, 0.7}, Bad{38, 2, 1}, Bad{38, 2, 1.5}})
     EXPECT_FALSE(drenmak::dynamicKs(b.G, b.B, b.nu).has_value())
         << b.G << " " << b.B << " " << b.nu;
 }
@@ -140,6 +141,25 @@ TEST_F(DynamicSubgrade, ReductionRatioAboveOneIsRefused) {
   click(f().Command1);
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(f().Text6.text(), "76");
+}
+
+// Poisson's ratio within a soil's bounds gives Ks; above 0.5 the input-error message and no Ks.
+TEST_F(DynamicSubgrade, PoissonsRatioAboveHalfIsRefused) {
+  code([&] { f().show(); });
+  type(f().Text6, "40");
+  type(f().Text5, "2");
+  struct Case {
+    const char* nu;
+    const char* Ks;  // empty: refused
+  };
+  // 0.1325 x 40 / ((1 - nu) x 2): 4.0769 for 0.35, 5.3 for 0.5.
+  for (const Case& c : {Case{"0.35", "4.08"}, Case{"0.5", "5.3"}, Case{"0.51", ""}, Case{"0.7", ""},
+                        Case{"1", ""}}) {
+    type(f().Text3, c.nu);
+    click(f().Command2);
+    EXPECT_EQ(f().Text7.text(), c.Ks) << c.nu;
+    EXPECT_EQ(messages(), *c.Ks ? Strings{} : Strings{formKS::kInputErrorText}) << c.nu;
+  }
 }
 
 // A G the user typed is not Cal G's: a change of the soil data leaves it for Cal Ks.

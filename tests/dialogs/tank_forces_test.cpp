@@ -49,16 +49,28 @@ TEST(TankMasses, WorkedExamples) {
                 240,
                 {3.87, 107.97, 134.47, 1.5, 2.23},
                 {2.81, 159.16, 91.92, 1.5, 2.51}},
-           // Both ratios below the thresholds: Wi = WL (1 - 0.218 d / HL), hi = 0.046875 d.
+           // Both ratios below the thresholds: Wi = WL (1 - 0.218 d / HL) and
+           // hi = HL (0.5 - 0.09375 d / HL): 4 x 0.4296875 = 1.71875 and 4 x 0.453125 = 1.8125.
            Case{{.shape = kRect, .L = 3, .B = 2, .HL = 4, .ML = 1000},
                 24,
-                {1.96, 20.08, 4.73, 0.14, 3.08},
-                {1.6, 21.38, 3.16, 0.09, 3.37}},
+                {1.96, 20.08, 4.73, 1.72, 3.08},
+                {1.6, 21.38, 3.16, 1.81, 3.37}},
+           // x: L / HL = 2, hi = 0.375 x 5 = 1.875. y: B / HL = 1.2, hi = 5 x (0.5 - 0.1125)
+           // = 1.9375, Wi = 300 x (1 - 0.2616) = 221.52.
+           Case{{.shape = kRect, .L = 10, .B = 6, .HL = 5, .ML = 1000},
+                300,
+                {3.72, 162.69, 144.96, 1.88, 2.92},
+                {2.78, 221.52, 93.71, 1.94, 3.36}},
            // L and B play no part in a cylindrical tank.
            Case{{.shape = kRound, .L = 0, .B = -5, .D = 10, .HL = 4, .ML = 1000},
                 314.16,
                 {3.49, 141.34, 162.57, 1.5, 2.3},
                 {3.49, 141.34, 162.57, 1.5, 2.3}},
+           // A slender cylinder takes the same height rule: D / HL = 1.2, hi = 1.9375.
+           Case{{.shape = kRound, .D = 6, .HL = 5, .ML = 1000},
+                141.37,
+                {2.57, 104.39, 38.85, 1.94, 3.51},
+                {2.57, 104.39, 38.85, 1.94, 3.51}},
        }) {
     ASSERT_EQ(drenmak::tankInputFault(c.in), nullptr) << c.Wt;
     const drenmak::TankMasses m = drenmak::tankMasses(c.in);
@@ -88,10 +100,10 @@ TEST(TankMasses, TheTwoThresholdsStayApart) {
     EXPECT_NEAR(m.x.Wi, share * m.Wt, 1e-6) << c.d;
     EXPECT_DOUBLE_EQ(m.x.hi, 0.375 * HL) << c.d;
   }
-  // Just below 1.333 the height is 0.046875 d.
+  // Just below 1.333 the slender height meets 0.375 HL: 3 x (0.5 - 0.09375 x 1.332) = 1.125375.
   const drenmak::TankMasses m =
       drenmak::tankMasses({.shape = kRect, .L = 3.996, .B = 3, .HL = HL, .ML = 1000});
-  EXPECT_NEAR(m.x.hi, 0.046875 * 3.996, 1e-12);
+  EXPECT_NEAR(m.x.hi, 1.125375, 1e-12);
 }
 
 // Missing, negative and out-of-range inputs of the shape chosen; the other shape's are ignored.
