@@ -1,5 +1,6 @@
 #include "sections/profile_family_picker.h"
 
+#include <optional>
 #include <vector>
 
 #include "app/section_tables.h"
@@ -32,7 +33,7 @@ Form45::Form45(Program& program)
 void Form45::ipe() { fill("ipe", 13, 6200, 550); }
 void Form45::inp1() { fill("inp", 13, 6200, 550); }
 void Form45::ipb() { fill("ipb", 13, 6200, 550); }
-void Form45::uu() { fill("navdani", 13, 6200, 550); }
+void Form45::uu() { fill("navdani", 13, 6200, 550, 13); }
 void Form45::IPBi() { fill("ipbi", 13, 6200, 550); }
 void Form45::CPE() { fill("CPE", 13, 6200, 550); }
 void Form45::CPB() { fill("CPB", 13, 6200, 550); }
@@ -41,7 +42,7 @@ void Form45::box() { fill("box", 6, 4000, 600); }
 // The table is read whole before the grid changes: a missing database or table stops with a
 // message and leaves the grid as it was, and an empty table empties the grid instead of leaving
 // the previous family's rows under the new header.
-void Form45::fill(const char* table, int columns, int gridWidth, int colWidth) {
+void Form45::fill(const char* table, int columns, int gridWidth, int colWidth, int centroidColumn) {
   static constexpr const char* kDatabase = "htil.mdb";
   Form46& b = app().form46();
   b.Data1.setDatabaseName(kDatabase);
@@ -49,6 +50,8 @@ void Form45::fill(const char* table, int columns, int gridWidth, int colWidth) {
   b.Data1.refresh();
   model::RecordSet& records = b.Data1.recordset();
   std::vector<std::vector<std::string>> rows;
+  // A table without the centroid column leaves e to the builder's own means.
+  std::vector<std::optional<double>> centroids;
   if (!records.empty()) {
     if (records.fieldCount() < columns)
       throw model::HandlerStop(
@@ -61,6 +64,11 @@ void Form45::fill(const char* table, int columns, int gridWidth, int colWidth) {
         model::FieldValue v = records.field(i);
         row.push_back(v.isNull ? "" : v.isText ? v.text : model::str(v.number));
       }
+      std::optional<double>& e = centroids.emplace_back();
+      if (centroidColumn >= 0 && centroidColumn < records.fieldCount()) {
+        const model::FieldValue v = records.field(centroidColumn);
+        if (!v.isNull && !v.isText && v.number > 0) e = v.number;
+      }
     }
   }
   b.GRID.setWidth(gridWidth);
@@ -71,6 +79,7 @@ void Form45::fill(const char* table, int columns, int gridWidth, int colWidth) {
     for (int i = 0; i < columns; ++i)
       b.GRID.setTextMatrix(static_cast<int>(r), i, rows[r][static_cast<std::size_t>(i)]);
   if (!rows.empty()) b.GRID.setRow(0);
+  b.setRowCentroids(std::move(centroids));
 }
 
 void Form45::family(int headerImage, void (Form45::*routine)()) {

@@ -48,7 +48,8 @@ class Form45 final : public Form {
 #undef DRENMAK_FAMILY
 
  private:
-  void fill(const char* table, int columns, int gridWidth, int colWidth);
+  // `centroidColumn`: the column, past the grid's, of a channel's centroid distance e (cm).
+  void fill(const char* table, int columns, int gridWidth, int colWidth, int centroidColumn = -1);
   void family(int headerImage, void (Form45::*routine)());
   void chooseBox();
   void bringUpBuilder();

@@ -24,6 +24,8 @@ Form46::Form46(Program& program)
   onLoad = [this] {
     Frame10.setEnabled(false);
     Frame8.setEnabled(false);
+    rowCentroids_.clear();
+    channel_.reset();
   };
   // The box fields are left as picked: emptying them on every activation lost the user's pick
   // and could switch on user-data mode behind the user's back.
@@ -202,6 +204,7 @@ void Form46::computeProperties() {
   in.th = Text1.number(), in.bh = Text2.number(), in.tv = Text3.number(), in.bv = Text4.number();
   in.h = Text6.number(), in.b = Text7.number(), in.s = Text8.number(), in.t = Text9.number();
   in.F = Text37.number(), in.Ixp = Text38.number(), in.Iyp = Text39.number();
+  if (channel_ && channel_->first == in.F) in.e = channel_->second;
   in.Sx = Text51.number();
   in.h2 = Text24.number(), in.b2 = Text25.number(), in.s2 = Text26.number();
   in.t2 = Text27.number(), in.F2 = Text40.number(), in.Ix2 = Text41.number();
@@ -234,6 +237,10 @@ void Form46::chooseRow() {
     model::TextBox* vertical[] = {&Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text11,
                                   &Text12, &Text37, &Text38, &Text39, &Text51, &Text53};
     for (int c = 0; c <= 12 && c <= last; ++c) vertical[c]->setText(cell(c));
+    const auto row = static_cast<std::size_t>(std::max(GRID.row(), 0));
+    channel_.reset();
+    if (row < rowCentroids_.size() && rowCentroids_[row])
+      channel_.emplace(Text37.number(), *rowCentroids_[row]);
   } else {
     model::TextBox* horizontal[] = {&Text23, &Text24, &Text25, &Text26, &Text27, &Text28,
                                     &Text29, &Text30, &Text40, &Text41, &Text42};

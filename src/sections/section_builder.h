@@ -2,7 +2,10 @@
 // The section builder: a built-up section put together from profile rows picked in its grid,
 // plates and a spacing, with the options of the chosen arrangement.
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/form.h"
 #include "sections/section_pictures.h"
@@ -15,6 +18,9 @@ class Form46 final : public Form {
 
   // "Save": appends the computed section to a text model file of the picked analysis program.
   void save_out();
+
+  // The catalogue centroid distance e (cm) of each grid row, none for a row or table without it.
+  void setRowCentroids(std::vector<std::optional<double>> e) { rowCentroids_ = std::move(e); }
 
   // The larger of two numbers; the second when they are equal.
   static double max2(double first, double second) { return second >= first ? second : first; }
@@ -220,6 +226,10 @@ class Form46 final : public Form {
   void pickTarget();
   // The save dialog offers the last chosen name again while the builder stays loaded.
   std::string saveName_;
+  std::vector<std::optional<double>> rowCentroids_;
+  // The area and catalogue e of the channel last taken from the grid: e holds while the area
+  // field still shows that channel's area.
+  std::optional<std::pair<double, double>> channel_;
   void zoom();
   void exitBuilder();
 };

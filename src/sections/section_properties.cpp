@@ -64,12 +64,19 @@ void finish(SectionProperties& r) {
   r.ry = radius(r.Iy, r.A);
 }
 
+// An open rolled I inside a built-up section: the method's shape factors on its own elastic
+// moduli, worked out from its inertias so that no doubled modulus field can count it twice.
+double openIZx(double Ix, double h) { return 1.13 * divided(Ix, h / 2, "depth"); }
+double openIZy(double Iy, double b) { return 1.6 * divided(Iy, b / 2, "width"); }
+
 }  // namespace
 
-double channelCentroidOf(double F, double h, double b, double s, double t) {
-  if (const auto e = channelCentroid(F)) return *e;
-  // Any other channel, from its own shape; flanges of uniform thickness t.
-  h /= 10, b /= 10, s /= 10, t /= 10;
+double channelCentroidOf(const SectionInput& in) {
+  if (in.e) return *in.e;
+  // A channel table without its centroid column, or a channel typed in.
+  if (const auto e = channelCentroid(in.F)) return *e;
+  // Any other channel, from its own shape; flanges of uniform thickness t, no taper or fillets.
+  const double h = in.h / 10, b = in.b / 10, s = in.s / 10, t = in.t / 10;
   const double flanges = 2 * b * t, web = (h - 2 * t) * s;
   const double area = flanges + web;
   return area > 0 ? (flanges * b / 2 + web * s / 2) / area : 0;
@@ -98,7 +105,8 @@ SectionProperties iShapeProperties(const SectionInput& in) {
     if (in.boxPlate) {
       // The method's own lever arm and width: (b - s)/2 + tv/2, and one plate thickness in B.
       r.Iy += n * tv * bv * std::pow((b - s) / 2 + tv / 2, 2);
-      r.Sx = divided(r.Ix, bv / 2, "vertical plate height");
+      // The extreme fibre is on the cover plates unless the box plates stand out beyond them.
+      r.Sx = divided(r.Ix, maxi(r.D, bv) / 2, "depth");
       r.B = maxi(b + tv, bh);
     } else {
       r.Sx = divided(r.Ix, r.D / 2, "depth");
@@ -133,7 +141,16 @@ SectionProperties iShapeProperties(const SectionInput& in) {
   }
   r.Sy = divided(r.Iy, r.B / 2, "width");
   finish(r);
-  // The plastic moduli are the method's fixed shape factors, whatever the plates.
+  if (in.code == 1 && in.boxPlate) {
+    // Closed by the box plates, the section is no open I: its plastic moduli are the sum of its
+    // parts about the axes of symmetry. The box plates are taken inside the flange tips, flush
+    // with them: exact for plates between the flanges, on the safe side for taller ones.
+    const double n = in.onePlate ? 1 : 2;
+    r.Zx = openIZx(Ixp, h) + bh * th * (h + th) + n * tv * bv * bv / 4;
+    r.Zy = openIZy(Iyp, b) + 2 * th * bh * bh / 4 + n * tv * bv * (b - tv) / 2;
+    return r;
+  }
+  // Open I sections: the method's fixed shape factors, whatever the plates.
   r.Zx = 1.13 * r.Sx;
   r.Zy = 1.6 * r.Sy;
   return r;
@@ -144,7 +161,7 @@ SectionProperties secondProfileProperties(const SectionInput& in) {
   SectionProperties r;
   if (in.code == 6) {
     // The channels' webs face outwards, their centroids e inside the outer web faces.
-    const double e = channelCentroidOf(in.F, in.h, in.b, in.s, in.t);
+    const double e = channelCentroidOf(in);
     r.D = m.h + 2 * m.th;
     r.A = 2 * in.F + in.F2 + 2 * m.bh * m.th + 2 * m.bv * m.tv;
     r.Ix = 2 * in.Ixp + in.Ix2 + coverPlatesIx(m) + 2 * cube(m.bv) * m.tv / 12;
@@ -160,10 +177,10 @@ SectionProperties secondProfileProperties(const SectionInput& in) {
          2 * m.bv * cube(m.tv) + 2 * (m.h - m.t) * cube(m.s) + 2 * m.b2 * cube(m.t2)) /
         3;
     r.J = (in.join || m.th != 0 ? 150 * m.h / 180 : 1) * J0;
-    // The channels' Sx twice and the I's once, whichever of the two groups is on view.
-    r.Zx = 2 * in.Sx + in.Sx2 + m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
+    // The channels' Sx twice and the I once: its modulus fields hold twice its table values.
+    r.Zx = 2 * in.Sx + openIZx(in.Ix2, m.h) + m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
     // Each channel's area at its centroid, the I by its own modulus, the plates at their arms.
-    r.Zy = 2 * in.F * (m.c / 2 - e) + in.Sy2 +
+    r.Zy = 2 * in.F * (m.c / 2 - e) + openIZy(in.Iy2, m.b2) +
            2 * (m.th * m.bh * m.bh / 4 + m.tv * m.bv * (m.c / 2 + m.tv / 2));
     finish(r);
     return r;
@@ -219,8 +236,9 @@ SectionProperties boxProperties(const SectionInput& in) {
   r.Sx = divided(r.Ix, a / 2, "depth");
   r.Sy = divided(r.Iy, b / 2, "width");
   r.D = a, r.B = b;
-  r.Asx = 2 * a * s;
-  r.Asy = 2 * b * s;
+  // Shear along x is carried by the two walls of width b, along y by the two of depth a.
+  r.Asx = 2 * b * s;
+  r.Asy = 2 * a * s;
   r.J = divided(4 * sq((b - s) * (a - s)) * s, 2 * ((b - s) + (a - s)), "wall mid-line");
   r.Zx = b * a * a / 4 - (b - 2 * s) * sq(a / 2 - s);
   r.Zy = a * b * b / 4 - (a - 2 * s) * sq(b / 2 - s);
@@ -231,7 +249,7 @@ SectionProperties boxProperties(const SectionInput& in) {
 SectionProperties channelPairProperties(const SectionInput& in) {
   const Cm m(in);
   const bool backToBack = in.code == 8;
-  const double e = channelCentroidOf(in.F, in.h, in.b, in.s, in.t);
+  const double e = channelCentroidOf(in);
   SectionProperties r;
   r.A = 2 * in.F + 2 * m.bh * m.th + 2 * m.bv * m.tv;
   r.Ix = 2 * in.Ixp + coverPlatesIx(m) + 2 * cube(m.bv) * m.tv / 12;

@@ -3,6 +3,7 @@
 // must pass before they are computed. Plain functions, so that the builder and the tests share
 // them.
 
+#include <optional>
 #include <string>
 
 #include "foundations/footing_calc.h"
@@ -15,6 +16,7 @@ struct SectionInput {
   double th = 0, bh = 0, tv = 0, bv = 0;  // horizontal and vertical plates
   double h = 0, b = 0, s = 0, t = 0;      // the profile (the channel of arrangements 6, 8, 9)
   double F = 0, Ixp = 0, Iyp = 0;         // cm2, cm4 of one profile
+  std::optional<double> e;                // cm: the channel's catalogue centroid, when known
   double Sx = 0;                          // cm3 of the profile, as its field holds it
   double h2 = 0, b2 = 0, s2 = 0, t2 = 0;  // the second profile (arrangements 4 to 6)
   double F2 = 0, Ix2 = 0, Iy2 = 0;        // cm2, cm4 of the second profile
@@ -51,9 +53,10 @@ SectionProperties channelPairProperties(const SectionInput& in);
 // The arrangement of in.code; every result 0 for a code outside 1 to 9.
 SectionProperties sectionProperties(const SectionInput& in);
 
-// Distance (cm) of a channel's centroid from the back of its web: the tabulated one for a
-// tabulated area, otherwise worked out from the channel as two flanges and a web (mm).
-double channelCentroidOf(double F, double h, double b, double s, double t);
+// Distance (cm) of the input channel's centroid from the back of its web: its catalogue value
+// when the input carries one, else the tabulated one for a tabulated area, else worked out from
+// the channel as two flanges and a web.
+double channelCentroidOf(const SectionInput& in);
 
 // What the geometry check reads; lengths in mm.
 struct GeometryInput {

@@ -86,7 +86,7 @@ struct TableCase {
 
 const TableCase kTables[] = {
     {"ipe", 13, 19, "IPE"},   {"inp", 13, 22, "INP"},     {"ipb", 13, 25, "IPB"},
-    {"ipbi", 13, 25, "IPBi"}, {"navdani", 13, 34, "UNP"}, {"box", 6, 249, "a"},
+    {"ipbi", 13, 25, "IPBi"}, {"navdani", 14, 34, "UNP"}, {"box", 6, 249, "a"},
     {"CPE", 13, 19, "CPE"},   {"CPB", 13, 25, "CPB"},
 };
 
@@ -111,7 +111,7 @@ TEST_P(EveryTable, TitleRecordFirstThenCompleteNumericRecords) {
   }
   EXPECT_EQ(*text(rows[0][0]), tc.heading);
 
-  const bool profile = tc.fields == 13;
+  const bool profile = tc.fields >= 13;
   std::set<std::string> designations;
   for (std::size_t r = 1; r < rows.size(); ++r) {
     for (int i = 0; i < tc.fields; ++i) {
@@ -153,6 +153,10 @@ TEST_P(EveryTable, ColumnsHangTogether) {
     EXPECT_NEAR(at(11), at(9) / (h / 20), 0.01 * at(11));  // Sx = Ix / (h/2)
     if (std::string(tc.table) != "navdani") {
       EXPECT_NEAR(at(12), at(10) / (b / 20), 0.01 * at(12));  // Sy = Iy / (b/2)
+    } else {
+      // The centroid e (cm) lies between the web's middle and the middle of the flanges.
+      EXPECT_GT(at(13), s / 20);
+      EXPECT_LT(at(13), b / 20);
     }
   }
 }
@@ -217,9 +221,18 @@ const Figure kFigures[] = {
     {"ipbi", "300", {{1, 290}, {8, 112.53}, {9, 18260}, {10, 6310}}},
     // IPN 200: c = 11.3 + 0.14 (90/4 - 7.5/2 - 7.5) + 7.5 sqrt(1 + 0.14^2) = 20.448 -> 20.4.
     {"inp", "200", {{5, 7.5}, {6, 20.4}, {7, 159.2}, {8, 33.4}, {9, 2140}, {10, 117}}},
-    // UPN 80 with the area of the channel tables; d = 47 as printed.
-    {"navdani", "80", {{1, 80}, {2, 45}, {6, 16.5}, {7, 47}, {8, 11}, {9, 106}, {10, 19.4}}},
-    {"navdani", "200 UPE", {{1, 200}, {2, 80}, {5, 13}, {6, 24}, {7, 152}, {8, 29}, {9, 1909}}},
+    // UPN 80 with the area of the channel tables; d = 47 as printed; e as in DIN 1026-1.
+    {"navdani",
+     "80",
+     {{1, 80}, {2, 45}, {6, 16.5}, {7, 47}, {8, 11}, {9, 106}, {10, 19.4}, {13, 1.45}}},
+    {"navdani",
+     "200 UPE",
+     {{1, 200}, {2, 80}, {5, 13}, {6, 24}, {7, 152}, {8, 29}, {9, 1909}, {13, 2.56}}},
+    // Catalogue centroids of rows the older centroid table lacks.
+    {"navdani", "300", {{8, 58.8}, {13, 2.7}}},
+    {"navdani", "400", {{8, 91.5}, {13, 2.65}}},
+    {"navdani", "220 UPE", {{8, 33.9}, {13, 2.7}}},
+    {"navdani", "400 UPE", {{8, 91.9}, {13, 2.98}}},
     {"navdani", "50", {{1, 50}, {2, 38}, {6, 14.5}, {7, 21}, {8, 7.12}, {9, 26.4}}},
     // From IPE 200: F = 28.48 - 0.5 * 200 * 5.6 / 100 = 22.88; tees of 50 mm with their
     // centroid 9.70 mm from the outer face (flange 850 mm2, stem 232.4 mm2, fillets 61.8 mm2),

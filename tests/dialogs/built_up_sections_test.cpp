@@ -433,6 +433,35 @@ TEST_F(BuiltUpSections, ChannelsOfAnotherDepthThanTheIKeepCalculateOff) {
   EXPECT_FALSE(b.command3.enabled());
 }
 
+// UNP 300 back to back and joined. With its row's catalogue e = 2.70 cm:
+// Iy = 2*495 + 2*58.8*2.7^2 = 1847.3. A table without that column, or an area that is no longer
+// the row's, leaves the flange-and-web shape: e = (2*10*1.6*5 + 26.8*1*0.5) / 58.8 = 2.949, so
+// Iy = 990 + 117.6*8.6965 = 2012.71, and with F = 60: 990 + 120*8.6965 = 2033.58.
+TEST_F(BuiltUpSections, TheChannelCentroidComesWithItsRow) {
+  Form46& b = builder();
+  auto Iy = [&](const char* area) {
+    b.Text37.setText(area);
+    click(b.command2);
+    click(b.command3);
+    return b.Text20.text();
+  };
+  // A table of 13 columns, as an older database has it.
+  tables["navdani"] = {
+      13, {profile("300", {300, 100, 10, 16, 16, 34, 232, 58.8, 8030, 495, 535, 67.8, 2.7})}};
+  click(arrangement(8));
+  click(program.form45().Command4);
+  pickRow();
+  click(b.Check2);
+  EXPECT_EQ(Iy("58.8"), "2012.71");
+  tables["navdani"].first = 14;
+  program.form45().uu();
+  pickRow();
+  EXPECT_EQ(Iy("58.8"), "1847.3");
+  EXPECT_EQ(Iy("60"), "2033.58");
+  EXPECT_EQ(Iy("58.8"), "1847.3");
+  EXPECT_EQ(b.GRID.cols(), 13);
+}
+
 TEST_F(BuiltUpSections, SaveRefusesASectionWhoseDataChangedSinceCalculate) {
   Form46& b = builder();
   click(arrangement(1));

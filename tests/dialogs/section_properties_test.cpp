@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,15 +54,18 @@ std::vector<PropertyCase> propertyCases() {
        with(base(1), [](SectionInput& i) { i.onePlate = true; }),
        {"56.8", "4921.07", "388.68", "447.37", "64.78", "9.31", "2.62", "36.67", "24.8", "18.69",
         "22", "12", "505.53", "103.65"}},
-      // Sx over bv/2, lever arm (b - s)/2 + tv/2 for Iy.
+      // Lever arm (b - s)/2 + tv/2 for Iy; Sx over D/2 = 11, the cover plates standing out
+      // beyond the box plates. Closed, Z is summed from the parts: Zx = 1.13*2000/10 + 12*1*21 +
+      // 2*0.8*18^2/4 = 226 + 252 + 129.6; Zy = 1.6*100/5 + 2*1*12^2/4 + 2*0.8*18*(10 - 0.8)/2
+      // = 32 + 72 + 132.48.
       {"plates at the flange tips",
        with(base(1),
             [](SectionInput& i) {
               i.boxPlate = true;
               i.bv = 180;
             }),
-       {"72.8", "5425.6", "1138.62", "602.84", "189.77", "8.63", "3.95", "36.67", "40.8", "22.11",
-        "22", "12", "681.21", "303.63"}},
+       {"72.8", "5425.6", "1138.62", "493.24", "189.77", "8.63", "3.95", "36.67", "40.8", "22.11",
+        "22", "12", "607.6", "236.48"}},
       // F = 2*10*1 + 18*0.6 = 30.8 replaces the field's 20.
       {"user data",
        with(base(1), [](SectionInput& i) { i.userData = true; }),
@@ -191,7 +195,10 @@ std::vector<PropertyCase> moreCases() {
             }),
        {"163.6", "13452.8", "21359.54", "1681.6", "1067.98", "9.07", "11.43", "116.27", "41.33",
         "8402.4", "22", "40", "1372.4", "1708.32"}},
-      // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + tv, one plate only.
+      // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + tv, one plate only. The I counts once:
+      // Zx = 2*191 + 1.13*1943/10 + 1*12*21 + 0.8*15^2/2 = 382 + 219.559 + 252 + 90;
+      // Zy = 2*32.2*(12.5 - 2.01) + 1.6*142.4/5 + 2*(12^2/4 + 0.8*15*12.9)
+      //    = 675.556 + 45.568 + 381.6.
       {"I between channels, joined",
        with(between(250),
             [](SectionInput& i) {
@@ -199,20 +206,21 @@ std::vector<PropertyCase> moreCases() {
               i.th = 10, i.bh = 120, i.tv = 8, i.bv = 150;
             }),
        {"140.88", "8861", "11808.1", "805.55", "915.36", "7.93", "9.16", "48.75", "58.13", "686.86",
-        "22", "25.8", "1112.6", "1114.1"}},
-      // Zy = 2*32.2*(15 - 2.01) + 56.94.
+        "22", "25.8", "943.56", "1102.72"}},
+      // Zx = 2*191 + 219.559; Zy = 2*32.2*(15 - 2.01) + 45.568.
       {"I between channels, bare",
        between(300),
        {"92.88", "5763", "11305.26", "576.3", "753.68", "7.88", "11.03", "28.75", "37.97", "28.09",
-        "20", "30", "770.6", "893.5"}},
+        "20", "30", "601.56", "882.12"}},
+      // Asx = 2*10*1 over the walls of width b, Asy = 2*20*1 over those of depth a.
       {"box from its dimensions",
        box(true),
-       {"56", "2778.67", "898.67", "277.87", "179.73", "7.04", "4.01", "40", "20", "2088.64", "20",
+       {"56", "2778.67", "898.67", "277.87", "179.73", "7.04", "4.01", "20", "40", "2088.64", "20",
         "10", "352", "212"}},
       // The table's A, Ix and Iy; everything else from a, b and s.
       {"box from the table",
        box(false),
-       {"55", "2700", "880", "270", "176", "7.01", "4", "40", "20", "2088.64", "20", "10", "352",
+       {"55", "2700", "880", "270", "176", "7.01", "4", "20", "40", "2088.64", "20", "10", "352",
         "212"}},
       {"channels back to back",
        pair(8),
@@ -272,13 +280,103 @@ TEST(SectionProperties, WorkedArrangementsFourToNine) {
   }
 }
 
-TEST(SectionProperties, ChannelCentroidFromTableElseFromShape) {
-  EXPECT_EQ(channelCentroidOf(29, 200, 80, 6, 11), 2.56);
-  EXPECT_EQ(channelCentroidOf(6.46, 0, 0, 0, 0), 0.91);
-  // UPE 220 (h 220, b 85, s 6.5, t 12) has no row: 2*8.5*1.2 at 4.25 and 19.6*0.65 at 0.325.
-  EXPECT_NEAR(channelCentroidOf(33.9, 220, 85, 6.5, 12), (20.4 * 4.25 + 12.74 * 0.325) / 33.14,
-              1e-12);
-  EXPECT_EQ(channelCentroidOf(29.5, 0, 0, 0, 0), 0);
+SectionInput channel(double F, double h, double b, double s, double t,
+                     std::optional<double> e = std::nullopt) {
+  SectionInput in;
+  in.F = F, in.h = h, in.b = b, in.s = s, in.t = t, in.e = e;
+  return in;
+}
+
+TEST(SectionProperties, ChannelCentroidFromTheRowElseTableElseShape) {
+  // The row's catalogue value first, whatever the area.
+  EXPECT_EQ(channelCentroidOf(channel(33.9, 220, 85, 6.5, 12, 2.7)), 2.7);
+  EXPECT_EQ(channelCentroidOf(channel(29, 200, 80, 6, 11, 2.5)), 2.5);
+  EXPECT_EQ(channelCentroidOf(channel(29, 200, 80, 6, 11)), 2.56);
+  EXPECT_EQ(channelCentroidOf(channel(6.46, 0, 0, 0, 0)), 0.91);
+  // UPE 220 (h 220, b 85, s 6.5, t 12) without its row: 2*8.5*1.2 at 4.25 and 19.6*0.65 at 0.325.
+  EXPECT_NEAR(channelCentroidOf(channel(33.9, 220, 85, 6.5, 12)),
+              (20.4 * 4.25 + 12.74 * 0.325) / 33.14, 1e-12);
+  EXPECT_EQ(channelCentroidOf(channel(29.5, 0, 0, 0, 0)), 0);
+}
+
+// Built-up sections set beside an independent finite-element analysis, worked by hand.
+struct FigureCase {
+  const char* name;
+  SectionInput in;
+  double SectionProperties::*field;
+  const char* shown;
+};
+
+// Two UNP 300 (h 300, b 100, s 10, t 16 mm, F 58.8, Ix 8030, Iy 495, Sx 535) with the catalogue
+// e = 2.70 cm of their row, joined: webs back to back (c = 0) or toes touching (c = 2b).
+SectionInput unp300(int code, double c) {
+  SectionInput in = channel(58.8, 300, 100, 10, 16, 2.7);
+  in.code = code;
+  in.Ixp = 8030, in.Iyp = 495, in.Sx = 535;
+  in.c = c;
+  in.join = true;
+  return in;
+}
+
+// IPE 300 (h 300, b 150, s 7.1, t 10.7 mm, F 53.81, Ix 8356, Iy 603.8) with cover plates
+// 12 x 150 and box plates 8 x 278.6 mm between the flanges.
+SectionInput closedIpe300() {
+  SectionInput in;
+  in.code = 1;
+  in.h = 300, in.b = 150, in.s = 7.1, in.t = 10.7;
+  in.F = 53.81, in.Ixp = 8356, in.Iyp = 603.8;
+  in.th = 12, in.bh = 150, in.tv = 8, in.bv = 278.6;
+  in.boxPlate = true;
+  return in;
+}
+
+// UNP 200 | IPE 200 | UNP 200 joined (c = 100 + 2*75 mm), cover plates 10 x 250 mm.
+SectionInput coveredBetween() {
+  SectionInput in = between(250);
+  in.join = true;
+  in.th = 10, in.bh = 250;
+  return in;
+}
+
+// RHS 200 x 100 x 10 with its table values F 54.9, Ix 2664, Iy 869.
+SectionInput rhs200x100x10() {
+  SectionInput in;
+  in.code = 7;
+  in.aB = 200, in.bB = 100, in.sB = 10;
+  in.FB = 54.9, in.IxB = 2664, in.IyB = 869;
+  return in;
+}
+
+TEST(SectionProperties, FiguresCheckedAgainstAnIndependentAnalysis) {
+  using P = SectionProperties;
+  const FigureCase cases[] = {
+      // Iy = 2*495 + 2*58.8*2.7^2 = 990 + 857.304; Sy over W/2 = 10; Zy = 2*58.8*2.7.
+      {"UNP 300 back to back", unp300(8, 0), &P::Iy, "1847.3"},
+      {"UNP 300 back to back", unp300(8, 0), &P::Sy, "184.73"},
+      {"UNP 300 back to back", unp300(8, 0), &P::Zy, "317.52"},
+      // Iy = 990 + 117.6*(10 - 2.7)^2 = 990 + 6266.904.
+      {"UNP 300 toe to toe", unp300(9, 200), &P::Iy, "7256.9"},
+      // A = 53.81 + 2*15*1.2 + 2*27.86*0.8; Ix = 8356 + 2*15*1.2^3/12 + 36*15.6^2
+      // + 2*27.86^3*0.8/12 = 8356 + 4.32 + 8760.96 + 2883.248; Sx over D/2 = 32.4/2.
+      {"IPE 300 closed", closedIpe300(), &P::A, "134.39"},
+      {"IPE 300 closed", closedIpe300(), &P::Ix, "20004.53"},
+      {"IPE 300 closed", closedIpe300(), &P::Sx, "1234.85"},
+      // Zx = 1.13*8356/15 + 15*1.2*31.2 + 2*0.8*27.86^2/4 = 629.485 + 561.6 + 310.472.
+      {"IPE 300 closed", closedIpe300(), &P::Zx, "1501.56"},
+      // Zy = 1.6*603.8/7.5 + 2*1.2*15^2/4 + 2*0.8*27.86*(15 - 0.8)/2 = 128.811 + 135 + 316.49.
+      {"IPE 300 closed", closedIpe300(), &P::Zy, "580.3"},
+      // Zx = 2*191 + 1.13*1943/10 + 1*25*21 = 382 + 219.559 + 525.
+      {"IPE 200 between UNP 200", coveredBetween(), &P::Zx, "1126.56"},
+      // Zy = 2*32.2*(12.5 - 2.01) + 1.6*142.4/5 + 2*1*25^2/4 = 675.556 + 45.568 + 312.5.
+      {"IPE 200 between UNP 200", coveredBetween(), &P::Zy, "1033.62"},
+      {"RHS 200 x 100 x 10", rhs200x100x10(), &P::Asx, "20"},
+      {"RHS 200 x 100 x 10", rhs200x100x10(), &P::Asy, "40"},
+  };
+  for (const FigureCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    const SectionProperties r = sectionProperties(k.in);
+    EXPECT_EQ(model::str(model::roundHalfEven(r.*k.field, 2)), k.shown);
+  }
 }
 
 TEST(SectionProperties, ZeroDivisorsOfTheOtherArrangementsStop) {
