@@ -125,7 +125,8 @@ SectionProperties iShapeProperties(const SectionInput& in) {
     r.Iy =
         m * Iyp + 2 * F * std::pow(c / 2, 2) + 2 * th * std::pow(bh, 3) / 12 + sidePlatesIy(cm, xv);
     if (in.boxPlate) {
-      r.Sx = divided(r.Ix, bv / 2, "vertical plate height");
+      // As for one profile: the extreme fibre is the farther of the cover and the box plates.
+      r.Sx = divided(r.Ix, maxi(r.D, bv) / 2, "depth");
       r.B = maxi(b + c + 2 * tv, bh);
     } else {
       r.Sx = divided(r.Ix, r.D / 2, "depth");
@@ -196,8 +197,7 @@ SectionProperties secondProfileProperties(const SectionInput& in) {
   r.Ix = 2 * in.Ixp + in.Iy2 + coverPlatesIx(m) + 2 * cube(m.bv) * m.tv / 12;
   r.Iy = 2 * in.Iyp + 2 * in.F * sq((m.h2 + m.s) / 2) + in.Ix2 + 2 * m.th * cube(m.bh) / 12 +
          sidePlatesIy(m, xv);
-  r.Sx = in.boxPlate ? divided(r.Ix, m.bv / 2, "vertical plate height")
-                     : divided(r.Ix, r.D / 2, "depth");
+  r.Sx = divided(r.Ix, (in.boxPlate ? maxi(r.D, m.bv) : r.D) / 2, "depth");
   const double outer = m.h2 + (m.b - m.s) + 2 * (m.s + m.tv);
   if (covered) {
     r.B = maxi(outer, m.bh);

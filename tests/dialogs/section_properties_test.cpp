@@ -83,8 +83,9 @@ std::vector<PropertyCase> propertyCases() {
               i.boxPlate = true;
               i.bv = 180;
             }),
-       {"92.8", "7425.6", "21651.85", "825.07", "1040.95", "8.95", "15.27", "53.33", "52.8",
-        "4510.4", "22", "41.6", "932.33", "1665.53"}},
+       // Sx over D/2 = 11: the cover plates stand out beyond the 18 cm box plates.
+       {"92.8", "7425.6", "21651.85", "675.05", "1040.95", "8.95", "15.27", "53.33", "52.8",
+        "4510.4", "22", "41.6", "762.81", "1665.53"}},
       {"two profiles, no horizontal plate",
        with(base(2),
             [](SectionInput& i) {
@@ -176,24 +177,25 @@ std::vector<PropertyCase> moreCases() {
        tied(4),
        {"83.6", "4626.13", "7720.97", "462.61", "539.93", "7.44", "9.61", "50.8", "41.33", "29.35",
         "20", "28.6", "430", "788"}},
-      // xv = (18 + 0.6 + 10 + 0.8)/2 = 14.7; Sx over bv/2 = 8; B adds 2 tv.
+      // xv = (18 + 0.6 + 10 + 0.8)/2 = 14.7; Sx over D/2 = 10, the profiles' flanges beyond the
+      // 16 cm box plates; B adds 2 tv.
       {"tied, plates at the flange tips",
        with(tied(4), [](SectionInput& i) { i.boxPlate = true; }),
-       {"83.6", "4626.13", "10692.87", "578.27", "708.14", "7.44", "11.31", "50.8", "41.33",
+       {"83.6", "4626.13", "10692.87", "462.61", "708.14", "7.44", "11.31", "50.8", "41.33",
         "29.35", "20", "30.2", "430", "908.32"}},
       // W counts 2 tv even by the webs; J takes 150 h / 20 = 150 unasked.
       {"tied, cover plates",
        tied(5),
        {"107.6", "7274.13", "8008.97", "661.28", "530.4", "8.22", "8.63", "69.23", "41.33",
         "5602.4", "22", "30.2", "784.4", "860"}},
-      // A cover plate wider than W = 30.2 sets B and Sy.
+      // A cover plate wider than W = 30.2 sets B and Sy; Sx over D/2 = 11.
       {"tied, wide cover plates at the tips",
        with(tied(5),
             [](SectionInput& i) {
               i.boxPlate = true;
               i.bh = 400;
             }),
-       {"163.6", "13452.8", "21359.54", "1681.6", "1067.98", "9.07", "11.43", "116.27", "41.33",
+       {"163.6", "13452.8", "21359.54", "1222.98", "1067.98", "9.07", "11.43", "116.27", "41.33",
         "8402.4", "22", "40", "1372.4", "1708.32"}},
       // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + tv, one plate only. The I counts once:
       // Zx = 2*191 + 1.13*1943/10 + 1*12*21 + 0.8*15^2/2 = 382 + 219.559 + 252 + 90;
@@ -382,7 +384,7 @@ TEST(SectionProperties, FiguresCheckedAgainstAnIndependentAnalysis) {
 TEST(SectionProperties, ZeroDivisorsOfTheOtherArrangementsStop) {
   SectionInput noPlates = tied(4);
   noPlates.boxPlate = true;
-  noPlates.bv = 0;
+  noPlates.bv = noPlates.h = 0;
   SectionInput flatBox = box(true);
   flatBox.bB = 0;
   SectionInput noWidth = pair(9);
@@ -403,7 +405,7 @@ TEST(SectionProperties, ZeroDivisorStopsWithMessage) {
   EXPECT_THROW(iShapeProperties(none), model::HandlerStop);
   SectionInput box = base(2);
   box.boxPlate = true;
-  box.bv = 0;
+  box.bv = box.h = box.th = 0;
   EXPECT_THROW(iShapeProperties(box), model::HandlerStop);
 }
 
