@@ -54,6 +54,14 @@ Form32::Form32(Program& program)
                .results = {&Text3},
                .positive = {&Text2, &Text4},
                .inputs = {&Text1, &Text2, &Text4, &Text20}});
+
+  // The designs other dialogs hand back go with the forces and the beam they were made for.
+  handedBack({.sources = {&Text8}, .results = {&Text12, &Text13, &Text14}, .states = {&Command7}});
+  handedBack({.sources = {&Text1}, .results = {&Text9, &Text10, &Text11}});
+  handedBack({.sources = {&Text8, &Text12, &Text13, &Text2, &Text4, &Text22, &Text17, &Text18},
+              .results = {&Text21},
+              .states = {&Command6}});
+  handedBack({.sources = {&Text6, &Text8, &Text21, &Text2, &Text4, &Text18}, .results = {&Text19}});
 }
 
 void Form32::webThickness() {

@@ -96,6 +96,17 @@ Form27::Form27(Program& program)
                .states = {&Command6, &Command5, &Command10},
                .positive = {&Text2, &Text4},
                .inputs = {&Text6, &Text5, &Text4, &Text2, &Text7, &Check1, &Check2}});
+
+  // The designs other dialogs hand back go with the forces and the beam they were made for.
+  handedBack({.sources = {&Text8, &Text2},
+              .results = {&Text12, &Text13, &Text14, &Text21, &Text24, &Text25},
+              .states = {&Command7}});
+  handedBack({.sources = {&Text1, &Text28}, .results = {&Text9, &Text10, &Text11}});
+  handedBack(
+      {.sources = {&Text8, &Text21, &Text18, &Text12, &Text13, &Text17, &Text4, &Text29, &Text2},
+       .results = {&Text22}});
+  handedBack(
+      {.sources = {&Text16, &Text31, &Text2, &Text17, &Text4, &Text18}, .results = {&Text19}});
 }
 
 model::Props Form27::stepAt(int row, const char* text) {

@@ -330,20 +330,23 @@ void Form24::refreshEdgeDistance() {
 }
 
 // The block-shear check gets the force, the plate and the bolts, with the hole and spacings of
-// this diameter; the spacings overwrite what its own hole-diameter handler suggests.
+// this diameter; the spacings overwrite what its own hole-diameter handler suggests. While it
+// stays open it follows them; it keeps no results once this check closes.
 void Form24::blockShear() {
   Form65& f = app().form65();
   f.show();
-  const double d = Combo1.number();
-  f.Text2.setNumber(Text6.number());
-  f.Text12.setNumber(Text4.number());
-  f.Text3.setNumber(Text8.number());
-  f.Text5.setNumber(holeForBolt(d));
-  f.Text6.setNumber(0.3 * d);
-  f.Text13.setNumber(0.3 * d);
-  f.Text7.setNumber(0.15 * d);
-  f.Text8.setNumber(0.15 * d);
-  f.Text10.setNumber(Text13.number());
+  const auto number = [](auto read) { return [read] { return model::str(read()); }; };
+  app().handOver(*this, f,
+                 {{&f.Text2, number([this] { return Text6.number(); })},
+                  {&f.Text12, number([this] { return Text4.number(); })},
+                  {&f.Text3, number([this] { return Text8.number(); })},
+                  {&f.Text5, number([this] { return holeForBolt(Combo1.number()); })},
+                  {&f.Text6, number([this] { return 0.3 * Combo1.number(); })},
+                  {&f.Text13, number([this] { return 0.3 * Combo1.number(); })},
+                  {&f.Text7, number([this] { return 0.15 * Combo1.number(); })},
+                  {&f.Text8, number([this] { return 0.15 * Combo1.number(); })},
+                  {&f.Text10, number([this] { return Text13.number(); })}},
+                 model::Application::AtClose::EmptyResults);
 }
 
 // The base plate keeps the user; a brace calculator or the forces sheet gets the chooser back;

@@ -174,8 +174,14 @@ Form68::Form68(Program& program)
     inputChanged();
   };
   Check1.onClick = [this] { inputChanged(); };
-  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text8, &Text9, &Text7})
+  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text7})
     t->onChange = [this] { inputChanged(); };
+  // The amplification was worked out from hw and lw: another wall takes the shear as given.
+  for (model::TextBox* t : {&Text8, &Text9})
+    t->onChange = [this] {
+      inputChanged();
+      dropAmplification();
+    };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { amplify(); };
   Command3.onClick = [this] { app().form72().show(); };
@@ -191,6 +197,7 @@ Form68::Form68(Program& program)
   // the wall goes back to it rather than put the menu over it.
   onUnload = [this] {
     givenShear_.reset();
+    givenText_.clear();
     writtenDb_.clear();
     if (!backToOpener()) app().form76().show();
   };
@@ -276,6 +283,7 @@ double Form68::shearToAmplify() {
 
 void Form68::writeAmplifiedShear(double given, double factor) {
   const std::string text = given == 0 ? std::string() : model::str(factor * given);
+  if (!givenShear_) givenText_ = Text5.text();
   writingShear_ = true;
   Text5.setText(text);
   writingShear_ = false;
@@ -283,6 +291,14 @@ void Form68::writeAmplifiedShear(double given, double factor) {
     givenShear_.reset();
   else
     givenShear_ = given;
+}
+
+void Form68::dropAmplification() {
+  if (!givenShear_) return;
+  givenShear_.reset();
+  writingShear_ = true;
+  Text5.setText(givenText_);
+  writingShear_ = false;
 }
 
 }  // namespace drenmak

@@ -90,10 +90,14 @@ class Form68 final : public Form {
   void calculate();
   void amplify();
   void inputChanged();
+  // Text5 back to the shear as the user gave it, while it shows an amplified one.
+  void dropAmplification();
 
   // The shear the user gave before the last amplification, while Text5 shows the amplified
   // value; any other change of Text5 forgets it.
   std::optional<double> givenShear_;
+  // That shear's text as it stood before the first amplification.
+  std::string givenText_;
   bool writingShear_ = false;
   // The bar diameter the last design wrote, until an input changes.
   std::string writtenDb_;

@@ -188,6 +188,7 @@ void Form53::importanceChanged() {
 
 void Form53::clearResults() {
   for (model::TextBox* t : {&Text3, &Text10, &Text11, &Text12}) t->setText("");
+  Command2.setEnabled(false);
 }
 
 void Form53::heightChanged() {
@@ -246,12 +247,15 @@ void Form53::calculate() {
   Text10.setRounded(r.P, 2);
   Text11.setRounded(r.Pi, 2);
   Text12.setRounded(r.Pt, 2);
+  Command2.setEnabled(true);
 }
 
+// The post follows the final pressure while it stays open, and closes with this dialog.
 void Form53::handToWallPost() {
   Form58& post = app().form58();
   post.show();
-  post.Text5.setNumber(Text12.number());
+  app().handOver(*this, post, {{&post.Text5, [this] { return model::str(Text12.number()); }}},
+                 model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

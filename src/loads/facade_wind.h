@@ -53,7 +53,9 @@ class Form53 final : public Form {
   model::TextBox Text10{*this, "Text10", output(0)};
   model::TextBox Text11{*this, "Text11", output(1)};
   model::TextBox Text12{*this, "Text12", output(2, true)};
-  model::CommandButton Command2{*this, "Command2", kL.wideButton(3, "Zx Cal").inside(Frame3)};
+  // Hands Pt on: only while there is one.
+  model::CommandButton Command2{*this, "Command2",
+                                kL.wideButton(3, "Zx Cal").inside(Frame3).disabled()};
   model::PictureBox Picture2{*this, "Picture2", buildingPicture()};
 
   // 0 Iw, 1 q, 2 Z, 3 Ct, 4 Cg, 5 Cp, 6 Cd, 7 Ce, 8 Cpi, 9 Cgi, 10 P, 11 Pi, 12 Pt.

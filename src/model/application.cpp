@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/control.h"
+#include "model/controls.h"
 
 namespace model {
 
@@ -107,6 +108,63 @@ std::string Application::inputBox(const std::string& prompt, const std::string& 
                                   const std::string& defaultText) {
   if (ended_) throw RunEnded();
   return platform_.inputBox(prompt, title.empty() ? kTitle : title, defaultText);
+}
+
+// ---- hand-overs
+
+bool Application::HandOver::alive() const {
+  return from->isLoaded() && from->loads() == fromLoads && to->isLoaded() && to->loads() == toLoads;
+}
+
+void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose) {
+  std::erase_if(handOvers_,
+                [&](const HandOver& h) { return !h.alive() || (h.from == &from && h.to == &to); });
+  from.touch();
+  to.touch();
+  HandOver h{&from, from.loads(), &to, to.loads(), std::move(values), {}, atClose};
+  for (const Handed& v : h.values) {
+    v.target->setText(v.text());
+    h.written.push_back(v.target->text());
+  }
+  handOvers_.push_back(std::move(h));
+}
+
+void Application::handOverSourceChanged(Dialog& d) {
+  if (handingOver_ || handOvers_.empty()) return;
+  handingOver_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{handingOver_};
+  for (std::size_t i = 0; i < handOvers_.size(); ++i) {
+    if (handOvers_[i].from != &d || !handOvers_[i].alive()) continue;
+    for (std::size_t k = 0; k < handOvers_[i].values.size(); ++k) {
+      HandOver& h = handOvers_[i];
+      const std::string text = h.values[k].text();
+      TextBox* target = h.values[k].target;
+      if (text == h.written[k]) continue;
+      // Already there (written by the receiver's own handlers), or typed over: left alone.
+      const std::string shown = target->text();
+      const bool typedOver = shown != h.written[k] && shown != text;
+      if (typedOver) continue;
+      h.written[k] = text;
+      target->setText(text);
+    }
+  }
+}
+
+void Application::handOverSourceClosed(Dialog& d) {
+  std::vector<HandOver> closed;
+  for (HandOver& h : handOvers_)
+    if (h.from == &d && h.to->isLoaded() && h.to->loads() == h.toLoads) closed.push_back(h);
+  std::erase_if(handOvers_, [&](const HandOver& h) { return h.from == &d || h.to == &d; });
+  for (const HandOver& h : closed) {
+    if (h.atClose == AtClose::Close) {
+      h.to->unload();
+    } else {
+      for (const Calculation& c : h.to->calculations()) h.to->emptyResults(c);
+    }
+  }
 }
 
 }  // namespace model

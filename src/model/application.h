@@ -14,6 +14,7 @@
 namespace model {
 
 class Control;
+class TextBox;
 
 // The front-end mirrors the model through this.
 class Observer {
@@ -76,6 +77,20 @@ class Application {
   // Errors that are faults of the program itself (not of the input), counted for the monkey run.
   int internalErrors() const { return internalErrors_; }
 
+  // A value handed into an input of another dialog, as the text to write.
+  struct Handed {
+    TextBox* target;
+    std::function<std::string()> text;
+  };
+  // When the dialog that handed the values closes: the receiver closes with it, or only its
+  // results are emptied.
+  enum class AtClose { Close, EmptyResults };
+  // Values `from` hands to `to`, which stays open beside it: written now and, while both are
+  // still the openings they were, written again whenever a field of `from` changes and a value
+  // with it (a field typed over since is left alone), so that the results of `to`, which read
+  // them, empty with their source. A later hand-over from `from` to `to` replaces this one.
+  void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
+
   void setObserver(Observer* o) { observer_ = o; }
   Observer* observer() const { return observer_; }
 
@@ -86,8 +101,12 @@ class Application {
 
  private:
   friend class Dialog;
+  friend class Control;
   void add(Dialog* d);
   void dialogGone(Dialog& d);
+  // A field of `d` changed; `d` is closing.
+  void handOverSourceChanged(Dialog& d);
+  void handOverSourceClosed(Dialog& d);
   bool anyShown() const;
   bool actOnce(const std::function<void()>& action);
 
@@ -100,6 +119,18 @@ class Application {
   int internalErrors_ = 0;
   long actions_ = 0;
   Observer* observer_ = nullptr;
+  struct HandOver {
+    Dialog* from;
+    long fromLoads;
+    Dialog* to;
+    long toLoads;
+    std::vector<Handed> values;
+    std::vector<std::string> written;
+    AtClose atClose;
+    bool alive() const;
+  };
+  std::vector<HandOver> handOvers_;
+  bool handingOver_ = false;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

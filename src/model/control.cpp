@@ -68,7 +68,10 @@ Props& Control::state() {
 void Control::changed(Prop p) {
   if (!owner_.isLoaded()) return;
   if (Observer* o = application().observer()) o->controlChanged(*this, p);
-  if (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex) owner_.inputChanged(*this);
+  if (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex) {
+    owner_.inputChanged(*this);
+    application().handOverSourceChanged(owner_);
+  }
 }
 
 void Control::fire(const Handler& h) {

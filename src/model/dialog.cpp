@@ -108,7 +108,9 @@ void Dialog::finishUnload(bool continueModal) {
   focused_ = nullptr;
   if (Observer* o = app_.observer()) o->dialogUnloaded(*this);
   if (!continueModal) afterModal_ = nullptr;
-  if (!app_.ended()) app_.dialogGone(*this);
+  if (app_.ended()) return;
+  app_.dialogGone(*this);
+  app_.handOverSourceClosed(*this);
 }
 
 std::string Dialog::caption() {
@@ -320,15 +322,82 @@ void Dialog::emptyResults(const Calculation& calc) {
   }
 }
 
+void Dialog::handedBack(HandedBack h) { handedBacks_.push_back(std::move(h)); }
+
+void Dialog::emptyHandedBack(const HandedBack& h) {
+  Calculation c;
+  c.results = h.results;
+  c.states = h.states;
+  emptyResults(c);
+}
+
 void Dialog::inputChanged(Control& c) {
-  if (loading_ || state_ == State::NotLoaded || calculations_.empty()) return;
+  if (loading_ || state_ == State::NotLoaded) return;
+  // While a calculation runs, its own writes are judged when it ends.
+  if (computing_.empty())
+    for (const HandedBack& h : handedBacks_)
+      if (contains(h.sources, &c)) emptyHandedBack(h);
   for (const Calculation& calc : calculations_) {
     if (contains(computing_, &calc)) continue;
     if (isInputOf(c, calc)) emptyResults(calc);
   }
 }
 
+namespace {
+
+std::string valueText(Control* c) {
+  switch (c->kind()) {
+    case Kind::TextBox:
+      return static_cast<TextBox*>(c)->text();
+    case Kind::ComboBox:
+      return static_cast<ComboBox*>(c)->text();
+    case Kind::CheckBox:
+      return std::to_string(static_cast<CheckBox*>(c)->value());
+    case Kind::OptionButton:
+      return std::to_string(static_cast<OptionButton*>(c)->value());
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> Dialog::handedBackSources() {
+  std::vector<std::vector<std::string>> values;
+  for (const HandedBack& h : handedBacks_) {
+    values.emplace_back();
+    for (Control* c : h.sources) values.back().push_back(valueText(c));
+  }
+  return values;
+}
+
+void Dialog::emptyHandedBackChangedSince(const std::vector<std::vector<std::string>>& before) {
+  if (state_ == State::NotLoaded) return;
+  for (std::size_t i = 0; i < handedBacks_.size(); ++i)
+    for (std::size_t k = 0; k < handedBacks_[i].sources.size(); ++k)
+      if (valueText(handedBacks_[i].sources[k]) != before[i][k]) {
+        emptyHandedBack(handedBacks_[i]);
+        break;
+      }
+}
+
+// What was handed back for a source the calculation empties and writes again goes only when the
+// source ends up other than it was.
 void Dialog::compute(const Calculation& calc, const std::function<void()>& handler) {
+  if (!computing_.empty() || handedBacks_.empty()) return computeNow(calc, handler);
+  const std::vector<std::vector<std::string>> before = handedBackSources();
+  try {
+    computeNow(calc, handler);
+  } catch (const RunEnded&) {
+    throw;
+  } catch (...) {
+    emptyHandedBackChangedSince(before);
+    throw;
+  }
+  emptyHandedBackChangedSince(before);
+}
+
+void Dialog::computeNow(const Calculation& calc, const std::function<void()>& handler) {
   computing_.push_back(&calc);
   struct Pop {
     std::vector<const Calculation*>& v;

@@ -41,6 +41,16 @@ struct Calculation {
   std::string refusal;
 };
 
+// Results other dialogs hand back into this one for some of its fields (a bolt design for the
+// force it was made for): a change of one of those fields empties them and puts the buttons
+// that need them back to their design state. A calculation of this dialog that writes a source
+// again empties them only when the source ends up other than it was.
+struct HandedBack {
+  std::vector<Control*> sources;
+  std::vector<Control*> results;
+  std::vector<Control*> states;
+};
+
 struct DialogDesign {
   std::string caption;
   int width = 4800, height = 3600;  // client area, twips
@@ -124,6 +134,9 @@ class Dialog {
   void calculation(Calculation c);
   const std::vector<Calculation>& calculations() const { return calculations_; }
   bool isResult(const Control& c) const;
+  // Results handed back by other dialogs, declared once by the constructor.
+  void handedBack(HandedBack h);
+  const std::vector<HandedBack>& handedBacks() const { return handedBacks_; }
   // Whether a change of `c` empties the results of `calc`.
   bool isInputOf(const Control& c, const Calculation& calc) const;
   // Back to design: what a change of an input does to the calculation's results.
@@ -146,6 +159,10 @@ class Dialog {
   // The press of a calculation's button: empties, checks the positive inputs, computes.
   void compute(const Calculation& calc, const std::function<void()>& handler);
   const Calculation* calculationOf(const Control& button) const;
+  void emptyHandedBack(const HandedBack& h);
+  std::vector<std::vector<std::string>> handedBackSources();
+  void emptyHandedBackChangedSince(const std::vector<std::vector<std::string>>& before);
+  void computeNow(const Calculation& calc, const std::function<void()>& handler);
   // The dialog's input-error message was shown while one of its calculations ran.
   bool refused_ = false;
 
@@ -165,6 +182,7 @@ class Dialog {
   std::vector<Control*> controls_;
   std::vector<Calculation> calculations_;
   std::vector<const Calculation*> computing_;
+  std::vector<HandedBack> handedBacks_;
 };
 
 }  // namespace model

@@ -490,6 +490,47 @@ TEST_F(BearingCheck, BlockShearGetsTheForcePlateAndBolts) {
     EXPECT_EQ(c.field->text(), c.text) << c.field->name();
 }
 
+// The block shear window open beside the check follows it: a new Vu is its new Pu and empties
+// its results; closing the check leaves it no results. 0.75 x 38304 = 28728 kgf fails 30 ton and
+// carries 28.
+TEST_F(BearingCheck, BlockShearFollowsTheCheckWhileOpen) {
+  typeWorkedExample();
+  click(f().Command1);
+  click(f().Command3);
+  drenmak::Form65& b = program.form65();
+  click(b.Command1);
+  ASSERT_EQ(b.Text19.text(), "28.7");
+  ASSERT_EQ(b.Text19.foreColor(), model::kRed);
+  messages();
+  type(f().Text6, "28");
+  EXPECT_EQ(b.Text2.text(), "28");
+  EXPECT_EQ(b.Text19.text(), "");
+  EXPECT_EQ(b.Text17.text(), "");
+  EXPECT_EQ(b.Text19.foreColor(), b.Text19.design().fore);
+  // The new shear is sized afresh: until then there is no bolt count to check.
+  EXPECT_EQ(b.Text3.text(), "0");
+  click(f().Command1);
+  ASSERT_EQ(f().Text8.text(), "4");
+  EXPECT_EQ(b.Text3.text(), "4");
+  click(b.Command1);
+  EXPECT_EQ(b.Text19.text(), "28.7");
+  EXPECT_EQ(b.Text19.foreColor(), model::kGreen);
+  // A value typed over in the block shear window stays when another one follows.
+  type(b.Text10, "1.2");
+  type(f().Text6, "27");
+  EXPECT_EQ(b.Text10.text(), "1.2");
+  EXPECT_EQ(b.Text2.text(), "27");
+  click(f().Command1);
+  click(b.Command1);
+  ASSERT_NE(b.Text19.text(), "");
+  messages();
+  close(f());
+  EXPECT_TRUE(b.isShown());
+  for (model::TextBox* t : {&b.Text14, &b.Text15, &b.Text16, &b.Text17, &b.Text18, &b.Text19})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_EQ(b.Text2.text(), "27");
+}
+
 TEST_F(BearingCheck, ShearEstimatesReachVu) {
   struct Case {
     const char* name;

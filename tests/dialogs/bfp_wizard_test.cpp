@@ -444,6 +444,27 @@ TEST_F(BfpCoverPlate, RefusedWhileTheBearingCheckIsOpen) {
   EXPECT_FALSE(w.Command6.enabled());
 }
 
+// The bolts and the plate handed back for Tu 60 go when Tu is typed 80, with the buttons that
+// need them; the same Tu written again keeps them.
+TEST_F(BfpCoverPlate, ANewFlangeForceTakesTheDesignsMadeForTheOld) {
+  openPlate();
+  click(plate.Command1);
+  close(plate);
+  takeMessages(platform);
+  ASSERT_EQ(w.Text21.text(), "1.21");
+  ASSERT_TRUE(w.Command6.enabled());
+  w.Text14.setText("A490 (10.9)");
+  type(w.Text6, "24");
+  EXPECT_EQ(w.Text21.text(), "1.21");
+  EXPECT_TRUE(w.Command6.enabled());
+  type(w.Text8, "80");
+  for (model::TextBox* t : {&w.Text12, &w.Text13, &w.Text14, &w.Text21, &w.Text19})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_FALSE(w.Command7.enabled());
+  EXPECT_FALSE(w.Command6.enabled());
+  EXPECT_TRUE(takeMessages(platform).empty());
+}
+
 TEST_F(BfpCoverPlate, ContinuityPlateRoundTrip) {
   openPlate();
   click(plate.Command1);

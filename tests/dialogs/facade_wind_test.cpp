@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nonstructural_menu.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_post.h"
 #include "model/application.h"
@@ -217,9 +218,8 @@ TEST_F(FacadeWind, RefusedInputsClearTheResults) {
   EXPECT_EQ(messages(), std::vector<std::string>{drenmak::kMinimumPressure});
   for (model::TextBox* t : {&f().Text3, &f().Text10, &f().Text11, &f().Text12})
     EXPECT_EQ(t->text(), "") << t->displayName();
-  // "Zx Cal" then hands 0 to the wall post.
-  click(f().Command2);
-  EXPECT_EQ(program.form58().Text5.text(), "0");
+  // No Pt to hand on.
+  EXPECT_FALSE(f().Command2.enabled());
 }
 
 // The user's report: clearing Z left P, Pi and Pt, and "Zx Cal" handed that Pt to the wall post.
@@ -238,10 +238,42 @@ TEST_F(FacadeWind, ClearedHeightEmptiesThePressuresAndTheWallPostFollows) {
   type(f().Text2, "");
   for (model::TextBox* t : {&f().Text3, &f().Text10, &f().Text11, &f().Text12})
     EXPECT_EQ(t->text(), "") << t->displayName();
-  click(f().Command2);
+  EXPECT_FALSE(f().Command2.enabled());
   EXPECT_EQ(post.Text5.text(), "0");
   EXPECT_EQ(post.Text3.text(), "");
   EXPECT_EQ(post.Text4.text(), "");
+  EXPECT_TRUE(messages().empty());
+  // No wind result: no post designed for nothing.
+  click(post.Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{drenmak::Form58::kInputErrorText});
+  EXPECT_EQ(post.Text3.text(), "");
+}
+
+// The wall post follows the pressure while it stays open and closes with the wind dialog.
+// Z 10: Pt 91.63; Z 20, open exposure: Ce (2)^0.2 = 1.1487, Pt 105.26. Post S 3, h 4:
+// 105.26 x 1.6 x 3 x 16 / 8 = 1010.5 kgf.m, 101050 / 2160 = 46.8 cm3.
+TEST_F(FacadeWind, WallPostFollowsThePressureAndClosesWithIt) {
+  code([&] { f().show(); });
+  EXPECT_FALSE(f().Command2.enabled());
+  type(f().Text2, "10");
+  ASSERT_EQ(f().Text12.text(), "91.63");
+  click(f().Command2);
+  drenmak::Form58& post = program.form58();
+  type(post.Text1, "3");
+  type(post.Text2, "4");
+  click(post.Command1);
+  ASSERT_EQ(post.Text3.text(), "0.88");
+  type(f().Text2, "20");
+  ASSERT_EQ(f().Text12.text(), "105.26");
+  EXPECT_EQ(post.Text5.text(), "105.26");
+  EXPECT_EQ(post.Text3.text(), "");
+  EXPECT_EQ(post.Text4.text(), "");
+  click(post.Command1);
+  EXPECT_EQ(post.Text3.text(), "1.01");
+  EXPECT_EQ(post.Text4.text(), "47");
+  test_support::close(f());
+  EXPECT_FALSE(post.isLoaded());
+  EXPECT_TRUE(program.form77().isShown());
   EXPECT_TRUE(messages().empty());
 }
 

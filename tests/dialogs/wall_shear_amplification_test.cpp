@@ -214,6 +214,43 @@ TEST_F(WallAmplification, OkAmplifiesTheGivenShearOnce) {
   EXPECT_EQ(wall().Text5.text(), "");
 }
 
+// The amplified shear goes with the wall it was worked out for: hw 30 m and lw 10 m (hw/lw 3,
+// 10 storeys) give 1.5 x 1.63 = 2.445 (announced 2.44) and 300 x 2.445 = 733.5; another hw or lw
+// gives the wall its shear as the user typed it back. A shear typed after the amplification stays.
+TEST_F(WallAmplification, AnotherWallTakesTheShearAsTyped) {
+  struct Case {
+    const char* name;
+    model::TextBox Form68::*field;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"hw 6 m", &Form68::Text8, "6"}, Case{"lw 12 m", &Form68::Text9, "12"}}) {
+    SCOPED_TRACE(c.name);
+    code([&] { wall().unload(); });
+    code([&] { wall().show(); });
+    type(wall().Text8, "30");
+    type(wall().Text9, "10");
+    type(wall().Text5, "300");
+    click(wall().Command2);
+    type(f().Text2, "10");
+    click(f().Command1);
+    ASSERT_EQ(factors(), (Strings{"1.5", "1.63"}));
+    click(f().Command2);
+    EXPECT_EQ(messages(), Strings{factorMessage("2.44")});
+    ASSERT_EQ(wall().Text5.text(), "733.5");
+    type(wall().*c.field, c.text);
+    EXPECT_EQ(wall().Text5.text(), "300");
+  }
+  type(wall().Text9, "10");
+  click(wall().Command2);
+  click(f().Command2);
+  messages();
+  ASSERT_EQ(wall().Text5.text(), "733.5");
+  type(wall().Text5, "500");
+  type(wall().Text8, "6");
+  EXPECT_EQ(wall().Text5.text(), "500");
+}
+
 TEST_F(WallAmplification, OkWithOtherFactorsOrNoShear) {
   openFromTheWall();
   struct Case {

@@ -433,6 +433,63 @@ TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) 
   EXPECT_EQ(f.Text25.text(), "");
 }
 
+// The flange bolts handed back go with the flange force they were designed for. Mu = Mp = 24
+// ton.m over 40 cm gives Tu 60; Mu = Mp cleared, Mpr 34.56 gives 86.4. "Cal  Tu" again for the
+// same beam gives the same Tu and keeps them.
+TEST_F(WufwWizard, FlangeBoltsGoWithTheFlangeForce) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Check2);
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "60");
+  click(f.Command5);
+  click(program.form18().Option1);  // slip-critical
+  click(program.form18().Command1);
+  drenmak::Form17& slip = program.form17();
+  ASSERT_TRUE(slip.isShown());
+  EXPECT_EQ(slip.Text6.text(), "60");
+  click(slip.Command1);
+  close(slip);
+  const std::vector<model::TextBox*> row = {&f.Text12, &f.Text13, &f.Text14, &f.Text24, &f.Text25};
+  for (model::TextBox* t : row) ASSERT_NE(t->text(), "") << t->name();
+  ASSERT_EQ(f.Text21.text(), "2");
+  ASSERT_TRUE(f.Command7.enabled());
+  code([&] { f.Text22.setText("0.71"); });  // a cover plate for these bolts
+
+  click(f.Command3);
+  EXPECT_EQ(f.Text8.text(), "60");
+  for (model::TextBox* t : row) EXPECT_NE(t->text(), "") << t->name();
+  EXPECT_EQ(f.Text22.text(), "0.71");
+  EXPECT_TRUE(f.Command7.enabled());
+
+  click(f.Check2);
+  EXPECT_EQ(f.Text8.text(), "");
+  for (model::TextBox* t : row) EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_EQ(f.Text21.text(), "1");
+  EXPECT_EQ(f.Text22.text(), "");
+  EXPECT_FALSE(f.Command7.enabled());
+  click(f.Command3);
+  EXPECT_EQ(f.Text8.text(), "86.4");
+  for (model::TextBox* t : row) EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_FALSE(f.Command7.enabled());
+  EXPECT_TRUE(messages().empty());
+}
+
+// Web bolts go with the shear they were designed for.
+TEST_F(WufwWizard, WebBoltsGoWithTheShear) {
+  code([&] { f.show(); });
+  stepOne();
+  code([&] { f.Text28.setText("1.5"); });
+  click(f.Check3);
+  click(f.Command4);
+  close(program.form44());
+  ASSERT_NE(f.Text10.text(), "");
+  ASSERT_NE(f.Text9.text(), "");
+  type(f.Text1, "40");
+  EXPECT_EQ(f.Text10.text(), "");
+  EXPECT_EQ(f.Text9.text(), "");
+}
+
 TEST_F(WufwWizard, ContinuityPlateRoundTrip) {
   code([&] { f.show(); });
   stepOne();
@@ -561,13 +618,16 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   code([&] {
     f.Text18.setText("20");
     f.Text17.setText("1.2");
-    f.Text12.setText("20");
-    f.Text13.setText("8");
-    f.Text21.setText("2");
   });
   click(f.Command3);
   ASSERT_EQ(f.Text8.text(), "60");
-  code([&] { f.Command7.setEnabled(true); });
+  // The flange bolts as a bolt check hands them back for this Tu.
+  code([&] {
+    f.Text12.setText("20");
+    f.Text13.setText("8");
+    f.Text21.setText("2");
+    f.Command7.setEnabled(true);
+  });
   click(f.Command7);
   drenmak::Form33& plate = program.form33();
   ASSERT_TRUE(plate.isShown());
