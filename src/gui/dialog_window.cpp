@@ -228,7 +228,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::ListBox:
-      w = new QListWidget(parent);
+      w = new ListWidget(parent);
       break;
     case Kind::Grid:
       w = new GridWidget(parent);
@@ -242,13 +242,13 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::HScrollBar:
-      w = new QScrollBar(Qt::Horizontal, parent);
+      w = new ScrollBar(Qt::Horizontal, parent);
       break;
     case Kind::VScrollBar:
-      w = new QScrollBar(Qt::Vertical, parent);
+      w = new ScrollBar(Qt::Vertical, parent);
       break;
     case Kind::Slider: {
-      auto* s = new QSlider(d.height > d.width ? Qt::Vertical : Qt::Horizontal, parent);
+      auto* s = new Slider(d.height > d.width ? Qt::Vertical : Qt::Horizontal, parent);
       s->setTickPosition(QSlider::TicksBelow);
       w = s;
       break;

@@ -127,6 +127,13 @@ void GraphicWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+void paintFocusOutline(QWidget& w, const QRect& area) {
+  if (!w.hasFocus() || !w.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  QPainter p(&w);
+  p.setPen(QPen(w.palette().color(QPalette::Highlight), 1));
+  p.drawRect(area & w.rect().adjusted(0, 0, -1, -1));
+}
+
 FrameWidget::FrameWidget(QWidget* parent) : QGroupBox(parent) {}
 
 void FrameWidget::setCaption(const QString& caption) {
@@ -186,7 +193,8 @@ void FrameWidget::paintEvent(QPaintEvent*) {
                         caption_, QPalette::WindowText);
 }
 
-GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
+GridWidget::GridWidget(QWidget* parent)
+    : FocusOutlined<QTableWidget>(parent), corner_(new QLabel(this)) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -277,8 +285,9 @@ QModelIndex GridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 void GridWidget::placeCorner() {
   const int f = frameWidth();
-  corner_->setGeometry(f, f, verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
-                       horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+  // Placed before the window is shown too, when no header is visible yet.
+  corner_->setGeometry(f, f, verticalHeader()->isHidden() ? 0 : verticalHeader()->width(),
+                       horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
   corner_->raise();
 }
 
@@ -364,8 +373,7 @@ template <class Base>
 void WrappingButton<Base>::paintFocusMark(const QStyleOptionButton& opt, int align) {
   // A command button's own frame already shows it.
   if constexpr (isPush<Base>) return;
-  if (!(opt.state & QStyle::State_HasFocus) || !(opt.state & QStyle::State_KeyboardFocusChange))
-    return;
+  if (!this->hasFocus()) return;
   constexpr bool check = std::is_same_v<Base, QCheckBox>;
   QRect mark = this->style()->subElementRect(
       check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, this);
@@ -373,10 +381,7 @@ void WrappingButton<Base>::paintFocusMark(const QStyleOptionButton& opt, int ali
     const QRect area = captionArea(opt);
     mark = mark.united(this->fontMetrics().boundingRect(area, align, opt.text) & area);
   }
-  mark = mark.adjusted(-2, -1, 2, 1) & this->rect().adjusted(0, 0, -1, -1);
-  QPainter p(this);
-  p.setPen(QPen(opt.palette.color(QPalette::Highlight), 1));
-  p.drawRect(mark);
+  paintFocusOutline(*this, mark.adjusted(-2, -1, 2, 1));
 }
 
 template class WrappingButton<QPushButton>;

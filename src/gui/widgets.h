@@ -3,11 +3,15 @@
 // the model), lines and shapes, and the grid with its fixed top row and left column.
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -66,10 +70,33 @@ class GraphicWidget : public QWidget {
   Look look_;
 };
 
+// Outlines `area` of `w` in the highlight colour while `w` has the focus and its window marks
+// the keyboard's focus: the mark of the fields whose style draws none that is clearly seen.
+void paintFocusOutline(QWidget& w, const QRect& area);
+
+// A list, grid, scroll bar or slider, outlined while it has the focus.
+template <class Base>
+class FocusOutlined : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  // A scroll area's own paint event draws its frame, around the children that show its items.
+  bool event(QEvent* e) override {
+    const bool done = Base::event(e);
+    if (e->type() == QEvent::Paint) paintFocusOutline(*this, this->rect());
+    return done;
+  }
+};
+
+using ListWidget = FocusOutlined<QListWidget>;
+using ScrollBar = FocusOutlined<QScrollBar>;
+using Slider = FocusOutlined<QSlider>;
+
 // The grid: cells of row 0 and column 0 are the fixed top row and left column, shown in the
 // headers (which do not scroll); the corner cell is a label over the corner. A row is marked
 // whole, and the keys that move between rows choose the row they reach, as a click does.
-class GridWidget : public QTableWidget {
+class GridWidget : public FocusOutlined<QTableWidget> {
  public:
   explicit GridWidget(QWidget* parent);
   // Told the cell (of the data rows and columns) that a key made current in another row.

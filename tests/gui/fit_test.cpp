@@ -463,6 +463,11 @@ TEST(ProfilePicker, GridOpensAtTopLeftShowsWholeValuesAndStaysOnARowClick) {
   EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
   EXPECT_TRUE(grid->selectedItems().isEmpty());
+  // The corner names the family from the start, over the left column's header.
+  const QLabel* corner = static_cast<gui::GridWidget*>(grid)->corner();
+  EXPECT_EQ(plain(corner->text()), "IPE");
+  EXPECT_EQ(corner->size(),
+            QSize(grid->verticalHeader()->width(), grid->horizontalHeader()->height()));
   std::string cut;
   for (const Finding& f : FitCheck(picker, frontEnd.window(picker)).run(frontEnd))
     cut += f.where + ": " + f.what + "\n";

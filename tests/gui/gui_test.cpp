@@ -372,9 +372,10 @@ TEST_F(Gui, TabShowsWhereTheFocusWent) {
   }
 }
 
-// A dialog marks its focus from the start, before any key: a check box or option that the
-// dialog's own code gives the focus is outlined in the highlight colour on both sides at least.
-TEST_F(Gui, FocusIsMarkedFromTheStartAndClearlyOnChoices) {
+// A dialog marks its focus from the start, before any key: a check box, option, grid or scroll
+// bar that the dialog's own code gives the focus is outlined in the highlight colour, on both
+// sides at least, where the style alone would show a faint tint or nothing.
+TEST_F(Gui, FocusIsMarkedFromTheStartAndClearly) {
   form.show();
   frontEnd.processEvents();
   QWidget* window = frontEnd.window(form);
@@ -386,7 +387,8 @@ TEST_F(Gui, FocusIsMarkedFromTheStartAndClearlyOnChoices) {
       for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == mark;
     return n;
   };
-  for (Control* c : std::vector<Control*>{&form.Check1, &form.Option1}) {
+  for (Control* c :
+       std::vector<Control*>{&form.Check1, &form.Option1, &form.Grid1, &form.HScroll1}) {
     const int before = marked(*c);
     ASSERT_TRUE(app.act([&] { c->setFocus(); }));
     frontEnd.processEvents();
