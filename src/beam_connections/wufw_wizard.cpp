@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "app/connection_menu.h"
 #include "app/sketch.h"
@@ -150,7 +151,7 @@ model::Props Form27::hiddenField(const char* text) {
 }
 
 model::Props Form27::inPicture(int top, int width, const char* text) {
-  return model::Props{.text = text}.at(120, top, width, 315).inside(Picture1);
+  return model::Props{.text = text, .visible = false}.at(120, top, width, 315).inside(Picture1);
 }
 
 bool Form27::flangeBoltStep() { return wufw::flangeStep(Text15.number()); }
@@ -167,17 +168,24 @@ void Form27::boltRowCaptions(BoltRow row) {
   Label1[web ? 3 : 7].setCaption(web ? "نوع پيچ اتصال جان" : "نوع پيچ اتصال بال");
 }
 
-// The labels are never hidden again while the wizard stays open.
+// A box is shown with its caption once it holds a value, so that no empty, uncaptioned box
+// stands under the drawing; a later value of 0 leaves it shown.
 void Form27::placeSplice(double distance, double plateLength) {
   Text24.setNumber(distance);
   Text25.setNumber(plateLength);
-  if (Text24.number() != 0) Label16.setVisible(true);
-  if (Text25.number() != 0) Label17.setVisible(true);
+  for (auto [box, caption] : {std::pair{&Text24, &Label16}, std::pair{&Text25, &Label17}}) {
+    if (box->number() == 0) continue;
+    box->setVisible(true);
+    caption->setVisible(true);
+  }
 }
 
 void Form27::clearSplice() {
   Text24.setText("");
   Text25.setText("");
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&Text24, &Label16, &Text25, &Label17})
+    c->setVisible(false);
 }
 
 // The splice takes the minimum splice shear, the column face the capacity-design shear. Before

@@ -22,11 +22,11 @@ class Form27 final : public Form {
   bool flangeBoltStep();
   // What the bolt dialogs write with their bolts: the captions of the web or flange bolt row back
   // to their design texts, and the splice joint's distance from the column and the splice plate
-  // length, each label shown once its value is not 0.
+  // length, each shown with its label once its value is not 0.
   enum class BoltRow { Web, Flange };
   void boltRowCaptions(BoltRow row);
   void placeSplice(double distance, double plateLength);
-  // No splice for a bolt row handed back without a calculation.
+  // No splice for a bolt row handed back without a calculation: the boxes go empty and hidden.
   void clearSplice();
 
   // ---- geometry (twips): the frame of fields on the left, the drawing on the right

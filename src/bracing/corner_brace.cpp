@@ -400,7 +400,7 @@ void Form6::beamForces() {
   sheet.show();
   sheet.Frame2.setCaption("Case I - Buckling Case");
   sheet.Frame3.setCaption("Case II - Post Buckling Case");
-  sheet.Picture2.setVisible(false);
+  sheet.showSketch(false);
   sheet.Text1.setRounded(b.Vbc, 2);
   sheet.Text2.setRounded(b.Vbt, 2);
   sheet.Text3.setRounded(b.Hbc, 2);

@@ -322,9 +322,10 @@ void Form9::beamForces() {
   // The span row and the picture that the corner calculator hides belong to this road.
   for (model::Control* c : std::initializer_list<model::Control*>{
            &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],
-           &sheet.Text8, &sheet.Text9, &sheet.Command2, &sheet.Command3, &sheet.Picture2,
-           &sheet.Text12, &sheet.Label10, &sheet.Label5[9]})
+           &sheet.Text8, &sheet.Text9, &sheet.Command2, &sheet.Command3, &sheet.Text12,
+           &sheet.Label10, &sheet.Label5[9]})
     c->setVisible(true);
+  sheet.showSketch(true);
 }
 
 // The chooser reads the code and T from this dialog when the user confirms it.

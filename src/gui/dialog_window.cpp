@@ -228,7 +228,7 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::ListBox:
-      w = new QListWidget(parent);
+      w = new ListWidget(parent);
       break;
     case Kind::Grid:
       w = new GridWidget(parent);
@@ -242,13 +242,13 @@ QWidget* DialogWindow::create(View& v, QWidget* parent) {
       break;
     }
     case Kind::HScrollBar:
-      w = new QScrollBar(Qt::Horizontal, parent);
+      w = new ScrollBar(Qt::Horizontal, parent);
       break;
     case Kind::VScrollBar:
-      w = new QScrollBar(Qt::Vertical, parent);
+      w = new ScrollBar(Qt::Vertical, parent);
       break;
     case Kind::Slider: {
-      auto* s = new QSlider(d.height > d.width ? Qt::Vertical : Qt::Horizontal, parent);
+      auto* s = new Slider(d.height > d.width ? Qt::Vertical : Qt::Horizontal, parent);
       s->setTickPosition(QSlider::TicksBelow);
       w = s;
       break;
@@ -353,9 +353,11 @@ void DialogWindow::connectUser(View& v) {
       break;
     case Kind::Grid: {
       auto* g = static_cast<GridWidget*>(w);
-      connect(g, &QTableWidget::cellClicked, this, [this, c](int r, int k) {
+      auto cell = [this, c](int r, int k) {
         act(c, [c, r, k] { model::user::cell(*c, r + 1, k + 1); });
-      });
+      };
+      connect(g, &QTableWidget::cellClicked, this, cell);
+      g->onKeyRow = cell;
       connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
               [this, c](int k) { act(c, [c, k] { model::user::cell(*c, 0, k + 1); }); });
       connect(g->verticalHeader(), &QHeaderView::sectionClicked, this,
@@ -1099,6 +1101,9 @@ void DialogWindow::present() {
   // model's too, no action of the user's.
   if (!isVisible() || !isActiveWindow()) justShown_ = true;
   show();
+  // Where typing goes is marked from the start, not only after the first key; showing a window
+  // clears the mark.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   // The offscreen platform (scenario runs, tests) stacks nothing and says so on every call.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStylePainter>
 #include <type_traits>
@@ -126,6 +127,13 @@ void GraphicWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+void paintFocusOutline(QWidget& w, const QRect& area) {
+  if (!w.hasFocus() || !w.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  QPainter p(&w);
+  p.setPen(QPen(w.palette().color(QPalette::Highlight), 1));
+  p.drawRect(area & w.rect().adjusted(0, 0, -1, -1));
+}
+
 FrameWidget::FrameWidget(QWidget* parent) : QGroupBox(parent) {}
 
 void FrameWidget::setCaption(const QString& caption) {
@@ -185,10 +193,11 @@ void FrameWidget::paintEvent(QPaintEvent*) {
                         caption_, QPalette::WindowText);
 }
 
-GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
+GridWidget::GridWidget(QWidget* parent)
+    : FocusOutlined<QTableWidget>(parent), corner_(new QLabel(this)) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(false);  // Tab leaves the grid for the next field
   setWordWrap(false);
@@ -260,10 +269,25 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
   if (!had && selectionModel()) selectionModel()->clearCurrentIndex();
 }
 
+void GridWidget::keyPressEvent(QKeyEvent* e) {
+  const int before = currentRow();
+  QTableWidget::keyPressEvent(e);
+  const QModelIndex now = currentIndex();
+  if (now.isValid() && now.row() != before && onKeyRow) onKeyRow(now.row(), now.column());
+}
+
+QModelIndex GridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if ((action != MoveHome && action != MoveEnd) || rowCount() == 0 || columnCount() == 0)
+    return QTableWidget::moveCursor(action, modifiers);
+  const QModelIndex at = currentIndex();
+  return model()->index(action == MoveHome ? 0 : rowCount() - 1, at.isValid() ? at.column() : 0);
+}
+
 void GridWidget::placeCorner() {
   const int f = frameWidth();
-  corner_->setGeometry(f, f, verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
-                       horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+  // Placed before the window is shown too, when no header is visible yet.
+  corner_->setGeometry(f, f, verticalHeader()->isHidden() ? 0 : verticalHeader()->width(),
+                       horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
   corner_->raise();
 }
 
@@ -311,30 +335,53 @@ void WrappingButton<Base>::paintEvent(QPaintEvent* e) {
   this->initStyleOption(&opt);
   const QRect area = captionArea(opt);
   const QFontMetrics fm = this->fontMetrics();
+  int align = kFlags;
+  if constexpr (!isPush<Base>)
+    align |= QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter);
   if (opt.text.isEmpty() || fm.size(kFlags, opt.text).width() <= area.width() ||
       fm.boundingRect(QRect(0, 0, area.width(), 1 << 20), kFlags | Qt::TextWordWrap, opt.text)
               .height() > area.height()) {
     Base::paintEvent(e);
+    paintFocusMark(opt, align);
     return;
   }
-  QStylePainter p(this);
-  const QString text = opt.text;
-  opt.text.clear();
-  int align = Qt::TextWordWrap | kFlags;
-  QPalette::ColorRole role = QPalette::WindowText;
-  if constexpr (isPush<Base>) {
-    p.drawControl(QStyle::CE_PushButton, opt);
-    align |= Qt::AlignCenter;
-    role = QPalette::ButtonText;
-  } else {
-    p.drawControl(std::is_same_v<Base, QCheckBox> ? QStyle::CE_CheckBox : QStyle::CE_RadioButton,
-                  opt);
-    align |= QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter);
+  align |= Qt::TextWordWrap;
+  {
+    QStylePainter p(this);
+    const QString text = opt.text;
+    QStyleOptionButton frame = opt;
+    frame.text.clear();
+    QPalette::ColorRole role = QPalette::WindowText;
+    if constexpr (isPush<Base>) {
+      p.drawControl(QStyle::CE_PushButton, frame);
+      align |= Qt::AlignCenter;
+      role = QPalette::ButtonText;
+    } else {
+      p.drawControl(std::is_same_v<Base, QCheckBox> ? QStyle::CE_CheckBox : QStyle::CE_RadioButton,
+                    frame);
+    }
+    int shown = align;
+    if (!this->style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+      shown |= Qt::TextHideMnemonic;
+    this->style()->drawItemText(&p, area, shown, opt.palette, opt.state & QStyle::State_Enabled,
+                                text, role);
   }
-  if (!this->style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
-    align |= Qt::TextHideMnemonic;
-  this->style()->drawItemText(&p, area, align, opt.palette, opt.state & QStyle::State_Enabled, text,
-                              role);
+  paintFocusMark(opt, align);
+}
+
+template <class Base>
+void WrappingButton<Base>::paintFocusMark(const QStyleOptionButton& opt, int align) {
+  // A command button's own frame already shows it.
+  if constexpr (isPush<Base>) return;
+  if (!this->hasFocus()) return;
+  constexpr bool check = std::is_same_v<Base, QCheckBox>;
+  QRect mark = this->style()->subElementRect(
+      check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, this);
+  if (!opt.text.isEmpty()) {
+    const QRect area = captionArea(opt);
+    mark = mark.united(this->fontMetrics().boundingRect(area, align, opt.text) & area);
+  }
+  paintFocusOutline(*this, mark.adjusted(-2, -1, 2, 1));
 }
 
 template class WrappingButton<QPushButton>;

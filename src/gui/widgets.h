@@ -3,14 +3,19 @@
 // the model), lines and shapes, and the grid with its fixed top row and left column.
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "model/control.h"
@@ -65,11 +70,37 @@ class GraphicWidget : public QWidget {
   Look look_;
 };
 
+// Outlines `area` of `w` in the highlight colour while `w` has the focus and its window marks
+// the keyboard's focus: the mark of the fields whose style draws none that is clearly seen.
+void paintFocusOutline(QWidget& w, const QRect& area);
+
+// A list, grid, scroll bar or slider, outlined while it has the focus.
+template <class Base>
+class FocusOutlined : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  // A scroll area's own paint event draws its frame, around the children that show its items.
+  bool event(QEvent* e) override {
+    const bool done = Base::event(e);
+    if (e->type() == QEvent::Paint) paintFocusOutline(*this, this->rect());
+    return done;
+  }
+};
+
+using ListWidget = FocusOutlined<QListWidget>;
+using ScrollBar = FocusOutlined<QScrollBar>;
+using Slider = FocusOutlined<QSlider>;
+
 // The grid: cells of row 0 and column 0 are the fixed top row and left column, shown in the
-// headers (which do not scroll); the corner cell is a label over the corner.
-class GridWidget : public QTableWidget {
+// headers (which do not scroll); the corner cell is a label over the corner. A row is marked
+// whole, and the keys that move between rows choose the row they reach, as a click does.
+class GridWidget : public FocusOutlined<QTableWidget> {
  public:
   explicit GridWidget(QWidget* parent);
+  // Told the cell (of the data rows and columns) that a key made current in another row.
+  std::function<void(int row, int column)> onKeyRow;
   QLabel* corner() const { return corner_; }
   void placeCorner();
   // Per column (column 0: the left column): the design's width in pixels, and the pixels the
@@ -82,8 +113,11 @@ class GridWidget : public QTableWidget {
   void applyWidths();
 
  protected:
-  // Taking the focus marks no cell: only the user's click does.
+  // Taking the focus marks no cell: only the user's click or key does.
   void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // Home and End go to the first and last row, as in a list, rather than along the row.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   // A font or style the window system gives later measures the texts anew.
   void changeEvent(QEvent* e) override;
 
@@ -115,7 +149,8 @@ class FrameWidget : public QGroupBox {
 };
 
 // A check box, option or command button whose caption wraps at word boundaries where one line
-// is too narrow and the height holds more, as the original's captions do.
+// is too narrow and the height holds more, as the original's captions do. A check box or option
+// with the keyboard focus is outlined in the highlight colour, as clearly as a button is.
 template <class Base>
 class WrappingButton : public Base {
  public:
@@ -128,6 +163,7 @@ class WrappingButton : public Base {
 
  private:
   QRect captionArea(const QStyleOptionButton& opt) const;
+  void paintFocusMark(const QStyleOptionButton& opt, int align);
 };
 
 using PushButton = WrappingButton<QPushButton>;

@@ -119,12 +119,19 @@ model::Props Form31::boltsButton(model::Control& in) {
 
 Form31::Form31(Program& program)
     : Form(program, "Form31",
-           {.caption = "Beam Connection Forces", .width = 7920, .height = 6120}) {
+           {.caption = "Beam Connection Forces", .width = kWidth, .height = 6120}) {
   // Testing the corner gusset loads it hidden when it is not loaded.
   onLoad = [this] { Label3.setCaption(app().form6().visible() ? "Hct min=" : "Hct max="); };
   Command1.onClick = [this] { checkBeam(); };
   Command2.onClick = [this] { handBolts("2", Text6, Text9); };
   Command3.onClick = [this] { handBolts("3", Text8, Text5); };
+}
+
+void Form31::showSketch(bool shown) {
+  Picture1.setVisible(shown);
+  Picture2.setVisible(shown);
+  Frame1.setLeft(shown ? kOutputsLeft : kOutputsLeft - kPanelWidth);
+  setGeometry(left(), top(), shown ? kWidth : kWidth - kPanelWidth, height());
 }
 
 void Form31::handBolts(const char* code, model::TextBox& vertical, model::TextBox& horizontal) {

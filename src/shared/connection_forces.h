@@ -14,11 +14,16 @@ class Form31 final : public Form {
  public:
   explicit Form31(Program& program);
 
+  // The sketch is the chevron road's; without it the sheet closes up to its outputs, so that no
+  // empty panel is left where it would be.
+  void showSketch(bool shown);
+
+  static constexpr int kWidth = 7920, kPanelWidth = 3120, kOutputsLeft = 3240;
   model::PictureBox Picture1{*this, "Picture1", model::Props{}.at(120, 120, 3000, 5880)};
   // The beam and the two braces with the forces of both cases; the corner road hides it.
   model::PictureBox Picture2{*this, "Picture2", diagram()};
   model::Frame Frame1{*this, "Frame1",
-                      model::Props{.caption = "Outputs"}.at(3240, 120, 4560, 5880)};
+                      model::Props{.caption = "Outputs"}.at(kOutputsLeft, 120, 4560, 5880)};
 
   model::ControlArray<model::Label> Label8{
       *this,

@@ -156,6 +156,25 @@ TEST_F(ConnectionForces, CornerGussetMakesItTheMinimum) {
   EXPECT_EQ(sheet().Label3.caption(), "Hct min=");
 }
 
+// The corner road has no sketch: the sheet closes up to its outputs; the chevron road, on the
+// same open sheet, brings the sketch and the width back.
+TEST_F(ConnectionForces, OnlyTheChevronRoadLeavesRoomForTheSketch) {
+  openFrom(program.form6());
+  const int width = sheet().width(), outputs = sheet().Frame1.left();
+  code([&] { sheet().showSketch(false); });
+  EXPECT_FALSE(sheet().Picture1.visible());
+  EXPECT_FALSE(sheet().Picture2.visible());
+  EXPECT_EQ(sheet().Frame1.left(), sheet().Picture1.left());
+  EXPECT_EQ(sheet().width(), width - (outputs - sheet().Picture1.left()));
+  EXPECT_EQ(sheet().width() - sheet().Frame1.left() - sheet().Frame1.width(),
+            width - outputs - sheet().Frame1.width());  // the same margin on the right
+  code([&] { sheet().showSketch(true); });
+  EXPECT_TRUE(sheet().Picture1.visible());
+  EXPECT_TRUE(sheet().Picture2.visible());
+  EXPECT_EQ(sheet().Frame1.left(), outputs);
+  EXPECT_EQ(sheet().width(), width);
+}
+
 TEST_F(ConnectionForces, ClosingStartsTheNextShowFromTheDesign) {
   openFrom(program.form9());
   fillChevron("20", "4", "12", "6", "300", "6");

@@ -168,7 +168,8 @@ TEST_F(WufwWizard, OpensWithQOneAndItsStartingStates) {
     EXPECT_EQ(e.c->enabled(), e.enabled) << e.c->displayName();
   for (model::Control* c : std::initializer_list<model::Control*>{
            &f.Text27, &f.Text32, &f.Text26, &f.Text15, &f.Text28, &f.Text18, &f.Text17, &f.Text5,
-           &f.Text23, &f.Text30, &f.Text31, &f.Text21, &f.Label16, &f.Label17})
+           &f.Text23, &f.Text30, &f.Text31, &f.Text21, &f.Text24, &f.Label16, &f.Text25,
+           &f.Label17})
     EXPECT_FALSE(c->visible()) << c->displayName();
   EXPECT_EQ(f.Text15.text(), "1");
   EXPECT_EQ(f.Text21.text(), "1");
@@ -362,8 +363,9 @@ TEST_F(WufwWizard, FlangeBoltsThroughTheBearingCheck) {
   const Strings row = {f.Text12.text(), f.Text13.text(), f.Text14.text(),
                        f.Text21.text(), f.Text24.text(), f.Text25.text()};
   EXPECT_EQ(row, (Strings{"20", "6", "", "2", "50", "70"}));
-  EXPECT_TRUE(f.Label16.visible());
-  EXPECT_TRUE(f.Label17.visible());
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&f.Text24, &f.Label16, &f.Text25, &f.Label17})
+    EXPECT_TRUE(c->visible()) << c->displayName();
   EXPECT_FALSE(chooser.isShown());
 }
 
@@ -389,12 +391,13 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_EQ(f.Text14.text(), "A490 (10.9)");
   EXPECT_EQ(f.Text21.text(), "2");
   EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_FALSE(f.Text24.visible());
   EXPECT_FALSE(f.Label16.visible());
   EXPECT_FALSE(program.form18().isShown());
 }
 
 // A flange bolt row handed back without a calculation has no splice: the last design's joint
-// and plate length do not stay beside it.
+// and plate length do not stay beside it, nor do their boxes and captions.
 TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) {
   code([&] { f.show(); });
   stepOne();
@@ -412,6 +415,8 @@ TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) 
   ASSERT_NE(f.Text24.text(), "");
   ASSERT_NE(f.Text25.text(), "");
   ASSERT_NE(f.Text13.text(), "");
+  const std::initializer_list<model::Control*> splice{&f.Text24, &f.Label16, &f.Text25, &f.Label17};
+  for (model::Control* c : splice) EXPECT_TRUE(c->visible()) << c->displayName();
 
   // Closed before any "Cal" with another diameter.
   flangeCheck();
@@ -422,6 +427,8 @@ TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) 
   EXPECT_EQ(f.Text13.text(), "");
   EXPECT_EQ(f.Text24.text(), "");
   EXPECT_EQ(f.Text25.text(), "");
+  // Emptied boxes go with their captions.
+  for (model::Control* c : splice) EXPECT_FALSE(c->visible()) << c->displayName();
 
   // Calculated, then an input changed before closing: the same.
   flangeCheck();

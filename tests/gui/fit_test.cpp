@@ -40,6 +40,7 @@
 #include "model/platform.h"
 #include "model/user.h"
 #include "shared/profile_picker.h"
+#include "shared/shear_capacity.h"
 
 namespace {
 
@@ -384,6 +385,12 @@ TEST(EveryDialog, RoadsLeaveCaptionsAndFieldsInPlace) {
         "type Form9.Text17 1500", "type Form9.Text21 40", "click Form9.Command1",
         "click Form9.Command5", "click Form31.Command1"},
        "Form34"},
+      {"beam connection forces from the corner brace, without the sketch",
+       {"click Form4.Command3", "type Form6.Text1 20", "type Form6.Text7 16",
+        "type Form6.Text29 10", "type Form6.Text20 8", "type Form6.Text24 30",
+        "type Form6.Text25 40", "type Form6.Text17 60", "type Form6.Text10 45",
+        "click Form6.Command1", "click Form6.Command5"},
+       "Form31"},
       {"compressive stress shortened by the effective length dialog",
        {"click Form4.Command1", "click Form5.Command4"},
        "Form11"},
@@ -456,6 +463,11 @@ TEST(ProfilePicker, GridOpensAtTopLeftShowsWholeValuesAndStaysOnARowClick) {
   EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
   EXPECT_TRUE(grid->selectedItems().isEmpty());
+  // The corner names the family from the start, over the left column's header.
+  const QLabel* corner = static_cast<gui::GridWidget*>(grid)->corner();
+  EXPECT_EQ(plain(corner->text()), "IPE");
+  EXPECT_EQ(corner->size(),
+            QSize(grid->verticalHeader()->width(), grid->horizontalHeader()->height()));
   std::string cut;
   for (const Finding& f : FitCheck(picker, frontEnd.window(picker)).run(frontEnd))
     cut += f.where + ": " + f.what + "\n";
@@ -472,6 +484,77 @@ TEST(ProfilePicker, GridOpensAtTopLeftShowsWholeValuesAndStaysOnARowClick) {
   EXPECT_EQ(grid->horizontalScrollBar()->value(), across);
   EXPECT_EQ(grid->currentRow(), 6);
   EXPECT_EQ(grid->currentColumn(), column);
+}
+
+// The keys that move between rows choose the row they reach, as a click does: the whole row is
+// marked, H, F and I show it and "Ok" hands it to the calculator that asked.
+TEST(ProfilePicker, KeysChooseTheRowTheyReach) {
+  model::HeadlessPlatform platform;
+  drenmak::Program program(platform, exeDir());
+  gui::QtFrontEnd frontEnd(program);
+  drenmak::Form13& picker = program.form13();
+  drenmak::Form2& caller = program.form2();
+  ASSERT_TRUE(program.act([&] {
+    caller.show();
+    drenmak::requestProfile(program, "ipe", drenmak::ProfilePicture::ISection, 16, 12);
+  }));
+  frontEnd.processEvents();
+  auto* grid = qobject_cast<QTableWidget*>(frontEnd.widget(picker.Grid));
+  ASSERT_NE(grid, nullptr);
+  const int rows = grid->rowCount();
+  ASSERT_GT(rows, 12);
+  auto shows = [&](int row) {
+    EXPECT_EQ(grid->currentRow(), row);
+    std::vector<int> marked;
+    for (const QTableWidgetItem* i : grid->selectedItems()) marked.push_back(i->row());
+    EXPECT_EQ(marked, std::vector<int>(std::size_t(grid->columnCount()), row));
+    // Columns 1, 8 and 9 of the row: depth, area and moment of inertia.
+    EXPECT_EQ(picker.Text15.text(), plain(grid->item(row, 0)->text()));
+    EXPECT_EQ(picker.Text16.text(), plain(grid->item(row, 7)->text()));
+    EXPECT_EQ(picker.Text17.text(), plain(grid->item(row, 8)->text()));
+  };
+  auto press = [&](Qt::Key k, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(grid, k);
+    frontEnd.processEvents();
+  };
+  // Before any click the first key starts at the top.
+  grid->setFocus();
+  press(Qt::Key_Down);
+  shows(0);
+
+  // Clicked on IPE 220, then four rows down: IPE 330 is shown and handed on.
+  int at = -1;
+  for (int r = 0; r < rows; ++r)
+    if (grid->verticalHeaderItem(r)->text() == QStringLiteral("220")) at = r;
+  ASSERT_GE(at, 0);
+  const QRect cell = grid->visualRect(grid->model()->index(at, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  frontEnd.processEvents();
+  shows(at);
+  EXPECT_EQ(picker.Text15.text(), "220");
+  press(Qt::Key_Down, 4);
+  shows(at + 4);
+  EXPECT_EQ(picker.Text15.text(), "330");
+  EXPECT_EQ(plain(grid->verticalHeaderItem(at + 4)->text()), "330");
+  press(Qt::Key_Up);
+  shows(at + 3);
+  press(Qt::Key_End);
+  shows(rows - 1);
+  press(Qt::Key_PageUp);
+  EXPECT_LT(grid->currentRow(), rows - 1);
+  shows(grid->currentRow());
+  press(Qt::Key_Home);
+  shows(0);
+  press(Qt::Key_PageDown);
+  EXPECT_GT(grid->currentRow(), 0);
+  shows(grid->currentRow());
+  press(Qt::Key_Home);
+  press(Qt::Key_Down, at + 4);
+  shows(at + 4);
+
+  ASSERT_EQ(model::user::click(picker.Command2), std::nullopt);
+  EXPECT_FALSE(picker.isLoaded());
+  EXPECT_EQ(caller.Text4.text(), "33");  // the depth in cm
 }
 
 }  // namespace

@@ -372,6 +372,31 @@ TEST_F(Gui, TabShowsWhereTheFocusWent) {
   }
 }
 
+// A dialog marks its focus from the start, before any key: a check box, option, grid or scroll
+// bar that the dialog's own code gives the focus is outlined in the highlight colour, on both
+// sides at least, where the style alone would show a faint tint or nothing.
+TEST_F(Gui, FocusIsMarkedFromTheStartAndClearly) {
+  form.show();
+  frontEnd.processEvents();
+  QWidget* window = frontEnd.window(form);
+  const QRgb mark = window->palette().color(QPalette::Highlight).rgb();
+  auto marked = [&](Control& c) {
+    const QImage image = frontEnd.widget(c)->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == mark;
+    return n;
+  };
+  for (Control* c :
+       std::vector<Control*>{&form.Check1, &form.Option1, &form.Grid1, &form.HScroll1}) {
+    const int before = marked(*c);
+    ASSERT_TRUE(app.act([&] { c->setFocus(); }));
+    frontEnd.processEvents();
+    ASSERT_EQ(window->focusWidget(), frontEnd.widget(*c)) << c->displayName();
+    EXPECT_GE(marked(*c) - before, 2 * frontEnd.widget(*c)->height() - 4) << c->displayName();
+  }
+}
+
 TEST_F(Gui, ClosingTheWindowUnloadsTheDialog) {
   form.show();
   frontEnd.window(form)->close();
