@@ -385,8 +385,9 @@ void Form16::declareCalculations() {
   calculation({.button = &Command3,
                .results = {&Text37, &Text38, &Text39, &Text40, &Text41},
                .positive = {&Text30, &Text31, &Text32, &Text33, &Text34, &Text35},
+               // The bar and Fy of the Inputs frame give only the axial stress message.
                .inputs = {&Text30, &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text60,
-                          &Text61, &Option8, &Option9, &Text1, &Text13},
+                          &Text61, &Option8, &Option9},
                .refusal = kConfinementInputError});
 }
 

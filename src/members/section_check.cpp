@@ -231,12 +231,16 @@ Form15::Form15(Program& program)
                .states = {&Command10, &Text53, &Text54},
                .positive = {&Text9, &Text10, &Text11, &Text48, &Text31},
                .inputs = {&Text27}});
-  calculation({.button = &Command6,
-               .results = {&Text40, &Text41, &Text42, &Text43},
-               .states = {&Command11},
-               .positive = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text1, &Text2},
-               .inputs = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text52, &Text1,
-                          &Text2, &Text14, &Option1, &Option2, &Option7, &Check1, &Check2}});
+  calculation(
+      {.button = &Command6,
+       .results = {&Text40, &Text41, &Text42, &Text43},
+       .states = {&Command11},
+       .positive = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text1, &Text2},
+       .inputs = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text52, &Text1, &Text2,
+                  &Text14, &Option1, &Option2, &Option7, &Check1, &Check2},
+       // Each rule set has its Ry; the 1392 edition takes 1.15 and reads neither.
+       .readOnlyWhile = {{&Text52, [this] { return iShapeRules() == RuleSet::Iran1401; }},
+                         {&Text14, [this] { return iShapeRules() == RuleSet::Aisc341_16; }}}});
 }
 
 RuleSet Form15::iShapeRules() {
@@ -408,7 +412,9 @@ void Form15::unbracedLengthCalculation() {
                                .E = Text1.number(),
                                .ry = Text39.number(),
                                .Iy = Text44.number(),
-                               .Ry = rules == RuleSet::Iran1401 ? Text52.number() : Text14.number(),
+                               .Ry = rules == RuleSet::Iran1401     ? Text52.number()
+                                     : rules == RuleSet::Aisc341_16 ? Text14.number()
+                                                                    : 1.15,
                                .rules = rules,
                                .ductility = iShapeDuctility()};
   UnbracedLength r;

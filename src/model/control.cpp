@@ -71,6 +71,11 @@ void Control::changed(Prop p) {
   if (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex) owner_.inputChanged(*this);
 }
 
+void Control::read() {
+  if (owner_.deciding_) return;
+  if (Observer* o = application().observer()) o->controlRead(*this);
+}
+
 void Control::fire(const Handler& h) {
   if (h) application().run(owner_, h);
 }

@@ -24,6 +24,17 @@ struct Sample {
 
 std::vector<Sample>& samples();
 
+// A field that a calculation reads without declaring it as an input, or declares as an input
+// that none of the checks' runs reads: named here with the reason, it does not fail the check.
+struct Aside {
+  std::string dialog;
+  std::string button;
+  std::string field;
+  std::string reason;
+};
+
+const std::vector<Aside>& asides();
+
 struct AddSamples {
   AddSamples(std::initializer_list<Sample> list) {
     for (const Sample& s : list) samples().push_back(s);
