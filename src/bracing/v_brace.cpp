@@ -223,8 +223,9 @@ Form9::Form9(Program& program)
                .results = results,
                .states = {&Command5, &Check3, &Command6},
                .positive = {&Text1, &Text2, &Text9, &Text7, &Text4, &Text15, &Text17, &Text20},
-               // The V box, the storey and bay and the bolt code serve the hand-overs.
-               .unread = {&Check3, &Text23, &Text27, &Text29}});
+               // The V box, the storey and bay and the bolt code serve the hand-overs; the mode box
+               // and the steel options reach it through the values they write.
+               .unread = {&Check3, &Text23, &Text27, &Text29, &Check2, &Option1, &Option2}});
 }
 
 void Form9::load() {

@@ -119,9 +119,8 @@ Form35::Form35(Program& program)
        .states = {&Command2, &Command3},
        .positive = {&Text10, &Text37, &Text24, &Text9, &Text11, &Text5, &Text6, &Text17, &Text16},
        // The inertias are only shown, and the bolt code only says which force goes on.
-       .inputs = {&Text10, &Text37, &Text24, &Text9,  &Text11, &Text1, &Text35,
-                  &Text2,  &Text36, &Text15, &Text5,  &Text6,  &Text7, &Text23,
-                  &Combo1, &Text16, &Text17, &Text18, &Check1, &Text25}});
+       .inputs = {&Text10, &Text37, &Text24, &Text9, &Text11, &Text1, &Text35, &Text2, &Text36,
+                  &Text15, &Text5, &Text6, &Text7, &Text23, &Text16, &Text17, &Text18, &Text25}});
 }
 
 void Form35::calculate() {

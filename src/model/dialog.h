@@ -83,6 +83,8 @@ class Dialog {
   bool isModal() const { return modal_; }
   // How many times the dialog has been loaded: tells one opening from the next.
   long loads() const { return loads_; }
+  // Its load handler is running: what it writes is the opening state.
+  bool loading() const { return loading_; }
 
   // Touch: loads the dialog (design defaults, then the load handler) when not loaded.
   void touch();

@@ -75,17 +75,17 @@ struct Listener : model::Observer {
   bool on = false;
   std::set<Control*> reads;
   std::set<Control*> writes;
-  std::set<model::Dialog*> loaded;
+  // A field read back after the handlers wrote it is no input.
   void controlRead(Control& c) override {
-    if (on) reads.insert(&c);
+    if (on && !writes.count(&c)) reads.insert(&c);
   }
+  // Values written, not captions; what a load handler writes is the opening state of its
+  // dialog.
   void controlChanged(Control& c, model::Prop p) override {
     using model::Prop;
-    if (on && (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex || p == Prop::Caption))
+    if (on && !c.dialog().loading() &&
+        (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex))
       writes.insert(&c);
-  }
-  void dialogLoaded(model::Dialog& d) override {
-    if (on) loaded.insert(&d);
   }
 };
 
@@ -104,7 +104,6 @@ struct Session {
   void listen(F action) {
     listener.reads.clear();
     listener.writes.clear();
-    listener.loaded.clear();
     listener.on = true;
     action();
     listener.on = false;
@@ -226,7 +225,9 @@ std::vector<std::string> names(const std::vector<Control*>& v) {
 
 const soundness::Aside* asideFor(const Target& t, const std::string& field) {
   for (const auto& a : soundness::asides())
-    if (a.dialog == t.dialog && a.button == t.button && a.field == field) return &a;
+    if (a.dialog == t.dialog && a.button == t.button &&
+        std::find(a.fields.begin(), a.fields.end(), field) != a.fields.end())
+      return &a;
   return nullptr;
 }
 
@@ -349,14 +350,21 @@ struct Emptied {
       if (d->isShown() && !onScreen.count(d)) out.push_back(d);
     return out;
   }
-  // A press that read emptied results is sound only when it said so and opened nothing.
-  std::string handsOn() const {
+  // A press that read emptied results hands them on when it writes a value into another
+  // dialog (a force of 0 is a value); a refusal writes nothing.
+  std::string handsOn() {
     const auto read = readResults();
-    if (read.empty() || (!run.platform.messages.empty() && opened().empty())) return {};
-    std::string names;
-    for (const auto& n : read) names += (names.empty() ? "" : ", ") + n;
-    return "reads the emptied " + names +
-           (run.platform.messages.empty() ? " and says nothing" : " and opens another dialog");
+    if (read.empty()) return {};
+    for (Control* w : run.listener.writes) {
+      if (&w->dialog() == run.dialog || !w->dialog().isLoaded()) continue;
+      if (auto what = shown(*w); !what.empty()) {
+        std::string names;
+        for (const auto& n : read) names += (names.empty() ? "" : ", ") + n;
+        return "reads the emptied " + names + " and writes " + what + " into " +
+               w->dialog().name() + " " + w->displayName();
+      }
+    }
+    return {};
   }
 };
 
@@ -369,9 +377,9 @@ std::vector<std::string> buttonsOf(model::Dialog& d, const Control* except) {
 }
 
 // After a change of input has emptied a calculation's results, no button of the dialog that
-// a user can press hands them on: it is disabled with them or refuses with a message. A button
-// that opens another dialog (a chooser) is followed one step, through each button there, and
-// closing the dialog hands nothing on either.
+// a user can press hands them on: it is disabled with them or refuses. A button that opens
+// another dialog (a chooser) is followed one step, through each button there, and closing the
+// dialog hands nothing on either.
 TEST(EveryCalculation, NoButtonHandsOnEmptiedResults) {
   for (const Target& t : targets()) {
     SCOPED_TRACE(t.dialog + " " + t.button);
@@ -393,6 +401,7 @@ TEST(EveryCalculation, NoButtonHandsOnEmptiedResults) {
     if (input.empty()) continue;
     SCOPED_TRACE("after " + input + " changed");
     for (const std::string& button : buttons) {
+      if (asideFor(t, button)) continue;
       std::vector<std::pair<std::string, std::string>> next;  // dialog, button
       {
         Emptied e(t, s, input);
@@ -422,16 +431,9 @@ TEST(EveryCalculation, NoButtonHandsOnEmptiedResults) {
     // Closing: what it reads of the emptied results it writes into no open dialog.
     Emptied e(t, s, input);
     if (!e.why.empty()) continue;
-    std::set<model::Dialog*> open;
-    for (model::Dialog* d : e.run.program.dialogs())
-      if (d->isLoaded() && d != e.run.dialog) open.insert(d);
     e.run.listen([&] { model::user::close(*e.run.dialog); });
-    if (e.readResults().empty() || e.run.program.ended()) continue;
-    for (Control* w : e.run.listener.writes)
-      if (open.count(&w->dialog()) && w->dialog().isLoaded() &&
-          !e.run.listener.loaded.count(&w->dialog()) && !shown(*w).empty())
-        ADD_FAILURE() << "closing reads the emptied " << e.readResults().front() << " and writes "
-                      << w->dialog().name() << " " << w->displayName();
+    if (e.run.program.ended()) continue;
+    if (auto why = e.handsOn(); !why.empty()) ADD_FAILURE() << "closing " << why;
   }
 }
 
