@@ -167,12 +167,12 @@ Form12::Form12(Program& program)
        .states = {&Command2},
        .positive = {&Text6, &Text4, &Text19, &Text7, &Text3, &Text26, &Text5, &Text8},
        .inputs = {&Check1, &Text1, &Text3, &Text8, &Text5, &Text4, &Text6, &Text19, &Text26, &Text7,
-                  &Text24, &Text2, &Combo1, &Option1, &Option2}});
+                  &Text24, &Text2}});
   // The welds are sized for the angles designed above.
   calculation({.button = &Command2,
                .results = {&Text18, &Text10, &Text17, &Text20, &Text21, &Text22},
-               .inputs = {&Check1, &Text11, &Check2, &Combo2, &Text19, &Text16[0], &Text9, &Text14,
-                          &Text1, &Text8, &Text7, &Text24}});
+               .inputs = {&Check1, &Text11, &Combo2, &Text19, &Text16[0], &Text9, &Text14, &Text1,
+                          &Text8, &Text7, &Text24}});
 }
 
 void Form12::load() {

@@ -271,23 +271,28 @@ Form1::Form1(Program& program)
 
   // The hidden hand-over code is no input. The continuity plate handed back was sized for the
   // flange plates shown and goes with them.
-  calculation(
-      {.button = &Command1,
-       .results = {&Text6, &Text7, &Text9, &Text10, &Text11, &Text12},
-       .positive = {&Text2, &Text3, &Text5[0], &Text8},
-       .inputs = {&Text1, &Text2, &Text3, &Text4, &Text5[0], &Text8, &Check1, &Check2, &Check3}});
+  calculation({.button = &Command1,
+               .results = {&Text6, &Text7, &Text9, &Text10, &Text11, &Text12},
+               .positive = {&Text2, &Text3, &Text5[0], &Text8},
+               .inputs = {&Text1, &Text2, &Text3, &Text4, &Text5[0], &Text8, &Check1}});
   calculation({.button = &Command2,
                .results = {&Text16, &Text15},
                .positive = {&Text2},
-               .inputs = {&Text1, &Text2, &Text4, &Text14, &Combo2, &Check10}});
+               .inputs = {&Text1, &Text2, &Text4, &Text14, &Combo2}});
+  // One press sizes the flange plates and then checks the web for the shear P: the web
+  // thickness goes with both, the plates do not read P.
+  const std::vector<model::Control*> plateInputs{&Text17, &Text18, &Text26, &Text19[1], &Text21,
+                                                 &Text36, &Text20, &Text34, &Text37,    &Text38,
+                                                 &Check6, &Check7, &Check5, &Check9};
   calculation({.button = &Command5,
                .results = {&Text29, &Text30, &Text22, &Text23, &Text24, &Text25, &Text33, &Text27,
-                           &Text28, &Text31, &Text32, &Text35, &Text42, &Text40},
+                           &Text28, &Text31, &Text32, &Text35, &Text40},
                .states = {&Command6, &Label69[3]},
                .positive = {&Text18, &Text19[1], &Text20, &Text34},
-               .inputs = {&Text17, &Text18, &Text26, &Text19[1], &Text21, &Text36, &Text20, &Text34,
-                          &Text37, &Text38, &Text41, &Text13, &Text1, &Check6, &Check7, &Check5,
-                          &Check9, &Option1, &Option2}});
+               .inputs = plateInputs});
+  std::vector<model::Control*> webInputs = plateInputs;
+  webInputs.insert(webInputs.end(), {&Text1, &Text13, &Text41});
+  calculation({.button = &Command5, .results = {&Text42}, .inputs = webInputs});
 }
 
 void Form1::showTriangularSet() {

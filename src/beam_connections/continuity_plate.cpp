@@ -256,10 +256,11 @@ Form10::Form10(Program& program)
                .results = {&Text17},
                .positive = webPositive,
                .inputs = with({&Text18, &Text21, &Option5, &Option6, &Text20})});
+  // The box column does not read k.
   calculation({.button = &Command5,
                .results = {&Text27, &Text28},
                .positive = {&Text1, &Text2, &Text5, &Text6, &Text15},
-               .inputs = with({&Text12})});
+               .inputs = {&Text1, &Text2, &Text5, &Text6, &Text10, &Text15, &Text12}});
 }
 
 void Form10::forceFromMoment() {

@@ -171,16 +171,18 @@ Form19::Form19(Program& program)
   Text9.onChange = [this] { pretension_.FuChanged(); };
   // The plate design reads the moment capacity from the result fields: it waits for the
   // capacity of the inputs on screen.
-  calculation({.button = &Command1,
-               .results = {&Text15, &Text14, &Text11, &Text10, &Text12, &Text13, &Text22},
-               .states = {&Command2},
-               .positive = {&Text1, &Combo1, &Text7, &Text8, &Text6, &Text20},
-               .inputs = {&Text1, &Text2, &Text3, &Combo1, &Combo2, &Text7, &Text8, &Text6, &Text20,
-                          &Text5, &Text9, &Text4, &Text21, &Text23, &Check1, &Check2, &Check3,
-                          &Option1, &Option2}});
+  calculation(
+      {.button = &Command1,
+       .results = {&Text15, &Text14, &Text11, &Text10, &Text12, &Text13, &Text22},
+       .states = {&Command2},
+       .positive = {&Text1, &Combo1, &Text7, &Text8, &Text6, &Text20},
+       .inputs = {&Text1, &Text2, &Text3, &Combo1, &Text7, &Text8, &Text6, &Text20, &Text5, &Text9,
+                  &Text4, &Text21, &Text23, &Check1, &Check2, &Check3, &Option1, &Option2}});
   calculation({.button = &Command2,
                .results = {&Text16},
-               .positive = {&Text6, &Combo1, &Text9, &Text8, &Text18, &Text19}});
+               .positive = {&Text6, &Combo1, &Text9, &Text8, &Text18, &Text19},
+               .inputs = {&Text6, &Text2, &Combo1, &Text15, &Text9, &Text10, &Text8, &Text5, &Text1,
+                          &Text17, &Text18, &Text19}});
 }
 
 void Form19::slipCriticalClicked() {

@@ -81,7 +81,9 @@ Form74::Form74(Program& program)
   };
   calculation({.button = &Command1,
                .results = {&Text15, &Text16, &Text11, &Text12, &Text5},
-               .positive = {&Text2, &Text3[1], &Text1, &Text8, &Text4}});
+               .positive = {&Text2, &Text3[1], &Text1, &Text8, &Text4},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Check1, &Combo2}});
 }
 
 void Form74::calculate() {

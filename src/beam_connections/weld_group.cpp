@@ -193,11 +193,12 @@ Form39::Form39(Program& program)
     // Each frame is a calculation of its own; two depth lines have no width.
     std::vector<model::Control*> positive{&Text2[i], &Text3[i]};
     if (i > 0) positive.push_back(&Text1[i]);
-    calculation({.button = &command(i),
-                 .results = {&Text7[i]},
-                 .positive = positive,
-                 .inputs = {&Text1[i], &Text2[i], &Text5[i], &Text4[i], &Text3[i], &combo(i),
-                            &Text6[i], &edition(i), &mode(i)}});
+    calculation(
+        {.button = &command(i),
+         .results = {&Text7[i]},
+         .positive = positive,
+         // The electrode and the edition reach it through the strengths they write.
+         .inputs = {&Text1[i], &Text2[i], &Text5[i], &Text4[i], &Text3[i], &Text6[i], &mode(i)}});
   }
 }
 

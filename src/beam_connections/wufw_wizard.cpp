@@ -96,7 +96,7 @@ Form27::Form27(Program& program)
                .results = {&Text8},
                .states = {&Command6, &Command5, &Command10},
                .positive = {&Text2, &Text4},
-               .inputs = {&Text6, &Text5, &Text4, &Text2, &Text7, &Check1, &Check2}});
+               .inputs = {&Text6, &Text5, &Text4, &Text2, &Text7}});
 
   // The designs other dialogs hand back go with the forces and the beam they were made for.
   handedBack({.sources = {&Text8, &Text2},

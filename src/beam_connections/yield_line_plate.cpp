@@ -92,7 +92,9 @@ Form64::Form64(Program& program)
   Command1.onClick = [this] { calculate(); };
   calculation({.button = &Command1,
                .results = {&Text7, &Text5},
-               .positive = {&Text1, &Text2, &Text3, &Text4, &Text6}});
+               .positive = {&Text1, &Text2, &Text3, &Text4, &Text6},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Check1, &Check2}});
 }
 
 // Ticking with the source still empty locks the copy all the same; a calculation refuses the

@@ -61,6 +61,8 @@ Form49::Form49(Program& program)
   Command2.onClick = [this] { openBoltChecks(app()); };
   calculation({.button = &Command1,
                .results = {&Text9, &Text10, &Text11, &Text12, &Text3, &Text5, &Text8, &Text14},
+               // "Bolt Ctrl" hands the tab's bolts to the bolt checks.
+               .states = {&Command2},
                .positive = {&Combo1, &Text1, &Text13, &Text2, &Text6}});
 }
 
@@ -115,6 +117,7 @@ void Form49::calculate() {
   Text9.setRounded(r.T / 100000, 2);
   Text10.setRounded(r.fuv, 2);
   Text12.setRounded(r.F / 1000, 2);
+  Command2.setEnabled(true);
 }
 
 // The depth of the beam the tab serves: the BFP wizard's while it is open, else the beam

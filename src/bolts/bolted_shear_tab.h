@@ -52,7 +52,7 @@ class Form49 final : public Form {
   model::TextBox Text6{*this, "Text6", kRows.field(5, "3600")};
   model::Label Label16{*this, "Label16", kRows.unit(5, "kg/cm2")};
   model::CommandButton Command1{*this, "Command1", boltButton(kRows, 6, 0, "Cal")};
-  model::CommandButton Command2{*this, "Command2", boltButton(kRows, 6, 1, "Bolt Ctrl")};
+  model::CommandButton Command2{*this, "Command2", boltButton(kRows, 6, 1, "Bolt Ctrl").disabled()};
   model::Label Label17{*this, "Label17", kRows.caption(7, "Ip=")};
   model::TextBox Text11{*this, "Text11", boltResult(kRows, 7)};
   model::Label Label18{*this, "Label18", kRows.unit(7, "cm4")};

@@ -152,8 +152,8 @@ Form17::Form17(Program& program)
   calculation({.button = &Command1,
                .results = {&Text9, &Text7, &Text8, &Text11, &Text12},
                .positive = {&Combo1},
-               .inputs = {&Text1, &Option6, &Option7, &Text2, &Text3, &Combo1, &Combo2, &Text13,
-                          &Text4, &Text5, &Text6, &Text10, &Option1, &Option2, &Option3}});
+               .inputs = {&Text1, &Text2, &Text3, &Combo1, &Text4, &Text5, &Text6, &Text10,
+                          &Option1, &Option2, &Option3}});
 }
 
 void Form17::loaded() {

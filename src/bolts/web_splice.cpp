@@ -69,7 +69,11 @@ Form44::Form44(Program& program)
   Command2.onClick = [this] { openBoltChecks(app()); };
   calculation({.button = &Command1,
                .results = {&Text9, &Text10, &Text11, &Text12},
-               .positive = {&Combo1, &Text2, &Text4}});
+               // "Control" hands the group's forces to the bolt checks.
+               .states = {&Command2},
+               .positive = {&Combo1, &Text2, &Text4},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Text13}});
 }
 
 // Pitches of 3 d and an end distance of 1.5 d, in cm from the diameter in mm. A typed diameter
@@ -127,6 +131,7 @@ void Form44::calculate() {
   Text12.setRounded(r.tuv, 2);
   Text9.setRounded(r.Tu / 100000, 2);
   Text10.setRounded(r.fuv, 2);
+  Command2.setEnabled(true);
 }
 
 // The layout as it stands goes back, whether or not "Cal" was pressed: the bolts' strength is

@@ -63,7 +63,8 @@ class Form44 final : public Form {
   model::TextBox Text13{*this, "Text13", in(count(9, "6"))};
   model::Label Label23{*this, "Label23", in(kRows.note(9, "تعداد کل پيچ در يک سمت", true))};
   model::CommandButton Command1{*this, "Command1", in(boltButton(kRows, 10, 0, "Cal"))};
-  model::CommandButton Command2{*this, "Command2", in(boltButton(kRows, 10, 1, "Control"))};
+  model::CommandButton Command2{*this, "Command2",
+                                in(boltButton(kRows, 10, 1, "Control").disabled())};
   model::Label Label24{*this, "Label24", in(kRows.caption(11, "Ip="))};
   model::TextBox Text11{*this, "Text11", in(boltResult(kRows, 11))};
   model::Label Label25{*this, "Label25", in(kRows.unit(11, "cm4"))};

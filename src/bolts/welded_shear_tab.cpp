@@ -100,7 +100,9 @@ Form66::Form66(Program& program)
   Command1.onClick = [this] { calculate(); };
   calculation({.button = &Command1,
                .results = {&Text5, &Text6, &Text7, &Text12, &Text13, &Text14, &Text15, &Text16},
-               .positive = {&Text2, &Text3, &Text4, &Text8}});
+               .positive = {&Text2, &Text3, &Text4, &Text8},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Check2, &Check3, &Option1, &Option2}});
 }
 
 void Form66::calculate() {

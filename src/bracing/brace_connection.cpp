@@ -185,11 +185,12 @@ Form37::Form37(Program& program)
   };
   // The width is a result that the user may overwrite: its change reworks the thickness live.
   const std::vector<model::Control*> plate{&Text5, &Text11, &Text13, &Text12};
-  calculation({.button = &Command1,
-               .results = plate,
-               .states = {&Text12, &Command4},
-               .positive = {&Text1, &Text2, &Text4, &Text7, &Text29, &Text20},
-               .unread = {&Text14, &Text8, &Check3}});
+  calculation(
+      {.button = &Command1,
+       .results = plate,
+       .states = {&Text12, &Command4},
+       .positive = {&Text1, &Text2, &Text4, &Text7, &Text29, &Text20},
+       .unread = {&Text14, &Text8, &Check3, &Check1, &Check2, &Option1, &Option2, &Text27}});
   calculation(
       {.button = &Command4,
        .results = {&Text6, &Text9, &Text10},

@@ -143,8 +143,10 @@ model::Props Form6::force(model::Frame& frame, int row, int place) {
 }
 
 model::Props Form6::boltButton(model::Frame& frame, int row, int place, const char* caption) {
+  // Enabled by the calculation that gives the forces they hand on.
   return model::Props{.caption = caption}
       .at(kOut.margin + place * 2400, kOut.top(row), 1500, 375)
+      .disabled()
       .inside(frame);
 }
 
@@ -358,12 +360,14 @@ Form6::Form6(Program& program)
       &Text23, &Text18, &Text19, &Text37, &Text38, &Text39, &Text40, &Text33, &Text34,
       &Text35, &Text41, &Text42, &Text43, &Text44, &Text45, &Text46, &Text47, &Text48,
       &Text49, &Text50, &Text51, &Text52, &Text53, &Text54, &Text55, &Text56, &Text57};
-  calculation({.button = &Command1,
-               .results = results,
-               .states = {&Command5, &Check3, &Check4, &Command7, &Command8},
-               .positive = {&Text1, &Text2, &Text4, &Text7, &Text15, &Text29, &Text20, &Text28},
-               // The storey height, the corner boxes and the bolt code serve the hand-overs.
-               .unread = {&Text30, &Text61, &Check3, &Check4}});
+  calculation(
+      {.button = &Command1,
+       .results = results,
+       .states = {&Command5, &Check3, &Check4, &Command7, &Command8, &Command9, &Command10},
+       .positive = {&Text1, &Text2, &Text4, &Text7, &Text15, &Text29, &Text20, &Text28},
+       // The storey height, the corner boxes and the bolt code serve the hand-overs; the mode box
+       // and the steel options reach it through the values they write.
+       .unread = {&Text30, &Text61, &Check3, &Check4, &Check2, &Option1, &Option2, &Text9}});
 }
 
 // The brace length between the beam's underside and the floor below, along the brace.
@@ -591,6 +595,8 @@ void Form6::general(const CornerGussetInput& in) {
   }
   Command7.setEnabled(true);
   Command8.setEnabled(true);
+  Command9.setEnabled(true);
+  Command10.setEnabled(true);
 }
 
 void Form6::square(CornerGussetInput in) {

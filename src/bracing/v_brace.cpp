@@ -221,10 +221,11 @@ Form9::Form9(Program& program)
                                              &Text13, &Text11, &Text26, &Text16, &Text14};
   calculation({.button = &Command1,
                .results = results,
-               .states = {&Command5, &Check3},
+               .states = {&Command5, &Check3, &Command6},
                .positive = {&Text1, &Text2, &Text9, &Text7, &Text4, &Text15, &Text17, &Text20},
-               // The V box, the storey and bay and the bolt code serve the hand-overs.
-               .unread = {&Check3, &Text23, &Text27, &Text29}});
+               // The V box, the storey and bay and the bolt code serve the hand-overs; the mode box
+               // and the steel options reach it through the values they write.
+               .unread = {&Check3, &Text23, &Text27, &Text29, &Check2, &Option1, &Option2}});
 }
 
 void Form9::load() {
@@ -236,7 +237,6 @@ void Form9::load() {
 void Form9::ultimateMode() {
   Text10.setText("1.2");
   Text15.setText("2040000");
-  Command6.setEnabled(true);
 }
 
 // The brace length between the beam's underside and the floor, along the brace.
@@ -292,6 +292,8 @@ void Form9::calculate() {
   if (Text13.number() < in.D / 10) app().msgBox(kThinPlateText);
   Command5.setEnabled(true);
   Check3.setEnabled(true);
+  // The brace force it hands to the bolt checks is one of the results.
+  Command6.setEnabled(true);
 }
 
 void Form9::beamForces() {

@@ -129,7 +129,7 @@ Form36::Form36(Program& program)
   calculation({.button = &Command1,
                .results = {&Text12, &Text24, &Text63, &Text51, &Text52, &Text5, &Text6, &Text1,
                            &Text3, &Text10, &Text11},
-               .states = {&Command3},
+               .states = {&Command3, &Command2},
                .positive = {&Text8, &Text9, &Text4, &Combo1, &Combo2}});
 }
 
@@ -150,6 +150,8 @@ BasePlateInputs Form36::inputs() {
 // The plate as the dialog holds it at each write (the writes of B and D may run the moment
 // design), with the pressure and the strength of the plate.
 void Form36::writePlate(double fp, double Fp) {
+  // The bolt check takes this plate's thickness and uplift.
+  Command2.setEnabled(true);
   Text10.setRounded(B_, 2);
   Text11.setRounded(D_, 2);
   Text24.setRounded(fp, 2);

@@ -135,9 +135,10 @@ class Form36 final : public Form {
        {6, outUnit(6, "cm")},
        {7, outUnit(7, "cm")},
        {8, outUnit(8, "ton").at(kOutUnitLeft, row(8) + 30, 540, 255)}}};  // "Bolt" beside
-  model::CommandButton Command2{
-      *this, "Command2",
-      model::Props{.caption = "Bolt"}.at(kOutUnitLeft + 600, row(8) - 30, 780, 345).inside(Frame2)};
+  model::CommandButton Command2{*this, "Command2",
+                                model::Props{.caption = "Bolt", .enabled = false}
+                                    .at(kOutUnitLeft + 600, row(8) - 30, 780, 345)
+                                    .inside(Frame2)};
 
   // ---- uplift choice and the stiffened plate
   model::Frame Frame4{

@@ -51,6 +51,8 @@ Form42::Form42(Program& program)
   calculation({.button = &Command1,
                .results = results,
                .positive = {&Text1, &Text2, &Text5, &Text6},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Check1, &Combo2},
                // The thickness field carries the stiffener's verdict in its colour.
                .verdicts = {&Text2}});
 }

@@ -115,11 +115,12 @@ Form35::Form35(Program& program)
       {.button = &Command1,
        .results = {&Text8, &Text12, &Text13, &Text14, &Text19, &Text20, &Text21, &Text22, &Text26,
                    &Text27, &Text28, &Text29, &Text30, &Text31, &Text32, &Text33, &Text34},
+       // The bolt buttons hand Tx and Ty on.
+       .states = {&Command2, &Command3},
        .positive = {&Text10, &Text37, &Text24, &Text9, &Text11, &Text5, &Text6, &Text17, &Text16},
        // The inertias are only shown, and the bolt code only says which force goes on.
-       .inputs = {&Text10, &Text37, &Text24, &Text9,  &Text11, &Text1, &Text35,
-                  &Text2,  &Text36, &Text15, &Text5,  &Text6,  &Text7, &Text23,
-                  &Combo1, &Text16, &Text17, &Text18, &Check1, &Text25}});
+       .inputs = {&Text10, &Text37, &Text24, &Text9, &Text11, &Text1, &Text35, &Text2, &Text36,
+                  &Text15, &Text5, &Text6, &Text7, &Text23, &Text16, &Text17, &Text18, &Text25}});
 }
 
 void Form35::calculate() {
@@ -166,6 +167,8 @@ void Form35::calculate() {
   Text32.setRounded(r.Fw, 2);
   Text33.setRounded(r.fwx, 2);
   Text34.setRounded(r.fwy, 2);
+  Command2.setEnabled(true);
+  Command3.setEnabled(true);
 }
 
 void Form35::bolts(const char* code) {

@@ -111,11 +111,11 @@ class Form35 final : public Form {
   model::Label Label52{*this, "Label52", out(kOut.caption(10, "Tx="))};
   model::TextBox Text30{*this, "Text30", out(result(10))};
   model::Label Label53{*this, "Label53", out(kOut.unit(10, "ton"))};
-  model::CommandButton Command2{*this, "Command2", out(kOut.button(10, 0, "Bolt"))};
+  model::CommandButton Command2{*this, "Command2", out(kOut.button(10, 0, "Bolt").disabled())};
   model::Label Label54{*this, "Label54", out(kOut.caption(11, "Ty="))};
   model::TextBox Text31{*this, "Text31", out(result(11))};
   model::Label Label55{*this, "Label55", out(kOut.unit(11, "ton"))};
-  model::CommandButton Command3{*this, "Command3", out(kOut.button(11, 0, "Bolt"))};
+  model::CommandButton Command3{*this, "Command3", out(kOut.button(11, 0, "Bolt").disabled())};
   model::Label Label56{*this, "Label56", out(kOut.caption(12, "Fw="))};
   model::TextBox Text32{*this, "Text32", out(result(12))};
   model::Label Label57{*this, "Label57", out(kOut.unit(12, "Kgf/cm2"))};

@@ -375,18 +375,19 @@ void Form16::declareCalculations() {
                .inputs = {&Option1, &Option2, &Text1, &Text2, &Text3, &Text4, &Text5, &Text8,
                           &Text9, &Text10, &Text13, &Text18, &Text21, &Text29, &Text44, &Text62,
                           &Check1, &Check2, &Check3}});
-  calculation({.button = &Command2,
-               .results = {&Text27, &Text28, &Text50, &Text54, &Text58, &Text51, &Text52, &Text53},
-               .states = {&Command4},
-               .positive = {&Text1, &Text2, &Text13, &Text23, &Text24, &Text45},
-               .inputs = {&Text1, &Text2, &Text13, &Text23, &Text24, &Text45, &Text46, &Text47,
-                          &Text48, &Check4, &Check5, &Check7, &Check8, &Check9, &Option3, &Option4,
-                          &Option5, &Option6, &Option7}});
+  calculation(
+      {.button = &Command2,
+       .results = {&Text27, &Text28, &Text50, &Text54, &Text58, &Text51, &Text52, &Text53},
+       .states = {&Command4},
+       .positive = {&Text1, &Text2, &Text13, &Text23, &Text24, &Text45},
+       .inputs = {&Text1, &Text2, &Text13, &Text23, &Text24, &Text45, &Text46, &Text47, &Text48,
+                  &Check5, &Check7, &Check8, &Check9, &Option5, &Option6, &Option7}});
   calculation({.button = &Command3,
                .results = {&Text37, &Text38, &Text39, &Text40, &Text41},
                .positive = {&Text30, &Text31, &Text32, &Text33, &Text34, &Text35},
+               // The bar and Fy of the Inputs frame give only the axial stress message.
                .inputs = {&Text30, &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text60,
-                          &Text61, &Option8, &Option9, &Text1, &Text13},
+                          &Text61, &Option8, &Option9},
                .refusal = kConfinementInputError});
 }
 

@@ -258,8 +258,9 @@ Form22::Form22(Program& program)
                .results = results,
                .positive = {&Text5[0], &Text10, &Text12, &Text8, &Text13, &Text9, &Text1, &Text2,
                             &Text3, &Text4, &Text15, &Text7},
-               // The hidden box only says which profile request is pending.
-               .unread = {&Check1},
+               // The hidden box only says which profile request is pending; the stud box, the
+               // channel length kept for the picked beam and the deck's span are not read.
+               .unread = {&Check1, &Check3, &Text21, &Text22},
                // A beam too large for the method is marked on its area.
                .verdicts = {&Text10}});
 }

@@ -47,11 +47,12 @@ Form52::Form52(Program& program)
   Command1.onClick = [this] { fetchSite(); };
   Command2.onClick = [this] { calculate(); };
   Command3.onClick = [this] { handBack(); };
-  // "CAL" and the periods recalculate themselves; the roof height, A and 1 + S are needed.
+  // "CAL" and the periods recalculate themselves; the roof height, A and 1 + S are needed. The
+  // ap list reaches the calculation only through apx and apy.
   calculation({.button = &Command2,
                .results = {&Text10, &Text5, &Text13},
                .positive = {&Text7, &Text1, &Text2},
-               .inputs = {&Text1, &Text2, &Text7, &Text6, &Combo3, &Combo1, &Text11, &Text12}});
+               .inputs = {&Text1, &Text2, &Text7, &Text6, &Combo1, &Text11, &Text12}});
 }
 
 void Form52::load() {

@@ -140,7 +140,8 @@ Form41::Form41(Program& program)
   // The roof and storey heights; a component may sit below the base (Z keeps its sign).
   calculation({.button = &Command2,
                .results = {&Text12, &Text11, &Text8, &Text4, &Text9, &Text10},
-               .positive = {&Text7, &Text5}});
+               .positive = {&Text7, &Text5},
+               .unread = {&Option1, &Option2, &Option3}});
 }
 
 std::string Form41::inputErrorText() const { return kComponentInputError; }

@@ -121,8 +121,8 @@ Form51::Form51(Program& program)
       {.button = &Command5,
        .results = {&Text23, &Text24, &Text25, &Text26},
        .positive = {&Text18, &Text19, &Text20, &Text22, &Text17, &Text7, &Text8, &Text9, &Text11},
-       .inputs = {&Text18, &Text19, &Text20, &Text17, &Combo1, &Text22, &Text27, &Text7, &Text8,
-                  &Text9, &Text11}});
+       .inputs = {&Option1, &Option2, &Text18, &Text19, &Text20, &Text17, &Text22, &Text27, &Text7,
+                  &Text8, &Text9, &Text11}});
 }
 
 void Form51::load() { Combo1.setListIndex(0); }

@@ -177,7 +177,9 @@ Form34::Form34(Program& program)
   // Cv.Qv is written by the section check's "Web Control" too, but the check never reads it.
   calculation({.button = &Command1,
                .results = {&Text7, &Text10, &Text11, &Text14},
-               .positive = {&Text1, &Text2, &Text3[0], &Text4, &Text5, &Text8}});
+               .positive = {&Text1, &Text2, &Text3[0], &Text4, &Text5, &Text8},
+               // Read by the angle connection and the chevron box, not by the check.
+               .unread = {&Text12, &Text15, &Text17, &Text18}});
 }
 
 void Form34::setUpRoad() {

@@ -89,7 +89,9 @@ Form11::Form11(Program& program)
   calculation({.button = &Command1,
                .results = {&Text10, &Text11, &Text12, &Text13, &Text14, &Text19},
                .states = {&Command2},
-               .positive = {&Text1, &Text2, &Text3, &Text7, &Text17, &Text16}});
+               .positive = {&Text1, &Text2, &Text3, &Text7, &Text17, &Text16},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Text15, &Text8}});
 }
 
 void Form11::activated() {

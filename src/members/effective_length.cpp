@@ -190,7 +190,9 @@ Form5::Form5(Program& program)
       {.button = &Command1,
        .results = {&Text22, &Text23, &Text44, &Text17, &Text32, &Text5,  &Text13, &Text20, &Text27,
                    &Text6,  &Text7,  &Text14, &Text12, &Text21, &Text28, &Text31, &Text24, &Text15,
-                   &Text16, &Text33, &Text34, &Text48, &Text49, &Text51, &Text35}});
+                   &Text16, &Text33, &Text34, &Text48, &Text49, &Text51, &Text35},
+       // Not read: these reach it through the values they write, or serve other buttons.
+       .unread = {&Text42, &Text52}});
 
   // Back to the section check when it opened this dialog, hidden or on the screen.
   onUnload = [this] {

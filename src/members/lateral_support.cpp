@@ -43,7 +43,9 @@ Form71::Form71(Program& program)
   calculation({.button = &Command1,
                .results = {&Text7},
                .states = {&Command2},
-               .positive = {&Text3, &Text4, &Text6, &Text9}});
+               .positive = {&Text3, &Text4, &Text6, &Text9},
+               // Not read: these reach it through the values they write, or serve other buttons.
+               .unread = {&Text1, &Text8}});
 }
 
 void Form71::calculateArea() {

@@ -220,7 +220,7 @@ Form15::Form15(Program& program)
   calculation({.button = &Command1,
                .results = {&Text7, &Text8, &Text16, &Text26, &Text23, &Text19, &Text17, &Text21,
                            &Text20, &Text18, &Text33, &Text34, &Text22},
-               .states = {&Command3, &Command7},
+               .states = {&Command3, &Command7, &Command12},
                .positive = {&Text1, &Text2, &Text3, &Text4},
                .inputs = {&Text1, &Text2, &Text3, &Text4, &Text32}});
   // The box sizes itself again as any input but Fue and Q changes; Fue empties its seam weld.
@@ -228,15 +228,19 @@ Form15::Form15(Program& program)
   calculation({.button = &Command2,
                .results = {&Text13, &Text45, &Text24, &Text25, &Text29, &Text30, &Text49, &Text28,
                            &Text50, &Text51, &Text53, &Text54},
-               .states = {&Command10, &Text53, &Text54},
+               .states = {&Command10, &Text53, &Text54, &Command4},
                .positive = {&Text9, &Text10, &Text11, &Text48, &Text31},
                .inputs = {&Text27}});
-  calculation({.button = &Command6,
-               .results = {&Text40, &Text41, &Text42, &Text43},
-               .states = {&Command11},
-               .positive = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text1, &Text2},
-               .inputs = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text52, &Text1,
-                          &Text2, &Text14, &Option1, &Option2, &Option7, &Check1, &Check2}});
+  calculation(
+      {.button = &Command6,
+       .results = {&Text40, &Text41, &Text42, &Text43},
+       .states = {&Command11},
+       .positive = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text1, &Text2},
+       .inputs = {&Text35, &Text36, &Text37, &Text38, &Text39, &Text44, &Text52, &Text1, &Text2,
+                  &Text14, &Option1, &Option2, &Option7, &Check1},
+       // Each rule set has its Ry; the 1392 edition takes 1.15 and reads neither.
+       .readOnlyWhile = {{&Text52, [this] { return iShapeRules() == RuleSet::Iran1401; }},
+                         {&Text14, [this] { return iShapeRules() == RuleSet::Aisc341_16; }}}});
 }
 
 RuleSet Form15::iShapeRules() {
@@ -408,7 +412,9 @@ void Form15::unbracedLengthCalculation() {
                                .E = Text1.number(),
                                .ry = Text39.number(),
                                .Iy = Text44.number(),
-                               .Ry = rules == RuleSet::Iran1401 ? Text52.number() : Text14.number(),
+                               .Ry = rules == RuleSet::Iran1401     ? Text52.number()
+                                     : rules == RuleSet::Aisc341_16 ? Text14.number()
+                                                                    : 1.15,
                                .rules = rules,
                                .ductility = iShapeDuctility()};
   UnbracedLength r;
@@ -547,6 +553,7 @@ void Form15::boxCalculation() {
 
   Check5.setEnabled(true);
   Command10.setEnabled(true);
+  Command4.setEnabled(true);
   Check5.setValue(0);
   if (Check3.value() == 0 && Check4.value() == 0) Check3.setValue(1);
 

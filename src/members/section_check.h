@@ -258,9 +258,11 @@ class Form15 final : public Form {
                                "(ساعت مقاومت در برابر آتش با پرشدن با بتن يا مواد حفاظتي)")};
   model::CommandButton Command2{
       *this, "Command2", model::Props{.caption = "Cal"}.at(120, 6720, 1200, 375).inside(Frame2)};
-  model::CommandButton Command4{
-      *this, "Command4",
-      model::Props{.caption = "Col Splice"}.at(1440, 6720, 1320, 375).inside(Frame2)};
+  model::CommandButton Command4{*this, "Command4",
+                                // Hands the box on: enabled by its calculation.
+                                model::Props{.caption = "Col Splice", .enabled = false}
+                                    .at(1440, 6720, 1320, 375)
+                                    .inside(Frame2)};
   model::Label Label86{*this, "Label86", labelAt(Frame2, 1440, 7110, 1320, "وصله")};
   model::CommandButton Command9{
       *this, "Command9",

@@ -26,6 +26,9 @@ class Observer {
   virtual void dialogHidden(Dialog&) {}
   virtual void dialogChanged(Dialog&) {}  // caption, geometry, colour
   virtual void controlChanged(Control&, Prop) {}
+  // A handler (or anyone) read what the field holds: its text, caption, value, entry or cells.
+  // For the checks that compare what a calculation reads with what it declares.
+  virtual void controlRead(Control&) {}
   virtual void runEnded() {}
 };
 

@@ -74,6 +74,11 @@ void Control::changed(Prop p) {
   }
 }
 
+void Control::read() {
+  if (owner_.deciding_) return;
+  if (Observer* o = application().observer()) o->controlRead(*this);
+}
+
 void Control::fire(const Handler& h) {
   if (h) application().run(owner_, h);
 }

@@ -142,6 +142,8 @@ class Control {
   Props& state();
   const Props& peek() const { return state_; }  // no touch: for the dialog itself while loading
   void changed(Prop p);
+  // What the field holds was read: the observer hears of it.
+  void read();
   void fire(const Handler& h);
   // Writes one property; true when the value changed (the front-end has then been told).
   template <class T>

@@ -9,7 +9,10 @@ namespace model {
 
 // ---- text field, label
 
-std::string TextBox::text() { return state().text; }
+std::string TextBox::text() {
+  read();
+  return state().text;
+}
 void TextBox::setText(const std::string& t) {
   if (assign(&Props::text, t, Prop::Text)) fire(onChange);
 }
@@ -19,7 +22,10 @@ void TextBox::setRounded(double x, int decimals) { setText(str(roundHalfEven(x, 
 bool TextBox::locked() { return state().locked; }
 void TextBox::setLocked(bool v) { assign(&Props::locked, v, Prop::Locked); }
 
-std::string Label::caption() { return state().caption; }
+std::string Label::caption() {
+  read();
+  return state().caption;
+}
 void Label::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 double Label::number() { return val(caption()); }
 void Label::setNumber(double x) { setCaption(str(x)); }
@@ -27,7 +33,10 @@ void Label::setRounded(double x, int decimals) { setCaption(str(roundHalfEven(x,
 
 // ---- check box, option button, command button, frame
 
-int CheckBox::value() { return state().value; }
+int CheckBox::value() {
+  read();
+  return state().value;
+}
 void CheckBox::setValue(int v) {
   if (v != 0 && v != 1) throw HandlerStop("Invalid property value: a check box holds 0 or 1");
   if (assign(&Props::value, v, Prop::Value)) fire(onClick);
@@ -35,7 +44,10 @@ void CheckBox::setValue(int v) {
 std::string CheckBox::caption() { return state().caption; }
 void CheckBox::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
-bool OptionButton::value() { return state().value != 0; }
+bool OptionButton::value() {
+  read();
+  return state().value != 0;
+}
 void OptionButton::setValue(bool chosen) {
   auto& s = state();
   if ((s.value != 0) == chosen) return;
@@ -58,8 +70,8 @@ void OptionButton::setCaption(const std::string& c) { assign(&Props::caption, c,
 
 void CommandButton::press() {
   dialog().touch();
-  if (const Calculation* calc = dialog().calculationOf(*this)) {
-    application().run(dialog(), [&] { dialog().compute(*calc, [&] { fire(onClick); }); });
+  if (const auto calcs = dialog().calculationsOf(*this); !calcs.empty()) {
+    application().run(dialog(), [&] { dialog().compute(calcs, [&] { fire(onClick); }); });
     return;
   }
   fire(onClick);
@@ -67,7 +79,10 @@ void CommandButton::press() {
 std::string CommandButton::caption() { return state().caption; }
 void CommandButton::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
-std::string Frame::caption() { return state().caption; }
+std::string Frame::caption() {
+  read();
+  return state().caption;
+}
 void Frame::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
 
 // ---- pictures
@@ -171,7 +186,10 @@ void ListControl::clearList() {
   if (kind() == Kind::ComboBox && !static_cast<ComboBox*>(this)->editable()) s.text.clear();
   changed(Prop::List);
 }
-int ListControl::listIndex() { return state().listIndex; }
+int ListControl::listIndex() {
+  read();
+  return state().listIndex;
+}
 void ListControl::setListIndex(int i) {
   auto& s = state();
   if (i < -1 || i >= static_cast<int>(s.list.size()))
@@ -183,6 +201,7 @@ void ListControl::setListIndex(int i) {
   fire(onClick);
 }
 std::string ListControl::text() {
+  read();
   auto& s = state();
   if (kind() == Kind::ComboBox) return s.text;
   return s.listIndex < 0 ? std::string() : s.list[s.listIndex];
@@ -282,12 +301,14 @@ void Grid::checkCell(int r, int c) const {
   if (c < 0 || c >= s.cols) throw HandlerStop("Invalid column value " + std::to_string(c));
 }
 std::string Grid::text() {
+  read();
   state();
   checkCell(row_, col_);
   return cells_[row_][col_];
 }
 void Grid::setText(const std::string& t) { setTextMatrix(row(), col(), t); }
 std::string Grid::textMatrix(int r, int c) {
+  read();
   state();
   checkCell(r, c);
   return cells_[r][c];
@@ -339,7 +360,10 @@ void check16(int v) {
 }
 }  // namespace
 
-int RangeControl::value() { return state().value; }
+int RangeControl::value() {
+  read();
+  return state().value;
+}
 void RangeControl::setValue(int v) {
   auto& s = state();
   checkRange(v, s.min, s.max);

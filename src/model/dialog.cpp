@@ -260,6 +260,16 @@ bool isInputKind(Kind k) {
   }
 }
 
+// While it lives, what the runtime reads is not reported as a handler's read.
+struct Deciding {
+  bool& flag;
+  bool was;
+  explicit Deciding(bool& f) : flag(f), was(f) { flag = true; }
+  ~Deciding() { flag = was; }
+  Deciding(const Deciding&) = delete;
+  Deciding& operator=(const Deciding&) = delete;
+};
+
 template <class V, class X>
 bool contains(const V& v, const X* x) {
   return std::find(v.begin(), v.end(), x) != v.end();
@@ -268,14 +278,20 @@ bool contains(const V& v, const X* x) {
 }  // namespace
 
 bool Dialog::isInputOf(const Control& c, const Calculation& calc) const {
+  for (const Calculation::Conditional& when : calc.readOnlyWhile) {
+    if (when.input != &c) continue;
+    Deciding deciding(deciding_);
+    return when.holds();
+  }
   if (!calc.inputs.empty()) return contains(calc.inputs, &c);
   return isInputKind(c.kind()) && !isResult(c) && !contains(calc.unread, &c);
 }
 
-const Calculation* Dialog::calculationOf(const Control& button) const {
+std::vector<const Calculation*> Dialog::calculationsOf(const Control& button) const {
+  std::vector<const Calculation*> out;
   for (const Calculation& calc : calculations_)
-    if (calc.button == &button) return &calc;
-  return nullptr;
+    if (calc.button == &button) out.push_back(&calc);
+  return out;
 }
 
 void Dialog::emptyResults(const Calculation& calc) {
@@ -363,6 +379,7 @@ std::string valueText(Control* c) {
 }  // namespace
 
 std::vector<std::vector<std::string>> Dialog::handedBackSources() {
+  Deciding deciding(deciding_);
   std::vector<std::vector<std::string>> values;
   for (const HandedBack& h : handedBacks_) {
     values.emplace_back();
@@ -373,21 +390,19 @@ std::vector<std::vector<std::string>> Dialog::handedBackSources() {
 
 void Dialog::emptyHandedBackChangedSince(const std::vector<std::vector<std::string>>& before) {
   if (state_ == State::NotLoaded) return;
+  const std::vector<std::vector<std::string>> now = handedBackSources();
   for (std::size_t i = 0; i < handedBacks_.size(); ++i)
-    for (std::size_t k = 0; k < handedBacks_[i].sources.size(); ++k)
-      if (valueText(handedBacks_[i].sources[k]) != before[i][k]) {
-        emptyHandedBack(handedBacks_[i]);
-        break;
-      }
+    if (now[i] != before[i]) emptyHandedBack(handedBacks_[i]);
 }
 
 // What was handed back for a source the calculation empties and writes again goes only when the
 // source ends up other than it was.
-void Dialog::compute(const Calculation& calc, const std::function<void()>& handler) {
-  if (!computing_.empty() || handedBacks_.empty()) return computeNow(calc, handler);
+void Dialog::compute(const std::vector<const Calculation*>& calcs,
+                     const std::function<void()>& handler) {
+  if (!computing_.empty() || handedBacks_.empty()) return computeNow(calcs, handler);
   const std::vector<std::vector<std::string>> before = handedBackSources();
   try {
-    computeNow(calc, handler);
+    computeNow(calcs, handler);
   } catch (const RunEnded&) {
     throw;
   } catch (...) {
@@ -397,39 +412,49 @@ void Dialog::compute(const Calculation& calc, const std::function<void()>& handl
   emptyHandedBackChangedSince(before);
 }
 
-void Dialog::computeNow(const Calculation& calc, const std::function<void()>& handler) {
-  computing_.push_back(&calc);
+void Dialog::computeNow(const std::vector<const Calculation*>& calcs,
+                        const std::function<void()>& handler) {
+  const auto before = computing_.size();
+  computing_.insert(computing_.end(), calcs.begin(), calcs.end());
   struct Pop {
     std::vector<const Calculation*>& v;
-    ~Pop() { v.pop_back(); }
-  } pop{computing_};
-  emptyResults(calc);
+    std::size_t size;
+    ~Pop() { v.resize(size); }
+  } pop{computing_, before};
+  const auto emptyAll = [&] {
+    for (const Calculation* calc : calcs) emptyResults(*calc);
+  };
+  emptyAll();
   refused_ = false;
-  for (Control* c : calc.positive) {
-    double x = 0;
-    if (c->kind() == Kind::Label)
-      x = static_cast<Label*>(c)->number();
-    else if (c->kind() == Kind::ComboBox)
-      x = static_cast<ComboBox*>(c)->number();
-    else if (c->kind() == Kind::TextBox)
-      x = static_cast<TextBox*>(c)->number();
-    if (x > 0) continue;
-    std::string text = calc.refusal;
-    if (text.empty()) text = inputErrorText();
-    if (text.empty()) text = kPositiveText;
-    app_.msgBox(text);
-    return;
-  }
+  for (const Calculation* calc : calcs)
+    for (Control* c : calc->positive) {
+      double x = 0;
+      {
+        Deciding deciding(deciding_);
+        if (c->kind() == Kind::Label)
+          x = static_cast<Label*>(c)->number();
+        else if (c->kind() == Kind::ComboBox)
+          x = static_cast<ComboBox*>(c)->number();
+        else if (c->kind() == Kind::TextBox)
+          x = static_cast<TextBox*>(c)->number();
+      }
+      if (x > 0) continue;
+      std::string text = calc->refusal;
+      if (text.empty()) text = inputErrorText();
+      if (text.empty()) text = kPositiveText;
+      app_.msgBox(text);
+      return;
+    }
   try {
     handler();
   } catch (const RunEnded&) {
     throw;
   } catch (...) {
     // A stopped calculation leaves nothing of what it had written before the stop.
-    emptyResults(calc);
+    emptyAll();
     throw;
   }
-  if (refused_) emptyResults(calc);
+  if (refused_) emptyAll();
 }
 
 }  // namespace model

@@ -20,6 +20,8 @@ class Application;
 // another dialog), and so does pressing the button, before it computes, so that a refused or
 // stopped calculation leaves none. What the calculation itself writes into the dialog's inputs
 // empties nothing. A positive-only input that reads zero or less refuses the calculation.
+// One button may run several calculations, each emptied by its own inputs; its press empties
+// them all, and a refusal of any leaves none of them.
 struct Calculation {
   Control* button = nullptr;
   // Texts and captions back to their design (normally empty) and colours to the design colours;
@@ -37,6 +39,13 @@ struct Calculation {
   // Inputs whose colour shows the calculation's verdict: back to their design colours with the
   // results.
   std::vector<Control*> verdicts;
+  // Inputs read only while a condition of the dialog holds (an edition, a mode): at other times
+  // a change of one empties nothing.
+  struct Conditional {
+    Control* input;
+    std::function<bool()> holds;
+  };
+  std::vector<Conditional> readOnlyWhile;
   // The refusal's message; empty: the dialog's input-error text, else the runtime's.
   std::string refusal;
 };
@@ -84,6 +93,8 @@ class Dialog {
   bool isModal() const { return modal_; }
   // How many times the dialog has been loaded: tells one opening from the next.
   long loads() const { return loads_; }
+  // Its load handler is running: what it writes is the opening state.
+  bool loading() const { return loading_; }
 
   // Touch: loads the dialog (design defaults, then the load handler) when not loaded.
   void touch();
@@ -157,14 +168,17 @@ class Dialog {
   // except of the calculation running now.
   void inputChanged(Control& c);
   // The press of a calculation's button: empties, checks the positive inputs, computes.
-  void compute(const Calculation& calc, const std::function<void()>& handler);
-  const Calculation* calculationOf(const Control& button) const;
+  void compute(const std::vector<const Calculation*>& calcs, const std::function<void()>& handler);
+  std::vector<const Calculation*> calculationsOf(const Control& button) const;
   void emptyHandedBack(const HandedBack& h);
   std::vector<std::vector<std::string>> handedBackSources();
   void emptyHandedBackChangedSince(const std::vector<std::vector<std::string>>& before);
-  void computeNow(const Calculation& calc, const std::function<void()>& handler);
+  void computeNow(const std::vector<const Calculation*>& calcs,
+                  const std::function<void()>& handler);
   // The dialog's input-error message was shown while one of its calculations ran.
   bool refused_ = false;
+  // The runtime reads fields to decide which results a change empties: no handler's read.
+  mutable bool deciding_ = false;
 
   Application& app_;
   std::string name_;

@@ -190,14 +190,18 @@ SourceFields Form18::readForm31() {
 // Text55 (Vc), Text56 (Hb), Text57 (Vb); modeTicked = its Check2 ticked.
 SourceFields Form18::readForm6() {
   Form6& g = app().form6();
-  return {.Text17 = g.Text17.text(),
-          .Text31 = g.Text31.text(),
-          .Text54 = g.Text54.text(),
-          .Text55 = g.Text55.text(),
-          .Text56 = g.Text56.text(),
-          .Text57 = g.Text57.text(),
-          .Text61 = g.Text61.text(),
-          .modeTicked = g.Check2.checked()};
+  SourceFields f{.Text17 = g.Text17.text(),
+                 .Text31 = g.Text31.text(),
+                 .Text61 = g.Text61.text(),
+                 .modeTicked = g.Check2.checked()};
+  // The interface forces only for the column and beam bolts, whose buttons wait for them.
+  if (model::strictNumber(f.Text61) != 1.0) {
+    f.Text54 = g.Text54.text();
+    f.Text55 = g.Text55.text();
+    f.Text56 = g.Text56.text();
+    f.Text57 = g.Text57.text();
+  }
+  return f;
 }
 
 // Chevron gusset: Text29 (the code), Text26 (T).

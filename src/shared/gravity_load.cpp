@@ -55,7 +55,9 @@ Form29::Form29(Program& program)
   calculation({.button = &Command1,
                .results = {&Text9, &Text10},
                .states = {&Text9, &Text10},
-               .positive = {&Text6, &Text7}});
+               .positive = {&Text6, &Text7},
+               // The factors and loads reach it through the load they combine into.
+               .unread = {&Check1, &Text1, &Text2, &Text3, &Text4}});
 }
 
 void Form29::openFor(Road road) {

@@ -252,11 +252,11 @@ TEST_F(BasePlate, OpensFromTheMenuWithItsDesignAndReturnsToIt) {
   EXPECT_TRUE(f.Option2.value());
   EXPECT_TRUE(f.Option4.value());
   EXPECT_TRUE(f.Option5.value());
-  for (model::Control* c : std::initializer_list<model::Control*>{
-           &f.Text2, &f.Option3, &f.Option4, &f.Option5, &f.Option6, &f.Command4, &f.Command3})
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&f.Text2, &f.Option3, &f.Option4, &f.Option5,
+                                              &f.Option6, &f.Command4, &f.Command3, &f.Command2})
     EXPECT_FALSE(c->enabled()) << c->displayName();
   EXPECT_TRUE(f.Command1.enabled());
-  EXPECT_TRUE(f.Command2.enabled());
   EXPECT_FALSE(f.Text10.locked());
   EXPECT_FALSE(f.Text5.visible());
   EXPECT_FALSE(f.Text6.visible());

@@ -687,6 +687,26 @@ TEST_F(BeamConnection, ALeverArmThatNeverSettlesIsStoppedWithAMessage) {
 
 // The results belong to the inputs on screen; the continuity plate handed back is no input, but
 // it goes with the flange plates it was sized for.
+// The plates do not read the shear P: typing it empties only the web thickness, and the
+// continuity plate and the export stay with the plates.
+TEST_F(BeamConnection, TheSeatShearEmptiesTheWebThicknessOnly) {
+  write(f.Text13, "2400");
+  type(f.Text1, "10");
+  flangePlateExample();
+  ASSERT_EQ(f.Text42.text(), "0.35");
+  ASSERT_EQ(f.Text28.text(), "2.18");
+  type(f.Text1, "12");
+  EXPECT_EQ(f.Text42.text(), "");
+  EXPECT_EQ(f.Text28.text(), "2.18");
+  EXPECT_TRUE(f.Command6.enabled());
+  // A plate input empties both.
+  click(f.Command5);
+  ASSERT_NE(f.Text42.text(), "");
+  type(f.Text17, "25");
+  EXPECT_EQ(f.Text42.text(), "");
+  EXPECT_EQ(f.Text28.text(), "");
+}
+
 TEST_F(BeamConnection, AChangedInputEmptiesItsCalculationOnly) {
   type(f.Text1, "10");
   type(f.Text2, "30");

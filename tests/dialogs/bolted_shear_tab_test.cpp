@@ -252,6 +252,10 @@ TEST_F(BoltedShearTab, ClosingPutsTheCalculatorBackToTheTriangularStiffener) {
 
 TEST_F(BoltedShearTab, BoltCtrlOpensTheBoltChecksWithoutTheEndPlateChoice) {
   fromCalculator("10", "30");
+  // It hands on the tab's bolts: disabled until they are calculated.
+  EXPECT_FALSE(f.Command2.enabled());
+  enterWorkedExample();
+  click(f.Command1);
   click(f.Command2);
   drenmak::Form18& chooser = program.form18();
   ASSERT_TRUE(chooser.isShown());

@@ -373,7 +373,7 @@ TEST_F(ColumnSplice, ColSpliceFillsItWithTheBoxAxesCrossed) {
   EXPECT_FALSE(program.form4().isShown());
 }
 
-TEST_F(ColumnSplice, ColSpliceAfterTheCheckWasReloadedHandsOnWhatItShows) {
+TEST_F(ColumnSplice, ColSpliceAfterTheCheckWasReloadedHandsNothingItNoLongerShows) {
   click(f.Command4);
   drenmak::Form15& check = program.form15();
   type(check.Text11, "30");
@@ -384,10 +384,8 @@ TEST_F(ColumnSplice, ColSpliceAfterTheCheckWasReloadedHandsOnWhatItShows) {
   click(f.Command4);
   ASSERT_EQ(check.Text24.text(), "");
   ASSERT_NE(check.boxIx, 0);
-  click(check.Command4);
-  // Not the box of before, which the fields no longer show.
-  EXPECT_EQ((Strings{f.Text4.text(), f.Text3.text(), f.Text2.text(), f.Text1.text()}),
-            (Strings{"0", "0", "0", "0"}));
+  // Not the box of before, which the fields no longer show: the button waits for a box.
+  EXPECT_FALSE(check.Command4.enabled());
 }
 
 }  // namespace

@@ -358,9 +358,14 @@ TEST_F(CornerBrace, GeneralRunWritesTheOutlineAndEnablesTheHandOvers) {
       {&f().Text56, "77.93"}, {&f().Text57, "22.22"}, {&f().Text33, "109"},
       {&f().Text34, "74"},    {&f().Text35, "43"}};
   for (const auto& [field, text] : shown) EXPECT_EQ(field->text(), text) << field->displayName();
-  for (model::Control* c : std::vector<model::Control*>{&f().Command5, &f().Check3, &f().Check4,
-                                                        &f().Command7, &f().Command8})
-    EXPECT_TRUE(c->enabled()) << c->displayName();
+  const std::vector<model::Control*> handOvers{&f().Command5, &f().Check3,   &f().Check4,
+                                               &f().Command7, &f().Command8, &f().Command9,
+                                               &f().Command10};
+  for (model::Control* c : handOvers) EXPECT_TRUE(c->enabled()) << c->displayName();
+  // A changed Pc empties the forces, and no button hands them on any more.
+  type(f().Text17, "70");
+  EXPECT_EQ(f().Text55.text(), "");
+  for (model::Control* c : handOvers) EXPECT_FALSE(c->enabled()) << c->displayName();
 }
 
 TEST_F(CornerBrace, NegativeOutlineLengthsAreMarkedAndTheShortWeldGivesNoSize) {

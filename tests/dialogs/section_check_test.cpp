@@ -293,10 +293,9 @@ TEST_F(SectionCheck, OpensWithTheDesignAndTheLoadHandlersChoices) {
 
   for (model::Control* c :
        std::vector<model::Control*>{&s.Command12, &s.Command7, &s.Command3, &s.Command10,
-                                    &s.Command11, &s.Check5, &s.Text53, &s.Text54})
+                                    &s.Command11, &s.Check5, &s.Text53, &s.Text54, &s.Command4})
     EXPECT_FALSE(c->enabled()) << c->name();
-  for (model::Control* c :
-       std::vector<model::Control*>{&s.Command1, &s.Command2, &s.Command4, &s.Command9})
+  for (model::Control* c : std::vector<model::Control*>{&s.Command1, &s.Command2, &s.Command9})
     EXPECT_TRUE(c->enabled()) << c->name();
   for (model::Control* c :
        std::vector<model::Control*>{&s.Text22, &s.Command8, &s.Frame3, &s.Picture3})
@@ -591,6 +590,10 @@ TEST_F(SectionCheck, RbsOpensTheReducedSectionBesideTheCheck) {
 TEST_F(SectionCheck, ColSpliceHandsTheBoxToTheSpliceAndStepsAside) {
   program.start();
   click(program.form4().Command7);
+  // The box goes with the button: calculated first.
+  type(f().Text11, "30");
+  type(f().Text48, "30");
+  click(f().Command2);
   click(f().Command4);
   EXPECT_TRUE(dialog("Form35").isShown());
   EXPECT_EQ(f().state(), Dialog::State::Hidden);

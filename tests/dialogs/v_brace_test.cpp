@@ -194,7 +194,8 @@ TEST_F(VBrace, OpensInUltimateModeFromTheMainMenuAndReturnsToIt) {
   EXPECT_EQ(f().Text15.text(), "2040000");
   EXPECT_EQ(f().Check2.value(), 1);
   EXPECT_FALSE(f().Check2.enabled());
-  EXPECT_TRUE(f().Command6.enabled());
+  // "Bolts" hands on the brace tension of a calculation.
+  EXPECT_FALSE(f().Command6.enabled());
   EXPECT_FALSE(f().Check3.enabled());
   EXPECT_FALSE(f().Command5.enabled());
   EXPECT_FALSE(f().Picture3.visible());
@@ -397,6 +398,12 @@ TEST_F(VBrace, BeamForcesFillTheSheetAndItsBoltsButtonsWriteTheCode) {
 
 TEST_F(VBrace, BoltsWritesCodeOneAndShowsTheChooser) {
   open();
+  fill();
+  click(f().Command1);
+  ASSERT_TRUE(f().Command6.enabled());
+  type(f().Text20, "6");  // the weld size D: the tension goes with the results
+  EXPECT_FALSE(f().Command6.enabled());
+  click(f().Command1);
   click(f().Command6);
   EXPECT_EQ(f().Text29.text(), "1");
   ASSERT_TRUE(program.form18().isShown());

@@ -255,6 +255,14 @@ TEST_F(WebSplice, OneRowIsPutBackToTwo) {
 }
 
 TEST_F(WebSplice, ControlOpensTheBoltChecksWithoutTheEndPlateChoice) {
+  // It hands on the group's forces: disabled until they are calculated, and with them.
+  EXPECT_FALSE(f.Command2.enabled());
+  enterWorkedExample();
+  click(f.Command1);
+  ASSERT_TRUE(f.Command2.enabled());
+  type(f.Text7, "16");
+  EXPECT_FALSE(f.Command2.enabled());
+  click(f.Command1);
   click(f.Command2);
   drenmak::Form18& chooser = program.form18();
   ASSERT_TRUE(chooser.isShown());

@@ -685,6 +685,7 @@ TEST_F(WufwWizard, ChooserEnablesCoverPlateOnTheFlangeStepOnly) {
   stepOne();
   click(f.Check3);
   click(f.Command4);
+  click(program.form44().Command1);
   click(program.form44().Command2);
   click(program.form18().Command1);
   EXPECT_TRUE(program.form24().isShown());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -534,6 +535,88 @@ TEST_F(Calculations, ARefusedOrStoppedCalculationLeavesNoResult) {
     ASSERT_FALSE(user::click(f.Command1));
     expectEmpty();
   }
+}
+
+// One button, two calculations: the second also reads Text4, which only it is emptied by, and
+// reads Check1 only while Combo1 shows its second entry.
+class FormPair final : public Dialog {
+ public:
+  explicit FormPair(Application& app) : Dialog(app, "FormPair", {.caption = "Pair"}) {
+    Command1.onClick = [this] {
+      Text2.setNumber(Text1.number() * 2);
+      Text3.setNumber(Text1.number() + Text4.number() +
+                      (Combo1.listIndex() == 1 ? Check1.value() : 0));
+    };
+    calculation({.button = &Command1, .results = {&Text2}, .inputs = {&Text1}});
+    calculation({.button = &Command1,
+                 .results = {&Text3},
+                 .inputs = {&Text1, &Text4, &Combo1},
+                 .readOnlyWhile = {{&Check1, [this] { return Combo1.listIndex() == 1; }}}});
+  }
+  TextBox Text1{*this, "Text1", {.text = "1"}};
+  TextBox Text2{*this, "Text2"};
+  TextBox Text3{*this, "Text3"};
+  TextBox Text4{*this, "Text4", {.text = "5"}};
+  CheckBox Check1{*this, "Check1"};
+  ComboBox Combo1{*this, "Combo1", {.list = {"a", "b"}, .listIndex = 0, .style = 2}};
+  CommandButton Command1{*this, "Command1", {.caption = "Cal"}};
+};
+
+class PairApp final : public Application {
+ public:
+  using Application::Application;
+  FormPair f{*this};
+};
+
+struct Reads : Observer {
+  std::vector<std::string> names;
+  void controlRead(Control& c) override { names.push_back(c.displayName()); }
+};
+
+TEST(CalculationsOfOneButton, EachIsEmptiedByItsOwnInputsOnly) {
+  HeadlessPlatform platform;
+  PairApp app{platform};
+  FormPair& f = app.f;
+  app.act([&] { f.show(); });
+  ASSERT_FALSE(user::click(f.Command1));
+  ASSERT_EQ(f.Text2.text(), "2");
+  ASSERT_EQ(f.Text3.text(), "6");
+  ASSERT_FALSE(user::type(f.Text4, "7"));
+  EXPECT_EQ(f.Text2.text(), "2");
+  EXPECT_EQ(f.Text3.text(), "");
+  ASSERT_FALSE(user::click(f.Command1));
+  ASSERT_FALSE(user::type(f.Text1, "3"));
+  EXPECT_EQ(f.Text2.text(), "");
+  EXPECT_EQ(f.Text3.text(), "");
+  // Check1 is read only under the second entry.
+  ASSERT_FALSE(user::click(f.Command1));
+  ASSERT_FALSE(user::click(f.Check1));
+  EXPECT_EQ(f.Text3.text(), "10");
+  ASSERT_FALSE(user::select(f.Combo1, 1));
+  ASSERT_FALSE(user::click(f.Command1));
+  EXPECT_EQ(f.Text3.text(), "11");
+  ASSERT_FALSE(user::click(f.Check1));
+  EXPECT_EQ(f.Text3.text(), "");
+}
+
+TEST(CalculationsOfOneButton, TheObserverHearsWhatAHandlerReadsButNotTheRuntimesDecisions) {
+  HeadlessPlatform platform;
+  PairApp app{platform};
+  FormPair& f = app.f;
+  app.act([&] { f.show(); });
+  Reads reads;
+  app.setObserver(&reads);
+  ASSERT_FALSE(user::click(f.Command1));
+  reads.names.clear();
+  ASSERT_FALSE(user::click(f.Check1));  // the runtime looks at Combo1 to decide
+  app.setObserver(nullptr);
+  EXPECT_EQ(std::count(reads.names.begin(), reads.names.end(), "Combo1"), 0);
+  app.setObserver(&reads);
+  reads.names.clear();
+  ASSERT_FALSE(user::click(f.Command1));
+  app.setObserver(nullptr);
+  for (const char* read : {"Text1", "Text4", "Combo1"})
+    EXPECT_NE(std::find(reads.names.begin(), reads.names.end(), read), reads.names.end()) << read;
 }
 
 }  // namespace calc

@@ -24,6 +24,18 @@ struct Sample {
 
 std::vector<Sample>& samples();
 
+// A field that a calculation reads without declaring it as an input, or declares as an input
+// that none of the checks' runs reads, or a button that reads its emptied results: named here
+// with the reason, it does not fail the check.
+struct Aside {
+  std::string dialog;
+  std::string button;
+  std::vector<std::string> fields;
+  std::string reason;
+};
+
+const std::vector<Aside>& asides();
+
 struct AddSamples {
   AddSamples(std::initializer_list<Sample> list) {
     for (const Sample& s : list) samples().push_back(s);

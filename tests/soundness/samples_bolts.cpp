@@ -85,7 +85,7 @@ AddSamples add{
      .fields = {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "20"}}},
     {.dialog = "Form1",
      .button = "Command5",
-     .fields = {{"Text1", "10"}, {"Text17", "20"}, {"Text18", "30"}}},
+     .fields = {{"Text1", "10"}, {"Text17", "20"}, {"Text18", "30"}, {"Text13", "2400"}}},
     {.dialog = "Form12",
      .button = "Command1",
      .fields = {{"Text1", "10"}, {"Text6", "30"}, {"Combo1", "#0"}}},

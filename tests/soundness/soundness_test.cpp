@@ -1,10 +1,15 @@
 // Checks that run over every calculation every dialog declares: its results belong to the
-// inputs on screen, and an input that must be positive refuses zero and negative values.
+// inputs on screen, it reads the inputs it declares and no other field, no button hands its
+// results on while they are empty, and an input that must be positive refuses zero and negative
+// values.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/program.h"
@@ -65,11 +70,44 @@ std::string shownState(Control& c) {
   return {};
 }
 
+// Hears what the handlers read and write while it listens.
+struct Listener : model::Observer {
+  bool on = false;
+  std::set<Control*> reads;
+  std::set<Control*> writes;
+  // A field read back after the handlers wrote it is no input.
+  void controlRead(Control& c) override {
+    if (on && !writes.count(&c)) reads.insert(&c);
+  }
+  // Values written, not captions; what a load handler writes is the opening state of its
+  // dialog.
+  void controlChanged(Control& c, model::Prop p) override {
+    using model::Prop;
+    if (on && !c.dialog().loading() &&
+        (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex))
+      writes.insert(&c);
+  }
+};
+
 struct Session {
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, dbDir()};
+  Listener listener;
   model::Dialog* dialog = nullptr;
   const model::Calculation* calc = nullptr;
+
+  Session() { program.setObserver(&listener); }
+  ~Session() { program.setObserver(nullptr); }
+
+  // Runs `action` while listening, from nothing heard.
+  template <class F>
+  void listen(F action) {
+    listener.reads.clear();
+    listener.writes.clear();
+    listener.on = true;
+    action();
+    listener.on = false;
+  }
 
   // Opens the dialog, types the sample and presses the button; an empty text when it shows a
   // result, else why not.
@@ -90,7 +128,9 @@ struct Session {
     }
     if (!dialog->isLoaded()) return "the dialog closed before its calculation";
     calc = &dialog->calculations()[index];
-    if (auto r = model::user::click(*calc->button)) return "its button: " + *r;
+    model::user::Refusal r;
+    listen([&] { r = model::user::click(*calc->button); });
+    if (r) return "its button: " + *r;
     for (Control* c : calc->results)
       if (!shown(*c).empty()) return {};
     return "no result shows after the button with " +
@@ -183,17 +223,65 @@ std::vector<std::string> names(const std::vector<Control*>& v) {
   return out;
 }
 
+const soundness::Aside* asideFor(const Target& t, const std::string& field) {
+  for (const auto& a : soundness::asides())
+    if (a.dialog == t.dialog && a.button == t.button &&
+        std::find(a.fields.begin(), a.fields.end(), field) != a.fields.end())
+      return &a;
+  return nullptr;
+}
+
+bool contains(const std::vector<Control*>& v, const Control* c) {
+  return std::find(v.begin(), v.end(), c) != v.end();
+}
+
+// What a calculation read of its own dialog that it does not declare: a result of another of
+// the dialog's calculations, a field it names as not read, or any other field that empties
+// nothing.
+std::string undeclared(const Session& s, Control& c) {
+  const model::Dialog& d = *s.dialog;
+  const model::Calculation& calc = *s.calc;
+  if (&c.dialog() != &d || &c == calc.button) return {};
+  // The calculations of one button are read as one press.
+  for (const model::Calculation& same : d.calculations())
+    if (same.button == calc.button && (contains(same.results, &c) || d.isInputOf(c, same)))
+      return {};
+  if (contains(calc.unread, &c)) return "which it declares as not read";
+  for (const model::Calculation& other : d.calculations())
+    if (contains(other.results, &c))
+      return "a result of " + other.button->displayName() + " that it does not declare as an input";
+  return "which it does not declare as an input";
+}
+
 TEST(EveryCalculation, ResultsAreEmptiedWhenAnInputChanges) {
   for (const Target& t : targets()) {
     SCOPED_TRACE(t.dialog + " " + t.button);
     const soundness::Sample* s = sampleFor(t.dialog, t.button);
     std::vector<std::string> inputs;
+    // Every field of the dialog the calculation read in any of the runs below, and what it
+    // read without declaring it.
+    std::set<std::string> read;
+    // Reading one option of a group reads which of them is chosen.
+    std::set<std::string> groupRead;
+    std::map<std::string, std::string> stray;
+    const auto heard = [&](const Session& run) {
+      for (Control* c : run.listener.reads) {
+        if (&c->dialog() != run.dialog) continue;
+        read.insert(c->displayName());
+        if (c->kind() == Kind::OptionButton)
+          for (Control* o : run.dialog->controls())
+            if (o->kind() == Kind::OptionButton && o->container() == c->container())
+              groupRead.insert(o->displayName());
+        if (auto why = undeclared(run, *c); !why.empty()) stray.emplace(c->displayName(), why);
+      }
+    };
     {
       Session probe;
       if (auto why = probe.compute(t.dialog, t.index, s); !why.empty()) {
         ADD_FAILURE() << why;
         continue;
       }
+      heard(probe);
       for (Control* c : probe.dialog->controls())
         if (probe.dialog->isInputOf(*c, *probe.calc)) inputs.push_back(c->displayName());
     }
@@ -213,7 +301,139 @@ TEST(EveryCalculation, ResultsAreEmptiedWhenAnInputChanges) {
         if (auto what = shownState(*r); !what.empty())
           ADD_FAILURE() << "after " << input << " changed, " << r->displayName() << " is still "
                         << what;
+      // Calculated again with the changed input: another road through the calculation.
+      if (run.dialog->isShown() && !run.program.modal()) {
+        run.listen([&] { model::user::click(*run.calc->button); });
+        heard(run);
+      }
     }
+    for (const auto& [name, why] : stray)
+      if (!asideFor(t, name)) ADD_FAILURE() << "it reads " << name << ", " << why;
+    for (const std::string& input : inputs)
+      if (!read.count(input) && !groupRead.count(input) && !asideFor(t, input))
+        ADD_FAILURE() << "it declares " << input << " as an input but never reads it";
+  }
+}
+
+// The road that empties the calculation's results: it is computed, then the first of its
+// inputs that a user can change is changed.
+struct Emptied {
+  Session run;
+  std::string why;  // empty: the results are emptied
+  std::set<Control*> results;
+  std::set<model::Dialog*> onScreen;
+  Emptied(const Target& t, const soundness::Sample* s, const std::string& input) {
+    why = run.compute(t.dialog, t.index, s);
+    if (!why.empty()) return;
+    Control* c = field(*run.dialog, input);
+    if (!c || !change(*c) || !run.dialog->isShown()) {
+      why = "no change of " + input;
+      return;
+    }
+    for (Control* r : run.calc->results)
+      if (shown(*r).empty()) results.insert(r);
+    for (model::Dialog* d : run.program.dialogs())
+      if (d->isShown()) onScreen.insert(d);
+    run.platform.messages.clear();
+  }
+  // The emptied results that the last thing heard read.
+  std::vector<std::string> readResults() const {
+    std::vector<std::string> out;
+    for (Control* c : run.listener.reads)
+      if (results.count(c)) out.push_back(c->displayName());
+    return out;
+  }
+  // Dialogs on the screen now that were not before.
+  std::vector<model::Dialog*> opened() const {
+    std::vector<model::Dialog*> out;
+    for (model::Dialog* d : run.program.dialogs())
+      if (d->isShown() && !onScreen.count(d)) out.push_back(d);
+    return out;
+  }
+  // A press that read emptied results hands them on when it writes a value into another
+  // dialog (a force of 0 is a value); a refusal writes nothing.
+  std::string handsOn() {
+    const auto read = readResults();
+    if (read.empty()) return {};
+    for (Control* w : run.listener.writes) {
+      if (&w->dialog() == run.dialog || !w->dialog().isLoaded()) continue;
+      if (auto what = shown(*w); !what.empty()) {
+        std::string names;
+        for (const auto& n : read) names += (names.empty() ? "" : ", ") + n;
+        return "reads the emptied " + names + " and writes " + what + " into " +
+               w->dialog().name() + " " + w->displayName();
+      }
+    }
+    return {};
+  }
+};
+
+std::vector<std::string> buttonsOf(model::Dialog& d, const Control* except) {
+  std::vector<std::string> out;
+  for (Control* c : d.controls())
+    if (c->kind() == Kind::CommandButton && c != except && c->reachable())
+      out.push_back(c->displayName());
+  return out;
+}
+
+// After a change of input has emptied a calculation's results, no button of the dialog that
+// a user can press hands them on: it is disabled with them or refuses. A button that opens
+// another dialog (a chooser) is followed one step, through each button there, and closing the
+// dialog hands nothing on either.
+TEST(EveryCalculation, NoButtonHandsOnEmptiedResults) {
+  for (const Target& t : targets()) {
+    SCOPED_TRACE(t.dialog + " " + t.button);
+    const soundness::Sample* s = sampleFor(t.dialog, t.button);
+    std::string input;
+    std::vector<std::string> buttons;
+    {
+      Session probe;
+      if (!probe.compute(t.dialog, t.index, s).empty()) continue;  // reported above
+      for (Control* c : probe.dialog->controls())
+        if (probe.dialog->isInputOf(*c, *probe.calc)) {
+          Emptied e(t, s, c->displayName());
+          if (!e.why.empty()) continue;
+          input = c->displayName();
+          buttons = buttonsOf(*e.run.dialog, e.run.calc->button);
+          break;
+        }
+    }
+    if (input.empty()) continue;
+    SCOPED_TRACE("after " + input + " changed");
+    for (const std::string& button : buttons) {
+      if (asideFor(t, button)) continue;
+      std::vector<std::pair<std::string, std::string>> next;  // dialog, button
+      {
+        Emptied e(t, s, input);
+        if (!e.why.empty()) continue;
+        e.run.listen([&] { model::user::click(*field(*e.run.dialog, button)); });
+        if (auto why = e.handsOn(); !why.empty()) {
+          ADD_FAILURE() << button << " " << why;
+          continue;
+        }
+        if (!e.readResults().empty() || e.run.program.ended()) continue;
+        for (model::Dialog* d : e.opened())
+          for (const std::string& b : buttonsOf(*d, nullptr)) next.emplace_back(d->name(), b);
+      }
+      for (const auto& [dialog, second] : next) {
+        Emptied e(t, s, input);
+        if (!e.why.empty()) continue;
+        model::user::click(*field(*e.run.dialog, button));
+        model::Dialog* d = e.run.program.find(dialog);
+        Control* c = field(*d, second);
+        if (e.run.program.ended() || !d->isShown() || !c->reachable()) continue;
+        e.run.platform.messages.clear();
+        e.run.listen([&] { model::user::click(*c); });
+        if (auto why = e.handsOn(); !why.empty())
+          ADD_FAILURE() << button << ", then " << dialog << " " << second << ", " << why;
+      }
+    }
+    // Closing: what it reads of the emptied results it writes into no open dialog.
+    Emptied e(t, s, input);
+    if (!e.why.empty()) continue;
+    e.run.listen([&] { model::user::close(*e.run.dialog); });
+    if (e.run.program.ended()) continue;
+    if (auto why = e.handsOn(); !why.empty()) ADD_FAILURE() << "closing " << why;
   }
 }
 
