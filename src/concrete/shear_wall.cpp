@@ -174,8 +174,13 @@ Form68::Form68(Program& program)
     inputChanged();
   };
   Check1.onClick = [this] { inputChanged(); };
-  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text8, &Text9, &Text7})
+  for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text7})
     t->onChange = [this] { inputChanged(); };
+  for (model::TextBox* t : {&Text8, &Text9})
+    t->onChange = [this] {
+      inputChanged();
+      dropAmplifiedShear();
+    };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { amplify(); };
   Command3.onClick = [this] { app().form72().show(); };
@@ -204,6 +209,14 @@ Form68::Form68(Program& program)
 void Form68::inputChanged() {
   if (!writtenDb_.empty() && Text6.text() == writtenDb_) Text6.setText("");
   writtenDb_.clear();
+}
+
+// The amplification was worked out from the wall's height and length as they were: the shear
+// it wrote goes with them. A shear the user typed stays.
+void Form68::dropAmplifiedShear() {
+  if (!givenShear_) return;
+  givenShear_.reset();
+  Text5.setText("");
 }
 
 void Form68::switchMode() {

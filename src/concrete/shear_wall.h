@@ -90,6 +90,7 @@ class Form68 final : public Form {
   void calculate();
   void amplify();
   void inputChanged();
+  void dropAmplifiedShear();
 
   // The shear the user gave before the last amplification, while Text5 shows the amplified
   // value; any other change of Text5 forgets it.

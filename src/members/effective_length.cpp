@@ -313,11 +313,10 @@ void Form5::toForm11() {
   f.setGeometry(f.left(), f.top(), f.width(), 6750);
   f.Text7.setNumber(Text3.number());
   f.Text1.setNumber(Text52.number());
-  // A K emptied by a change of the frame is not handed on.
-  if (!Text51.text().empty()) {
-    f.Text5.setNumber(Text51.number());
-    f.Text6.setNumber(Text51.number());
-  }
+  // No code K (never calculated, or emptied by a change of the frame) goes as 0, which the
+  // stress dialog refuses, rather than leave it its own K.
+  f.Text5.setNumber(Text51.number());
+  f.Text6.setNumber(Text51.number());
   f.Text2.setNumber(Text4.number());
   f.Text3.setNumber(Text4.number());
   f.Text16.setNumber(Text50.number());

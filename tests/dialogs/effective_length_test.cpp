@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -528,14 +529,55 @@ TEST_F(EffectiveLength, CalFaHandsTheCodeKAndTheMasterColumnToTheCompressiveStre
   EXPECT_FALSE(c.Picture1.visible());
 
   // With no column above the compressive stress dialog gets a length and inertia of 0; the
-  // code K went with the change of the frame and is not handed on.
-  const std::string k = c.Text5.text();
+  // code K went with the change of the frame and goes on as 0.
   click(d.Option17);
   EXPECT_EQ(d.Text51.text(), "");
   click(d.Command4);
   EXPECT_EQ(c.Text7.text(), "0");
   EXPECT_EQ(c.Text2.text(), "0");
-  EXPECT_EQ(c.Text5.text(), k);
+  EXPECT_EQ(c.Text5.text(), "0");
+  EXPECT_EQ(c.Text6.text(), "0");
+}
+
+// Without a code K the compressive stress dialog shows no column stress for a K of its own or
+// of an earlier frame: it has K 0 and refuses with its input-error message.
+TEST_F(EffectiveLength, CalFaWithoutACodeKIsRefusedByTheCompressiveStress) {
+  Form5& d = f();
+  drenmak::Form11& c = program.form11();
+  struct Case {
+    const char* name;
+    std::function<void()> beforeCalFa;
+  };
+  const Case cases[] = {
+      {"never calculated", [] {}},
+      {"emptied by a change of the frame",
+       [&] {
+         click(d.Command1);
+         ASSERT_EQ(d.Text51.text(), "1.34");
+         type(d.Text1, "600");
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(program.act([&] {
+      c.unload();
+      d.unload();
+      d.show();
+    }));
+    regularFrame();
+    d.Text52.setText("53.8");
+    type(d.Text50, "2400");
+    k.beforeCalFa();
+    ASSERT_EQ(d.Text51.text(), "");
+    click(d.Command4);
+    EXPECT_EQ(c.Text5.text(), "0");
+    EXPECT_EQ(c.Text6.text(), "0");
+    platform.messages.clear();
+    click(c.Command1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, drenmak::Form11::kInputErrorText);
+    EXPECT_EQ(c.Text14.text(), "");
+  }
 }
 
 TEST_F(EffectiveLength, KCalcOfTheSectionCheckFillsTheMasterMembers) {

@@ -214,6 +214,30 @@ TEST_F(WallAmplification, OkAmplifiesTheGivenShearOnce) {
   EXPECT_EQ(wall().Text5.text(), "");
 }
 
+// The amplified shear was worked out from the wall's hw / lw: a new height or length empties it
+// rather than let the next "Cal" design for the factor of another wall. A typed shear stays.
+TEST_F(WallAmplification, ANewWallEmptiesTheAmplifiedShearOnly) {
+  for (model::TextBox* changed : {&wall().Text8, &wall().Text9}) {
+    SCOPED_TRACE(changed->name());
+    openFromTheWall();
+    type(f().Text2, "20");
+    click(f().Command1);
+    click(f().Command2);
+    ASSERT_EQ(wall().Text5.text(), "270");
+    type(*changed, "10");
+    EXPECT_EQ(wall().Text5.text(), "");
+    // With nothing given there is nothing left to amplify.
+    click(wall().Command2);
+    click(f().Command2);
+    EXPECT_EQ(wall().Text5.text(), "");
+    type(wall().Text5, "100");
+    type(*changed, "12");
+    EXPECT_EQ(wall().Text5.text(), "100");
+    messages();
+    test_support::close(wall());
+  }
+}
+
 TEST_F(WallAmplification, OkWithOtherFactorsOrNoShear) {
   openFromTheWall();
   struct Case {
