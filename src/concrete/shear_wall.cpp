@@ -212,11 +212,13 @@ void Form68::inputChanged() {
 }
 
 // The amplification was worked out from the wall's height and length as they were: the shear
-// it wrote goes with them. A shear the user typed stays.
+// it wrote goes with them, while the shear the user gave stays the one to amplify next. A shear
+// the user typed stays.
 void Form68::dropAmplifiedShear() {
   if (!givenShear_) return;
-  givenShear_.reset();
+  writingShear_ = true;
   Text5.setText("");
+  writingShear_ = false;
 }
 
 void Form68::switchMode() {

@@ -226,13 +226,14 @@ TEST_F(WallAmplification, ANewWallEmptiesTheAmplifiedShearOnly) {
     ASSERT_EQ(wall().Text5.text(), "270");
     type(*changed, "10");
     EXPECT_EQ(wall().Text5.text(), "");
-    // With nothing given there is nothing left to amplify.
+    // The 100 ton given stays the shear to amplify: "OK" without factors gives it back.
     click(wall().Command2);
+    EXPECT_EQ(factors(), (Strings{"", ""}));
     click(f().Command2);
-    EXPECT_EQ(wall().Text5.text(), "");
-    type(wall().Text5, "100");
-    type(*changed, "12");
     EXPECT_EQ(wall().Text5.text(), "100");
+    type(wall().Text5, "120");
+    type(*changed, "12");
+    EXPECT_EQ(wall().Text5.text(), "120");
     messages();
     test_support::close(wall());
   }
