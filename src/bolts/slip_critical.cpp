@@ -162,6 +162,7 @@ void Form17::loaded() {
   Combo1.setListIndex(0);
   Combo2.setListIndex(0);
   Text12.setText("");
+  Text9.setText("1");
   preset_.loaded();
 }
 

@@ -43,7 +43,8 @@ class Form17 final : public Form {
   model::CommandButton Command1{*this, "Command1", kLayout.wideButton(11, "Cal")};
 
   // Results.
-  model::TextBox Text9{*this, "Text9", result(12, "1")};
+  // Shows "1" when opened (written on load); emptied with the other results, it is empty.
+  model::TextBox Text9{*this, "Text9", result(12, "")};
   model::TextBox Text7{*this, "Text7", result(13, "")};
   model::TextBox Text8{*this, "Text8", result(14, "")};
   model::TextBox Text11{*this, "Text11", result(15, "")};

@@ -187,8 +187,12 @@ void Form36::calculate() {
 
 // A plate typed by the user (or rewritten by the dialog), checked as it stands.
 void Form36::recheck(bool typedD) {
-  // Emptied with the results it belonged to: no plate to check.
-  if ((typedD ? Text11 : Text10).text().empty()) return;
+  // Emptied, by the user or with the results it belonged to: no plate to check, and nothing of
+  // the plate before stays beside the empty side.
+  if ((typedD ? Text11 : Text10).text().empty()) {
+    emptyPlate();
+    return;
+  }
   const BasePlateInputs in = inputs();
   if (Text49.number() != 0) {
     calmu();
@@ -200,6 +204,7 @@ void Form36::recheck(bool typedD) {
   // No plate yet: the other side is still to be typed or calculated.
   if (B == 0 || D == 0) return;
   if (B < 0 || D < 0 || !basePlateInputsValid(in)) {
+    emptyPlate();
     app().msgBox(kInputErrorText);
     return;
   }
@@ -210,7 +215,16 @@ void Form36::recheck(bool typedD) {
   m_ = p.m, n_ = p.n, Mm_ = p.Mm, Mn_ = p.Mn, t_ = p.t;
   writePlate(fp, Fp);
   Text24.setBackColor(fp > Fp ? model::kLightYellow : model::kGrey);
+  Command3.setEnabled(true);
   calmu();
+}
+
+// The plate's results but its two sides, and the stiffened plate they would be handed to.
+void Form36::emptyPlate() {
+  emptyResults(
+      {.button = &Command1,
+       .results = {&Text12, &Text24, &Text63, &Text51, &Text52, &Text5, &Text6, &Text1, &Text3},
+       .states = {&Command3}});
 }
 
 void Form36::momentControls() {

@@ -194,6 +194,7 @@ class Form36 final : public Form {
   void writePlate(double fp, double Fp);
   void calculate();
   void recheck(bool typedD);
+  void emptyPlate();
   void momentControls();
   void calmu();
   void calmu2(const BasePlateInputs& in, double e, bool alongB);

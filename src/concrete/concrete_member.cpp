@@ -355,6 +355,7 @@ Form16::Form16(Program& program)
   Command6.onClick = [this] { openWall(); };
   Picture1[1].onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
   Text13.onChange = [this] { barDiameterChanged(); };
+  Text3.onChange = [this] { confinementDataChanged(); };
   Text2.onChange = [this] { strengthChanged(); };
   wireAnchorFrame();
   Command2.onClick = [this] { anchorCheck(); };
@@ -496,7 +497,19 @@ void Form16::openWall() {
   app().form68().takeMemberData(Text1.number(), Text2.number(), Text13.number());
 }
 
+// The confinement term handed back was worked out for the bar and the width then on screen. An
+// open term dialog takes the new ones, which empties its own term, so that closing it hands
+// nothing back.
+void Form16::confinementDataChanged() {
+  Text62.setText("");
+  Form63& term = app().form63();
+  if (!term.isLoaded()) return;
+  term.Text3.setText(Text3.text());
+  term.Text2.setText(Text13.text());
+}
+
 void Form16::barDiameterChanged() {
+  confinementDataChanged();
   if (Option1.value() || Option2.value()) Text45.setRounded(Text13.number() * 2, 0);
   Check6.setValue(0);
   Text27.setText("");

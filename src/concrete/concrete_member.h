@@ -212,6 +212,7 @@ class Form16 final : public Form {
   void confinementBox();
   void openWall();
   void barDiameterChanged();
+  void confinementDataChanged();
   void strengthChanged();
 
   // ---- the bonded anchor frame (its own file)

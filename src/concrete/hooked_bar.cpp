@@ -115,6 +115,8 @@ void Form61::bundleChosen() {
 void Form61::calculate(bool typed) {
   double ties = 0;
   if (typed) {
+    // The results of the count before go first: a count that gives none leaves none.
+    for (model::TextBox* t : {&Text8, &Text11, &Text12, &Text13, &Text14}) t->setText("");
     ties = Text10.number();
     if (ties <= 0) return;
   }

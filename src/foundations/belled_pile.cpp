@@ -389,11 +389,17 @@ void Form55::calculate(bool asked) {
   markBell(false);
   const bool shallow = r.outcome == PileOutcome::Shallow;
   setShallowWarning(shallow);
-  if (shallow) clearOutputs();
+  // Deeper than Lcr only Lcr is worked out; the rest stays empty rather than read "0".
+  if (shallow) {
+    clearOutputs();
+    Text10.setRounded(r.Lcr, 2);
+    enableUplift(belled());
+    return;
+  }
   if (r.fixityDepth && asked)
     app().msgBox(model::messageNumber(model::roundHalfEven(*r.fixityDepth, 2)) + kFixityText +
                  kFixityNote);
-  if (!shallow) Text23.setRounded(r.delta, 2);
+  Text23.setRounded(r.delta, 2);
   Text21.setRounded(r.Kver, 2);
   Text10.setRounded(r.Lcr, 2);
   Text13.setRounded(r.Bc, 2);

@@ -212,7 +212,10 @@ void Form26::accelerationChanged() {
   const bool positive = Text1.number() > 0;
   picContainer.setEnabled(positive);
   Command1.setEnabled(positive);
-  if (!positive) return;
+  if (!positive) {
+    clearResults();
+    return;
+  }
   showDiagram();
   calculateC(false);
 }
@@ -306,7 +309,9 @@ void Form26::calculateC(bool asked) {
   const double Ru = Combo2.number();
   const double I = Combo1.number();
   const double T = Text5.number();
+  // No C for these inputs: the one shown belongs to others, and closing would hand its B.A on.
   if (T == 0 || A == 0 || I == 0 || Ru == 0) {
+    clearResults();
     if (asked) app().msgBox(missingInputs({{"T(sec)", T}, {"A (g)", A}, {"I", I}, {"Ru", Ru}}));
     return;
   }

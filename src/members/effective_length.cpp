@@ -191,6 +191,7 @@ Form5::Form5(Program& program)
        .results = {&Text22, &Text23, &Text44, &Text17, &Text32, &Text5,  &Text13, &Text20, &Text27,
                    &Text6,  &Text7,  &Text14, &Text12, &Text21, &Text28, &Text31, &Text24, &Text15,
                    &Text16, &Text33, &Text34, &Text48, &Text49, &Text51, &Text35},
+       .states = {&Command4},
        // Not read: these reach it through the values they write, or serve other buttons.
        .unread = {&Text42, &Text52}});
 
@@ -299,6 +300,7 @@ void Form5::calculate() {
   }
   Text51.setRounded(r.codeK, 2);
   Text35.setRounded(r.chartK, 2);
+  Command4.setEnabled(true);
 }
 
 void Form5::jointCheckClicked() {
@@ -315,11 +317,8 @@ void Form5::toForm11() {
   f.setGeometry(f.left(), f.top(), f.width(), 6750);
   f.Text7.setNumber(Text3.number());
   f.Text1.setNumber(Text52.number());
-  // A K emptied by a change of the frame is not handed on.
-  if (!Text51.text().empty()) {
-    f.Text5.setNumber(Text51.number());
-    f.Text6.setNumber(Text51.number());
-  }
+  f.Text5.setNumber(Text51.number());
+  f.Text6.setNumber(Text51.number());
   f.Text2.setNumber(Text4.number());
   f.Text3.setNumber(Text4.number());
   f.Text16.setNumber(Text50.number());

@@ -172,7 +172,8 @@ class Form5 final : public Form {
   model::TextBox Text52{*this, "Text52",
                         model::Props{.visible = false}.at(6300, 6060, 840, kField)};
   model::CommandButton Command1{*this, "Command1", button(kJointX, "Calculate K")};
-  model::CommandButton Command4{*this, "Command4", button(1740, "Cal Fa (Fcre)")};
+  // Waits for a code K: without one the compressive stress would be worked out for none.
+  model::CommandButton Command4{*this, "Command4", button(1740, "Cal Fa (Fcre)").disabled()};
   model::CommandButton Command2{*this, "Command2", button(3360, "ALL Same..!")};
   model::CommandButton Command3{*this, "Command3", button(4980, "Side Same")};
   // Dividers between the field columns.

@@ -355,13 +355,19 @@ void Form15::recompute() {
   IShapeInput in = iShapeInput();
   if (in.E == 0 || in.Fy == 0 || in.bf == 0 || in.h == 0) return;
   if (Check2.value() == 0) in.ductility = Ductility::High;
+  iShapeLimits(in);
   iShapeProperties(in, Text5.number(), Text6.number());
 
   Program& p = app();
   if (!anyVisible({&p.form27(), &p.form32()})) Command3.setEnabled(true);
   Command7.setEnabled(true);
   if (Check1.value() == 0 && Check2.value() == 0) Check1.setValue(1);
-  writeProperties(iShapeProperties(iShapeInput(), Text5.number(), Text6.number()));
+  // The limits do not read 2b: a narrowed flange (the reduced beam section) shows them too.
+  const IShapeInput now = iShapeInput();
+  const SlendernessLimits limits = iShapeLimits(now);
+  Text7.setRounded(limits.flange, 2);
+  Text8.setRounded(limits.web, 2);
+  writeProperties(iShapeProperties(now, Text5.number(), Text6.number()));
 }
 
 void Form15::thicknessChange() {

@@ -314,6 +314,36 @@ TEST_F(BasePlate, AxialDesignOfAnHColumnAndASmallTypedPlate) {
   EXPECT_TRUE(messages().empty());
 }
 
+// A side cleared leaves none of the plate's results beside it, and hands no plate to the
+// stiffened one; typed again, it is checked at once as before.
+TEST_F(BasePlate, AClearedSideEmptiesThePlateUntilTypedAgain) {
+  fromMenu();
+  typeHColumn();
+  for (model::TextBox* side : {&f.Text10, &f.Text11}) {
+    SCOPED_TRACE(side->name());
+    click(f.Command1);
+    type(*side, "7");
+    ASSERT_EQ(f.Text24.backColor(), model::kLightYellow);
+    type(*side, "");
+    Shown s = shown();
+    EXPECT_EQ((side == &f.Text10 ? s.D : s.B), "50");
+    (side == &f.Text10 ? s.D : s.B) = "";
+    EXPECT_EQ(s.fp + s.Fp + s.t + s.Mm + s.Mn + s.m + s.n + s.e + s.T, "");
+    EXPECT_EQ(f.Text24.backColor(), model::kGrey);
+    EXPECT_FALSE(f.Command3.enabled());
+    // The 50 x 50 plate of the calculation: 100000 / 2500 = 40.
+    type(*side, "50");
+    EXPECT_EQ(f.Text24.text(), "40");
+    EXPECT_EQ(f.Text12.text(), "2.5");
+    EXPECT_TRUE(f.Command3.enabled());
+  }
+  // A side that is refused leaves no results of the plate before either.
+  type(f.Text10, "-50");
+  EXPECT_EQ(messages(), std::vector<std::string>{Form36::kInputErrorText});
+  EXPECT_EQ(f.Text24.text(), "");
+  EXPECT_EQ(f.Text12.text(), "");
+}
+
 TEST_F(BasePlate, BadInputIsRefusedAndATypedPlateWaitsForItsOtherSide) {
   fromMenu();
   // Before any plate: one side typed alone checks nothing.

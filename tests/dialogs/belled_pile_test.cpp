@@ -194,7 +194,12 @@ TEST_F(BelledPile, ShallowPathAndBack) {
   EXPECT_EQ(f().Label15.caption(), Form55::kShallowText);
   EXPECT_EQ(f().Label15.foreColor(), model::kRed);
   EXPECT_EQ(f().Text2.backColor(), model::kRed);
-  EXPECT_EQ(outputs(), (Strings{"4.72", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""}));
+  // Only Lcr = 1.2 x 3.9345 is worked out deeper than it: nothing else reads "0".
+  Strings lcrOnly = kCleared;
+  lcrOnly[0] = "4.72";
+  EXPECT_EQ(outputs(), lcrOnly);
+  click(f().Command1);
+  EXPECT_EQ(outputs(), lcrOnly);
   type(f().Text2, "4");
   EXPECT_EQ(f().Label15.caption(), Form55::kEtaHint);
   EXPECT_EQ(f().Text2.backColor(), model::kWindowBackground);
@@ -261,7 +266,8 @@ TEST_F(BelledPile, GatesColourAndHoldTheRecalculation) {
   type(f().Text18, "90");
   type(f().Text3, "20");
   click(f().Command1);
-  EXPECT_NE(f().Text16.text(), "");
+  // rcr = 0.7466 e^1.108 = 2.261 under r = 3.33: deeper than Lcr = 1.2 x 2.261.
+  EXPECT_EQ(f().Text10.text(), "2.71");
   EXPECT_EQ(f().Text3.backColor(), model::kLightYellow);
   EXPECT_TRUE(messages().empty());
   type(f().Text18, "106");

@@ -308,6 +308,55 @@ TEST_F(ConcreteMemberDialog, ConfinementTermRoundTrip) {
   EXPECT_EQ(f().Text62.text(), "");
 }
 
+// The term of db 16 in b 30 (cover 25, four bars, ties 10 at 200 with two legs): half spacing
+// (300 - 70 - 16) / 3 / 2 = 35.67 under the cover to the bar centre 43; Ktr = 7.85;
+// (35.67 + 7.85) / 16 = 2.72.
+TEST_F(ConcreteMemberDialog, ANewBarOrWidthEmptiesTheHandedBackTerm) {
+  struct Case {
+    const char* name;
+    model::TextBox* field;
+    const char* typed;
+    const char* term;
+  };
+  const Case cases[] = {
+      {"db 25, whose own term is 1.68", &f().Text13, "25", ""},
+      {"another width", &f().Text3, "35", ""},
+      // Not read by the term.
+      {"fy", &f().Text1, "3000", "2.72"},
+      {"As", &f().Text5, "12", "2.72"},
+  };
+  const auto termFor16 = [&] {
+    type(f63().Text1, "25");
+    type(f63().Text4, "4");
+    type(f63().Text6, "200");
+    click(f63().Command1);
+    EXPECT_EQ(messages(), Strings{"(Cb+Ktr) / db = 2.72 > 2.5 use 2.5"});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    section();
+    click(f().Check13);
+    termFor16();
+    click(f63().Command2);
+    ASSERT_EQ(f().Text62.text(), "2.72");
+    type(*c.field, c.typed);
+    EXPECT_EQ(f().Text62.text(), c.term);
+    test_support::close(f());
+    messages();
+  }
+  // A term still in the open dialog goes too: the dialog takes the new bar, so that closing it
+  // hands nothing back.
+  section();
+  click(f().Check13);
+  termFor16();
+  type(f().Text13, "25");
+  EXPECT_EQ(f63().Text2.text(), "25");
+  EXPECT_EQ(f63().Text7.text(), "");
+  EXPECT_FALSE(f63().Command2.enabled());
+  test_support::close(f63());
+  EXPECT_EQ(f().Text62.text(), "");
+}
+
 TEST_F(ConcreteMemberDialog, ConfinementTermMessagesAndClosing) {
   code([&] { f63().show(); });
   struct Case {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -527,15 +528,25 @@ TEST_F(EffectiveLength, CalFaHandsTheCodeKAndTheMasterColumnToTheCompressiveStre
   }
   EXPECT_FALSE(c.Picture1.visible());
 
-  // With no column above the compressive stress dialog gets a length and inertia of 0; the
-  // code K went with the change of the frame and is not handed on.
-  const std::string k = c.Text5.text();
+  // The code K goes with a change of the frame, and "Cal Fa" with it.
   click(d.Option17);
   EXPECT_EQ(d.Text51.text(), "");
-  click(d.Command4);
-  EXPECT_EQ(c.Text7.text(), "0");
-  EXPECT_EQ(c.Text2.text(), "0");
-  EXPECT_EQ(c.Text5.text(), k);
+  EXPECT_FALSE(d.Command4.enabled());
+}
+
+// Without a code K the compressive stress dialog would show a column stress for a K of its own
+// or of an earlier frame: "Cal Fa" waits for one.
+TEST_F(EffectiveLength, CalFaWaitsForACodeK) {
+  Form5& d = f();
+  regularFrame();
+  EXPECT_FALSE(d.Command4.enabled()) << "never calculated";
+  click(d.Command1);
+  ASSERT_EQ(d.Text51.text(), "1.34");
+  EXPECT_TRUE(d.Command4.enabled());
+  type(d.Text1, "600");
+  EXPECT_EQ(d.Text51.text(), "");
+  EXPECT_FALSE(d.Command4.enabled()) << "emptied by a change of the frame";
+  EXPECT_FALSE(program.form11().isLoaded());
 }
 
 TEST_F(EffectiveLength, KCalcOfTheSectionCheckFillsTheMasterMembers) {

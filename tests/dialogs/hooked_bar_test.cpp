@@ -202,13 +202,14 @@ TEST_F(HookedBarDialog, ATypedTieCountRecalculates) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(HookedBarDialog, ACountThatIsNotAboveZeroDoesNothing) {
+// No results for a count that gives none: those of the count before do not stay beside it.
+TEST_F(HookedBarDialog, ACountThatIsNotAboveZeroLeavesNoResults) {
   typeBars();
-  click(f().Command1);
   for (const char* typed : {"0", "-2", "", "ties"}) {
+    click(f().Command1);
+    ASSERT_EQ(f().Text8.text(), "42");
     type(f().Text10, typed);
-    EXPECT_EQ(f().Text10.text(), typed);
-    EXPECT_EQ(f().Text8.text(), "42") << typed;
+    EXPECT_EQ(results(), (Strings{typed, "", "", "", "", ""})) << typed;
   }
   EXPECT_TRUE(messages().empty());
 }

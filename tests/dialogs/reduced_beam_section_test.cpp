@@ -147,6 +147,10 @@ TEST_F(RbsDialog, CalNarrowsTheFlangeAndShowsTheCut) {
   EXPECT_EQ(rbs().Text13.text(), "1.08");
   // (625 + 64) / 32 = 21.53125.
   EXPECT_EQ(rbs().Text16.text(), "21.53");
+  // The slenderness limits do not read 2b and stand beside the narrowed section's properties:
+  // 0.3 and 2.45 x sqrt(2040000 / 2400) = 29.155.
+  EXPECT_EQ(check().Text7.text(), "8.75");
+  EXPECT_EQ(check().Text8.text(), "71.43");
 }
 
 TEST_F(RbsDialog, WorkedExampleWithItsLimits) {

@@ -236,6 +236,42 @@ TEST_F(SeismicCoefficient, AccelerationSwitchesThePlot) {
   EXPECT_TRUE(f().diagramDrawn);
 }
 
+// An A that gives no C leaves no B.A and C of the A before, also after the refused "Calculate
+// C": nothing of them is left to hand on.
+TEST_F(SeismicCoefficient, AnAccelerationWithoutACEmptiesTheResults) {
+  fromMainMenu();
+  click(f().Command1);
+  type(f().Text4, "20");
+  for (const char* A : {"0", "", "-0.35"}) {
+    SCOPED_TRACE(A);
+    type(f().Text1, "0.35");
+    ASSERT_EQ(f().Text3.text(), "0.9");
+    type(f().Text1, A);
+    for (model::TextBox* t : {&f().Text3, &f().Text6, &f().Text7})
+      EXPECT_EQ(t->text(), "") << t->name();
+    EXPECT_EQ(f().Text6.backColor(), model::kGrey);
+  }
+  type(f().Text1, "0");
+  click(f().Command4);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Enter a value other than 0 for: A (g)"});
+  EXPECT_EQ(f().Text3.text(), "");
+  EXPECT_EQ(f().Text6.text(), "");
+}
+
+// The tank calculator takes 1.5 B.A I as its sloshing acceleration: not that of another A.
+TEST_F(SeismicCoefficient, ClosingHandsNoBAOfAnotherAcceleration) {
+  code([&] {
+    program.form51().show();
+    program.form51().Text21.setText("1");
+    f().show();
+  });
+  type(f().Text5, "0.76");
+  ASSERT_EQ(f().Text3.text(), "0.9");
+  type(f().Text1, "0");
+  test_support::close(f());
+  EXPECT_EQ(program.form51().Text19.text(), "");
+}
+
 // Periods run forwards from T(start) to T(end): a step or a range of zero or less is refused
 // with the input-error message and draws nothing.
 TEST(SeismicSampling, StepAndRangeOfZeroOrLessAreRefused) {

@@ -213,6 +213,7 @@ TEST_F(SlipCritical, OpensWithTheDesignDefaults) {
   EXPECT_TRUE(f().Option4.value());
   EXPECT_EQ(f().Text14.text(), "0");
   EXPECT_FALSE(f().Text14.visible());
+  EXPECT_EQ(f().Text9.text(), "1");
   EXPECT_EQ(f().Label9[0].design().font, "Symbol");
   EXPECT_EQ(f().Label10[0].caption(), "برش نهايي     --->");
   EXPECT_TRUE(platform.messages.empty());
@@ -348,9 +349,9 @@ TEST_F(SlipCritical, AChangedInputEmptiesTheResults) {
     click(f().Command1);
     ASSERT_EQ(f().Text8.text(), "4");
     c.change();
-    for (model::TextBox* t : {&f().Text7, &f().Text8, &f().Text11, &f().Text12})
+    // Ksc too: the "1" it shows on opening is no result of these inputs.
+    for (model::TextBox* t : {&f().Text7, &f().Text8, &f().Text9, &f().Text11, &f().Text12})
       EXPECT_EQ(t->text(), "") << t->name();
-    EXPECT_EQ(f().Text9.text(), "1");
   }
 }
 
