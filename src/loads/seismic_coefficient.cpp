@@ -193,6 +193,8 @@ void Form26::clearResults() {
   Text7.setText("");
   Text6.setText("");
   Text6.setBackColor(model::kGrey);
+  // The cross-hair and the read-out marked the design point of these results.
+  clearDesignPoint();
 }
 
 void Form26::soilClicked() {
@@ -213,7 +215,9 @@ void Form26::accelerationChanged() {
   picContainer.setEnabled(positive);
   Command1.setEnabled(positive);
   if (!positive) {
+    // The spectrum drawn was B.A of the acceleration before: neither it nor its export stays.
     clearResults();
+    emptyPlot();
     return;
   }
   showDiagram();
@@ -244,10 +248,22 @@ void Form26::samplingChanged() {
   if (tstart.number() == sampled.tstart && tend.number() == sampled.tend &&
       xstep.number() == sampled.xstep)
     return;
+  emptyPlot();
+}
+
+void Form26::emptyPlot() {
   diagramDrawn = false;
   spectrum.clear();
   for (model::PictureBox* p : {&picNemodar, &PicxSxale, &PicySxale}) p->clear();
   Command3.setEnabled(false);
+  clearDesignPoint();
+}
+
+void Form26::clearDesignPoint() {
+  crossHair.reset();
+  Line2.setVisible(false);
+  Line3.setVisible(false);
+  Label7.setCaption(Label7.design().caption);
 }
 
 void Form26::structureChanged() {

@@ -190,6 +190,9 @@ class Form26 final : public Form {
   void periodOptionClicked();
   void structureChanged();
   void samplingChanged();
+  // No spectrum on the screen: the plot, its rulers, the cross-hair and the read-out go.
+  void emptyPlot();
+  void clearDesignPoint();
 
   void showDiagram();
   // `asked`: the user pressed the button; a missing input is then named in a message.

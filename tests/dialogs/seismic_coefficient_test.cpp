@@ -246,10 +246,18 @@ TEST_F(SeismicCoefficient, AnAccelerationWithoutACEmptiesTheResults) {
     SCOPED_TRACE(A);
     type(f().Text1, "0.35");
     ASSERT_EQ(f().Text3.text(), "0.9");
+    ASSERT_TRUE(f().Command3.enabled());
+    ASSERT_NE(f().Label7.caption(), "");
     type(f().Text1, A);
     for (model::TextBox* t : {&f().Text3, &f().Text6, &f().Text7})
       EXPECT_EQ(t->text(), "") << t->name();
     EXPECT_EQ(f().Text6.backColor(), model::kGrey);
+    // The spectrum drawn for 0.35, its export, cross-hair and read-out go with it.
+    EXPECT_FALSE(f().diagramDrawn);
+    EXPECT_TRUE(f().picNemodar.drawing().ops.empty());
+    EXPECT_FALSE(f().Command3.enabled());
+    EXPECT_FALSE(f().Line2.visible());
+    EXPECT_EQ(f().Label7.caption(), "");
   }
   type(f().Text1, "0");
   click(f().Command4);
