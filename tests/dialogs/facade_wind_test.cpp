@@ -135,6 +135,22 @@ class FacadeWind : public ::testing::Test {
   drenmak::Form53& f() { return program.form53(); }
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
   std::vector<std::string> messages() { return test_support::takeMessages(platform); }
+  // Z 10 gives Pt 91.63, handed to a post S 3, h 4: 91.63 x 1.6 x 3 x 4^2 / 8 = 879.6 kgf.m;
+  // 87965 / 2160 = 40.7 cm3.
+  drenmak::Form58& postAtZ10() {
+    code([&] { f().show(); });
+    EXPECT_FALSE(f().Command2.enabled());
+    type(f().Text2, "10");
+    EXPECT_EQ(f().Text12.text(), "91.63");
+    click(f().Command2);
+    drenmak::Form58& post = program.form58();
+    type(post.Text1, "3");
+    type(post.Text2, "4");
+    click(post.Command1);
+    EXPECT_EQ(post.Text3.text(), "0.88");
+    EXPECT_EQ(post.Text4.text(), "41");
+    return post;
+  }
 
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, databaseDir()};
@@ -224,17 +240,7 @@ TEST_F(FacadeWind, RefusedInputsClearTheResults) {
 
 // The user's report: clearing Z left P, Pi and Pt, and "Zx Cal" handed that Pt to the wall post.
 TEST_F(FacadeWind, ClearedHeightEmptiesThePressuresAndTheWallPostFollows) {
-  code([&] { f().show(); });
-  type(f().Text2, "10");
-  ASSERT_EQ(f().Text12.text(), "91.63");
-  click(f().Command2);
-  drenmak::Form58& post = program.form58();
-  type(post.Text1, "3");
-  type(post.Text2, "4");
-  click(post.Command1);
-  // 91.63 x 1.6 x 3 x 4^2 / 8 = 879.6 kgf.m; 87965 / 2160 = 40.7 cm3.
-  EXPECT_EQ(post.Text3.text(), "0.88");
-  EXPECT_EQ(post.Text4.text(), "41");
+  drenmak::Form58& post = postAtZ10();
   type(f().Text2, "");
   for (model::TextBox* t : {&f().Text3, &f().Text10, &f().Text11, &f().Text12})
     EXPECT_EQ(t->text(), "") << t->displayName();
@@ -250,19 +256,10 @@ TEST_F(FacadeWind, ClearedHeightEmptiesThePressuresAndTheWallPostFollows) {
 }
 
 // The wall post follows the pressure while it stays open and closes with the wind dialog.
-// Z 10: Pt 91.63; Z 20, open exposure: Ce (2)^0.2 = 1.1487, Pt 105.26. Post S 3, h 4:
+// Z 20, open exposure: Ce (2)^0.2 = 1.1487, Pt 105.26; the post S 3, h 4:
 // 105.26 x 1.6 x 3 x 16 / 8 = 1010.5 kgf.m, 101050 / 2160 = 46.8 cm3.
 TEST_F(FacadeWind, WallPostFollowsThePressureAndClosesWithIt) {
-  code([&] { f().show(); });
-  EXPECT_FALSE(f().Command2.enabled());
-  type(f().Text2, "10");
-  ASSERT_EQ(f().Text12.text(), "91.63");
-  click(f().Command2);
-  drenmak::Form58& post = program.form58();
-  type(post.Text1, "3");
-  type(post.Text2, "4");
-  click(post.Command1);
-  ASSERT_EQ(post.Text3.text(), "0.88");
+  drenmak::Form58& post = postAtZ10();
   type(f().Text2, "20");
   ASSERT_EQ(f().Text12.text(), "105.26");
   EXPECT_EQ(post.Text5.text(), "105.26");
