@@ -22,4 +22,9 @@ bool Form::backToOpener() {
   return true;
 }
 
+model::Application::Handed Form::handedNumber(model::TextBox& target,
+                                              std::function<double()> value) {
+  return {&target, [value = std::move(value)] { return model::str(value()); }};
+}
+
 }  // namespace drenmak

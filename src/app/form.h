@@ -2,6 +2,7 @@
 // Base of the program's dialogs: a dialog that knows the program, so that its handlers reach
 // every other dialog by name (app().form11().Text7).
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class Form : public model::Dialog {
   // On closing: shows the opener again when it is still open since it opened this dialog, and
   // says so; the opener is forgotten either way. Looks without loading anything.
   bool backToOpener();
+  // A number handed to a field of another dialog, worked out afresh each time it is handed.
+  static model::Application::Handed handedNumber(model::TextBox& target,
+                                                 std::function<double()> value);
 
  private:
   Program& program_;

@@ -85,11 +85,13 @@ void Form32::flangeForce() {
   Text8.setRounded(model::checkedDiv(Text6.number(), H / 100), 2);
 }
 
+// The shear tab follows the shear while it stays open, and closes with this wizard.
 void Form32::webBolts() {
   Text15.setText("1");
   Form49& tab = app().form49();
   tab.show();
-  tab.Text7.setNumber(Text1.number());
+  app().handOver(*this, tab, {handedNumber(tab.Text7, [this] { return Text1.number(); })},
+                 model::Application::AtClose::Close);
 }
 
 void Form32::flangeBolts() {
@@ -99,13 +101,16 @@ void Form32::flangeBolts() {
   chooser.Option2.setEnabled(false);
 }
 
-// One plate carries the whole flange force.
+// One plate carries the whole flange force. The plate follows it, the flange and the bolts
+// while it stays open, and closes with this wizard; its bolt diameter goes in last.
 void Form32::coverPlate() {
   Form33& plate = app().form33();
   plate.show();
-  plate.Text7.setNumber(Text8.number());
-  plate.Text1.setNumber(Text18.number());
-  plate.Text3.setNumber(Text12.number());
+  app().handOver(*this, plate,
+                 {handedNumber(plate.Text7, [this] { return Text8.number(); }),
+                  handedNumber(plate.Text1, [this] { return Text18.number(); }),
+                  handedNumber(plate.Text3, [this] { return Text12.number(); })},
+                 model::Application::AtClose::Close);
 }
 
 // The moment and force at the face as they stand, and the flange plate that delivers the force.
@@ -124,6 +129,16 @@ void Form32::continuityPlate() {
            &f.Label41, &f.Label13[14], &f.Label13[16], &f.Label13[17], &f.Label13[18]})
     c->setVisible(false);
   f.Text8.setNumber(t);
+  // It follows the moment, the force, the plate and the depth while it stays open, and closes
+  // with this wizard. The depth goes first: the moment's change handler works a force out with
+  // it.
+  app().handOver(*this, f,
+                 {handedNumber(f.Text21, [this] { return Text2.number(); }),
+                  handedNumber(f.Text9, [this] { return model::finite(Text6.number() * 100000); }),
+                  handedNumber(f.Text10, [this] { return model::finite(Text8.number() * 1000); }),
+                  handedNumber(f.Text12, [this] { return Text21.number(); }),
+                  handedNumber(f.Text8, [this] { return Text21.number(); })},
+                 model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

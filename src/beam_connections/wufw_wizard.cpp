@@ -237,13 +237,16 @@ void Form27::tuChanged() {
   Command10.setEnabled(true);
 }
 
-// The web splice bolt group hands its bolts back when it closes.
+// The web splice bolt group hands its bolts back when it closes. It follows the shear and the
+// web moment while it stays open, and closes with this wizard.
 void Form27::webBolts() {
   Text15.setText("1");
   Form44& group = app().form44();
   group.show();
-  group.Text7.setNumber(Text1.number());
-  group.Text1.setNumber(Text28.number());
+  app().handOver(*this, group,
+                 {handedNumber(group.Text7, [this] { return Text1.number(); }),
+                  handedNumber(group.Text1, [this] { return Text28.number(); })},
+                 model::Application::AtClose::Close);
   group.Text8.setText("2");
 }
 
@@ -267,6 +270,12 @@ void Form27::flangeWeld() {
   Command7.setEnabled(false);
 }
 
+// The weld follows its force and plate size while it stays open, and closes with this wizard. A
+// size that cannot be worked out leaves the field as it stands.
+void Form27::weldFollows(std::vector<model::Application::Handed> values) {
+  app().handOver(*this, app().form74(), std::move(values), model::Application::AtClose::Close);
+}
+
 // With no shear plane there is no force per plate, and the dialog is not opened.
 void Form27::coverPlate() {
   const std::optional<double> perPlate = wufw::coverPlateForce(Text8.number(), Text21.number());
@@ -274,8 +283,21 @@ void Form27::coverPlate() {
     app().msgBox(kInputErrorText);
     return;
   }
-  app().form33().show();
-  toForm33(model::roundHalfEven(*perPlate, 2));
+  Form33& plate = app().form33();
+  plate.show();
+  // The plate follows the flange force, the flange and the bolts while it stays open, and
+  // closes with this wizard. Its bolt diameter goes in last: its change handler lays out the
+  // holes from it.
+  app().handOver(*this, plate,
+                 {{&plate.Text7,
+                   [this] {
+                     const std::optional<double> f =
+                         wufw::coverPlateForce(Text8.number(), Text21.number());
+                     return f ? model::str(model::roundHalfEven(*f, 2)) : std::string();
+                   }},
+                  handedNumber(plate.Text1, [this] { return Text18.number(); }),
+                  handedNumber(plate.Text3, [this] { return Text12.number(); })},
+                 model::Application::AtClose::Close);
 }
 
 // The forces go in before the dialog is shown, so it loads hidden with its own defaults first
@@ -299,6 +321,21 @@ void Form27::contPlate() {
   plate.Check2.setValue(1);
   plate.Check2.setEnabled(false);
   plate.Text21.setNumber(H);
+  // It follows the forces and the beam while it stays open, and closes with this wizard. The
+  // depth goes first: its moment's change handler works the force out with it.
+  const auto force = [this](double wufw::PlateForces::*part) {
+    return [this, part] {
+      const std::optional<wufw::PlateForces> f =
+          wufw::continuityForces(Text16.number(), Text31.number(), Text2.number());
+      return f ? model::str(model::roundHalfEven((*f).*part, 2)) : std::string();
+    };
+  };
+  app().handOver(*this, plate,
+                 {handedNumber(plate.Text21, [this] { return Text2.number(); }),
+                  {&plate.Text9, force(&wufw::PlateForces::M)},
+                  {&plate.Text10, force(&wufw::PlateForces::T)},
+                  handedNumber(plate.Text12, [this] { return Text17.number(); })},
+                 model::Application::AtClose::Close);
   for (model::Control* row : std::initializer_list<model::Control*>{
            &plate.Text23, &plate.Text24, &plate.Text26, &plate.Label36, &plate.Label37,
            &plate.Label38, &plate.Label39, &plate.Label41, &plate.Label13[14], &plate.Label13[16],
@@ -309,13 +346,15 @@ void Form27::contPlate() {
 // Web mode: the shear and the web moment share; a depth of 0 leaves the plate height as it was.
 void Form27::webWeldToForm74() {
   Form74& weld = app().form74();
-  weld.Text7.setNumber(Text1.number());
-  weld.Text14.setNumber(Text28.number());
   weld.Picture2.setVisible(false);
   weld.Text9.setText("0.6");
   weld.Text10.setText("1");
-  const double H = Text2.number();
-  if (H != 0) weld.Text8.setNumber(H - 5);
+  weldFollows({handedNumber(weld.Text7, [this] { return Text1.number(); }),
+               handedNumber(weld.Text14, [this] { return Text28.number(); }),
+               {&weld.Text8, [this, &weld] {
+                  const double H = Text2.number();
+                  return H != 0 ? model::str(H - 5) : weld.Text8.text();
+                }}});
 }
 
 // Flange mode: the plate carries the flange force directly, so the moment and the polar moment
@@ -330,18 +369,12 @@ void Form27::flangeWeldToForm74() {
            &weld.Label2[13], &weld.Label3[5], &weld.Text11, &weld.Text15, &weld.Text16})
     c->setEnabled(false);
   weld.Label4.setCaption("نصف طول ورق وصله");
-  weld.Text7.setNumber(Text8.number());
   weld.Text10.setText("2");
-  const double bf = Text18.number();
-  if (bf > 0) weld.Text8.setNumber(bf - 2);
-}
-
-// The plate's bolt diameter goes in last: its change handler lays out the holes from it.
-void Form27::toForm33(double perPlate) {
-  Form33& plate = app().form33();
-  plate.Text7.setNumber(perPlate);
-  plate.Text1.setNumber(Text18.number());
-  plate.Text3.setNumber(Text12.number());
+  weldFollows({handedNumber(weld.Text7, [this] { return Text8.number(); }),
+               {&weld.Text8, [this, &weld] {
+                  const double bf = Text18.number();
+                  return bf > 0 ? model::str(bf - 2) : weld.Text8.text();
+                }}});
 }
 
 }  // namespace drenmak

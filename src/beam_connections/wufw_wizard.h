@@ -6,6 +6,8 @@
 // continuity plates) and collects their results into its own fields, which they find while the
 // wizard is visible.
 
+#include <vector>
+
 #include "app/form.h"
 
 namespace drenmak {
@@ -210,7 +212,7 @@ class Form27 final : public Form {
   // What the wizard hands the splice weld and the cover plate after showing them.
   void webWeldToForm74();
   void flangeWeldToForm74();
-  void toForm33(double perPlate);
+  void weldFollows(std::vector<model::Application::Handed> values);
 };
 
 }  // namespace drenmak

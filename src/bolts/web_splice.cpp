@@ -135,8 +135,10 @@ void Form44::calculate() {
 }
 
 // The layout as it stands goes back, whether or not "Cal" was pressed: the bolts' strength is
-// checked by the bolt checks, which write their own results when they close.
+// checked by the bolt checks, which write their own results when they close. Closing with the
+// wizard, it hands nothing: the wizard's next opening starts afresh.
 void Form44::handBack() {
+  if (!app().form27().isShown()) return;
   const std::string N = model::str(Text5.number() * Text6.number());
   toForm27(N, Combo1.text());
 }
@@ -148,7 +150,7 @@ std::optional<double> Form44::wizardDepth() {
   return hb != 0 ? std::optional<double>(hb) : std::nullopt;
 }
 
-// Always, touching a closed wizard (it loads hidden): the bolts per side and the diameter, and
+// Into the wizard on the screen: the bolts per side and the diameter, and
 // the captions of its web bolt row back to their design texts. None of these runs a handler.
 void Form44::toForm27(const std::string& N, const std::string& diameter) {
   Form27& w = app().form27();

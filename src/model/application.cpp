@@ -130,21 +130,28 @@ void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values,
 }
 
 void Application::handOverSourceChanged(Dialog& d) {
-  if (handingOver_ || handOvers_.empty()) return;
-  handingOver_ = true;
+  // A receiver that hands on in turn is followed too; a dialog already handing over is not
+  // entered again, so a ring of hand-overs ends.
+  if (handOvers_.empty() || std::ranges::find(handingFrom_, &d) != handingFrom_.end()) return;
+  handingFrom_.push_back(&d);
   struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{handingOver_};
+    std::vector<Dialog*>& from;
+    ~Done() { from.pop_back(); }
+  } done{handingFrom_};
   for (std::size_t i = 0; i < handOvers_.size(); ++i) {
     if (handOvers_[i].from != &d || !handOvers_[i].alive()) continue;
     for (std::size_t k = 0; k < handOvers_[i].values.size(); ++k) {
       HandOver& h = handOvers_[i];
-      const std::string text = h.values[k].text();
+      // The runtime reads these to decide what to write: no reads of a handler.
       TextBox* target = h.values[k].target;
+      std::string text, shown;
+      {
+        Dialog::Deciding source(d.deciding_), receiver(target->dialog().deciding_);
+        text = h.values[k].text();
+        shown = target->text();
+      }
       if (text == h.written[k]) continue;
       // Already there (written by the receiver's own handlers), or typed over: left alone.
-      const std::string shown = target->text();
       const bool typedOver = shown != h.written[k] && shown != text;
       if (typedOver) continue;
       h.written[k] = text;

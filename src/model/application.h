@@ -91,7 +91,8 @@ class Application {
   // Values `from` hands to `to`, which stays open beside it: written now and, while both are
   // still the openings they were, written again whenever a field of `from` changes and a value
   // with it (a field typed over since is left alone), so that the results of `to`, which read
-  // them, empty with their source. A later hand-over from `from` to `to` replaces this one.
+  // them, empty with their source; what `to` hands on in turn follows too. A later hand-over
+  // from `from` to `to` replaces this one.
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
 
   void setObserver(Observer* o) { observer_ = o; }
@@ -133,7 +134,7 @@ class Application {
     bool alive() const;
   };
   std::vector<HandOver> handOvers_;
-  bool handingOver_ = false;
+  std::vector<Dialog*> handingFrom_;  // sources whose hand-overs are being written
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

@@ -260,16 +260,6 @@ bool isInputKind(Kind k) {
   }
 }
 
-// While it lives, what the runtime reads is not reported as a handler's read.
-struct Deciding {
-  bool& flag;
-  bool was;
-  explicit Deciding(bool& f) : flag(f), was(f) { flag = true; }
-  ~Deciding() { flag = was; }
-  Deciding(const Deciding&) = delete;
-  Deciding& operator=(const Deciding&) = delete;
-};
-
 template <class V, class X>
 bool contains(const V& v, const X* x) {
   return std::find(v.begin(), v.end(), x) != v.end();

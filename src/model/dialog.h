@@ -179,6 +179,15 @@ class Dialog {
   bool refused_ = false;
   // The runtime reads fields to decide which results a change empties: no handler's read.
   mutable bool deciding_ = false;
+  // While it lives, what the runtime reads is not reported as a handler's read.
+  struct Deciding {
+    bool& flag;
+    bool was;
+    explicit Deciding(bool& f) : flag(f), was(f) { flag = true; }
+    ~Deciding() { flag = was; }
+    Deciding(const Deciding&) = delete;
+    Deciding& operator=(const Deciding&) = delete;
+  };
 
   Application& app_;
   std::string name_;

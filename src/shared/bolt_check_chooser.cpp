@@ -1,6 +1,9 @@
 #include "shared/bolt_check_chooser.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "app/main_menu.h"
 #include "beam_connections/beam_connection.h"
@@ -70,15 +73,74 @@ void Form18::dispatch() {
     p.form24().show();
   hide();
   releaseStates(slipCritical);
+  const Target target = slipCritical ? Target::SlipCritical : Target::Bearing;
+  // Each source's writes follow its reading.
+  Source served = Source::BfpWizard;
   bolt_dispatch::dispatch(
-      slipCritical ? Target::SlipCritical : Target::Bearing,
-      [this](Source s) { return sourceVisible(s); }, [this](Source s) { return read(s); },
+      target, [this](Source s) { return sourceVisible(s); },
+      [&](Source s) {
+        served = s;
+        return read(s);
+      },
       [&](const Writes& w) {
         if (slipCritical)
           toForm17(w);
         else
           toForm24(w);
+        followForces(target, served, w);
       });
+}
+
+// The check follows the forces of each source it was served from while both stay open, so
+// that its results go when they change; it keeps no results once that source closes. A force
+// the source no longer hands leaves the field as it stands.
+void Form18::followForces(Target target, Source source, const Writes& writes) {
+  Program& p = app();
+  model::Dialog& check =
+      target == Target::SlipCritical ? static_cast<model::Dialog&>(p.form17()) : p.form24();
+  model::TextBox& shear = target == Target::SlipCritical ? p.form17().Text6 : p.form24().Text6;
+  model::TextBox& tension = target == Target::SlipCritical ? p.form17().Text10 : p.form24().Text10;
+  std::vector<model::Application::Handed> values;
+  for (const auto& [op, field] : {std::pair{Op::Shear, &shear}, std::pair{Op::Tension, &tension}}) {
+    if (std::ranges::none_of(writes, [op](const Write& w) { return w.op == op; })) continue;
+    values.push_back({field, [this, target, source, op, field] {
+                        try {
+                          for (const Write& w : bolt_dispatch::block(target, source, read(source)))
+                            if (w.op == op) return w.text;
+                        } catch (const model::NonFinite&) {
+                          return std::string();
+                        }
+                        return field->text();
+                      }});
+  }
+  if (!values.empty())
+    p.handOver(dialogOf(source), check, std::move(values),
+               model::Application::AtClose::EmptyResults);
+}
+
+model::Dialog& Form18::dialogOf(Source source) {
+  Program& p = app();
+  switch (source) {
+    case Source::BfpWizard:
+      return p.form32();
+    case Source::ShearTab:
+      return p.form49();
+    case Source::WufwWizard:
+      return p.form27();
+    case Source::SpliceBolts:
+      return p.form44();
+    case Source::ForcesSheet:
+      return p.form31();
+    case Source::CornerGusset:
+      return p.form6();
+    case Source::ChevronGusset:
+      return p.form9();
+    case Source::BraceConnection:
+      return p.form37();
+    case Source::ColumnSplice:
+      return p.form35();
+  }
+  return p.form32();
 }
 
 // A field that one source hid or locked, and the shear caption it set, are not the next
@@ -102,30 +164,7 @@ void Form18::releaseStates(bool slipCritical) {
 }
 
 // Each test loads a calculator that is not loaded, hidden, as every caller test does.
-bool Form18::sourceVisible(Source source) {
-  Program& p = app();
-  switch (source) {
-    case Source::BfpWizard:
-      return p.form32().visible();
-    case Source::ShearTab:
-      return p.form49().visible();
-    case Source::WufwWizard:
-      return p.form27().visible();
-    case Source::SpliceBolts:
-      return p.form44().visible();
-    case Source::ForcesSheet:
-      return p.form31().visible();
-    case Source::CornerGusset:
-      return p.form6().visible();
-    case Source::ChevronGusset:
-      return p.form9().visible();
-    case Source::BraceConnection:
-      return p.form37().visible();
-    case Source::ColumnSplice:
-      return p.form35().visible();
-  }
-  return false;
-}
+bool Form18::sourceVisible(Source source) { return dialogOf(source).visible(); }
 
 SourceFields Form18::read(Source source) {
   switch (source) {

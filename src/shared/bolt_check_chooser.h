@@ -53,6 +53,9 @@ class Form18 final : public Form {
   void toForm17(const bolt_dispatch::Writes& writes);
   void toForm24(const bolt_dispatch::Writes& writes);
   void enableForm27CoverPlate();
+  void followForces(bolt_dispatch::Target target, bolt_dispatch::Source source,
+                    const bolt_dispatch::Writes& writes);
+  model::Dialog& dialogOf(bolt_dispatch::Source source);
 };
 
 }  // namespace drenmak

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
 #include "support/messages.h"
+#include "support/step_follows.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -484,6 +486,63 @@ TEST_F(BfpCoverPlate, ContinuityPlateRoundTrip) {
   EXPECT_EQ(f.Text15.text(), "2400");
   EXPECT_FALSE(f.Text23.visible());
   EXPECT_FALSE(f.Label13[18].visible());
+}
+
+// The dialogs the wizard's steps open follow the values it handed them while they stay open
+// (their results go), and close with the wizard, handing nothing back. A moment of 28 ton.m
+// over 40 cm is a flange force of 70 ton.
+TEST_F(BfpCoverPlate, StepDialogsFollowTheWizardAndCloseWithIt) {
+  drenmak::Form49& tab = program.form49();
+  drenmak::Form10& continuity = program.form10();
+  const std::vector<test_support::StepFollows> cases = {
+      {"shear tab",
+       [&] {
+         open();
+         type(w.Text1, "15");
+         type(w.Text2, "30");
+         click(w.Command4);
+       },
+       tab,
+       w.Text1,
+       "18",
+       tab.Text7,
+       "18",
+       {&tab.Text9, &tab.Text10, &tab.Text11, &tab.Text12}},
+      {"cover plate",
+       [&] { openPlate(); },
+       plate,
+       w.Text6,
+       "28",
+       plate.Text7,
+       "70",
+       {&plate.Text6, &plate.Text12, &plate.Text13, &plate.Text14}},
+      {"continuity plate",
+       [&] {
+         openPlate();
+         click(plate.Command1);
+         close(plate);
+         click(w.Command6);
+       },
+       continuity,
+       w.Text6,
+       "28",
+       continuity.Text9,
+       "2800000",
+       {&continuity.Text4, &continuity.Text7, &continuity.Text13, &continuity.Text14}},
+  };
+  for (const test_support::StepFollows& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::expectFollows(program, c);
+    close(w);
+    EXPECT_FALSE(c.step.isLoaded());
+    EXPECT_TRUE(menu.isShown());
+    takeMessages(platform);
+    // The next wizard starts afresh: nothing of the closed steps came back.
+    open();
+    for (model::TextBox* t : {&w.Text9, &w.Text10, &w.Text19, &w.Text21})
+      EXPECT_EQ(t->text(), "") << t->name();
+    close(w);
+  }
 }
 
 TEST_F(BfpWizard, ClosingShowsTheMenu) {

@@ -26,6 +26,7 @@
 #include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
 #include "support/messages.h"
+#include "support/step_follows.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -119,14 +120,16 @@ class WufwWizard : public ::testing::Test {
   // gravity shear of 5000 kg and a beam 40 cm deep (tw 0.8, tf 1.2, bf 15). Mpr = 1.2 x 1.2 x
   // 2400 x 1000 = 3456000 kgf.cm, Vu = 5000 + 2 x 3456000 / 500 = 18824 kgf, Vmin = 0.45 x 2400
   // x 40 x 0.8 = 34560 kgf (more than Vu: the warning), the factor 1.4 / 1.2.
-  void stepOne() {
+  // Other beams name their Z, depth H and minimum splice shear Vmin = 0.45 x 2400 x H x 0.8.
+  void stepOne(const std::string& Z = "1000", const std::string& H = "40",
+               const std::string& Vmin = "34.56") {
     click(f.Command1);
     drenmak::Form3& m = program.form3();
     ASSERT_TRUE(m.isShown());
-    type(m.Text1, "1000");
+    type(m.Text1, Z);
     type(m.Text3, "1.2");
     type(m.Text5, "1.2");
-    type(m.Text12, "40");
+    type(m.Text12, H);
     code([&] {
       m.Text11.setText("0.8");
       m.Text13.setText("1.2");
@@ -134,8 +137,17 @@ class WufwWizard : public ::testing::Test {
     });
     type(m.Text6, "5000");
     click(m.Command1);
-    EXPECT_EQ(messages(), Strings{" 34.56 ton <--  برش تير از ضابطه جديد مبحث دهم کمتر شده است"});
+    EXPECT_EQ(messages(),
+              Strings{" " + Vmin + " ton <--  برش تير از ضابطه جديد مبحث دهم کمتر شده است"});
     EXPECT_FALSE(m.isShown());
+  }
+
+  // The flange "Bolt Design" through the chooser to the slip-critical check.
+  drenmak::Form17& slipCriticalFlangeBolts() {
+    click(f.Command5);
+    click(program.form18().Option1);
+    click(program.form18().Command1);
+    return program.form17();
   }
 
   model::HeadlessPlatform platform;
@@ -482,6 +494,175 @@ TEST_F(WufwWizard, FlangeBoltsGoWithTheFlangeForce) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The worked case of a user report. Z = 629.625 cm3, Fy 2400, H 30, Q 1: Mp = 629.625 x 2400 =
+// 1511100 kgf.cm = 15.111 ton.m, Tu = 15.111 / 0.30 = 50.37 ton; Mpr = 1.2 x 1.2 x 15.111 =
+// 21.75984 ton.m, Tu = 72.5328, shown 72.53. M22 slip-critical bolts (Tb 221 kN) in two planes:
+// 0.3 x 1.13 x 22.1 x 2 = 14.98 ton a bolt, Int(50.37 / 14.98) + 1 = 4 per side, the splice at
+// (66 + 2 x 44 + 300) / 10 = 45.4 -> 45 cm, the plate (454 - 150) x 2 / 10 = 60.8 -> 61 cm;
+// Int(72.53 / 14.98) + 1 = 5, made even 6. Vmin = 0.45 x 2400 x 30 x 0.8 = 25920 kgf.
+TEST_F(WufwWizard, FlangeBoltsForAnOldForceGoWithItsCoverPlate) {
+  code([&] { f.show(); });
+  stepOne("629.625", "30", "25.92");
+  click(f.Check2);
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "50.37");
+  const auto flangeBoltsM22 = [&] {
+    drenmak::Form17& slip = slipCriticalFlangeBolts();
+    EXPECT_EQ(slip.Text6.text(), f.Text8.text());
+    test_support::select(slip.Combo1, 2);
+    EXPECT_EQ(slip.Combo1.text(), "22");
+    click(slip.Command1);
+    close(slip);
+  };
+  flangeBoltsM22();
+  EXPECT_EQ(f.Text13.text(), "4");
+  EXPECT_EQ(f.Text24.text(), "45");
+  EXPECT_EQ(f.Text25.text(), "61");
+  EXPECT_TRUE(f.Command7.enabled());
+
+  click(f.Check2);
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "72.53");
+  for (model::TextBox* t : {&f.Text13, &f.Text24, &f.Text25}) EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_FALSE(f.Command7.enabled());
+
+  flangeBoltsM22();
+  EXPECT_EQ(f.Text13.text(), "6");
+  EXPECT_TRUE(messages().empty());
+}
+
+// The slip-critical check left open beside the wizard follows its flange force: a new Tu is its
+// new Vu and empties its results; a Vu typed over there stays; closing the wizard leaves it open
+// with no results.
+TEST_F(WufwWizard, AnOpenBoltCheckFollowsTheFlangeForce) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "86.4");
+  drenmak::Form17& slip = slipCriticalFlangeBolts();
+  click(slip.Command1);
+  const std::vector<model::TextBox*> results = {&slip.Text7, &slip.Text8, &slip.Text9};
+  for (model::TextBox* t : results) ASSERT_NE(t->text(), "") << t->name();
+  type(f.Text8, "70");
+  EXPECT_EQ(slip.Text6.text(), "70");
+  for (model::TextBox* t : results) EXPECT_EQ(t->text(), "") << t->name();
+
+  type(slip.Text6, "75");
+  click(slip.Command1);
+  type(f.Text8, "80");
+  EXPECT_EQ(slip.Text6.text(), "75");
+  EXPECT_NE(slip.Text8.text(), "");
+
+  close(f);
+  EXPECT_TRUE(slip.isShown());
+  for (model::TextBox* t : results) EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_TRUE(program.form28().isShown());
+  messages();
+}
+
+// Hand-overs chain: a new splice shear empties the web bolt group's bolt force, and with it the
+// shear the group handed on to the bearing check, whose results go.
+TEST_F(WufwWizard, TheWebBoltChecksFollowTheSpliceShearThroughTheGroup) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Check3);
+  click(f.Command4);
+  drenmak::Form44& group = program.form44();
+  click(group.Command1);
+  ASSERT_NE(group.Text12.text(), "");
+  click(group.Command2);
+  click(program.form18().Command1);
+  drenmak::Form24& check = program.form24();
+  ASSERT_TRUE(check.isShown());
+  ASSERT_NE(check.Text6.text(), "0");
+  click(check.Command1);
+  ASSERT_NE(check.Text8.text(), "");
+  messages();
+  type(f.Text1, "30");
+  EXPECT_EQ(group.Text7.text(), "30");
+  EXPECT_EQ(group.Text12.text(), "");
+  EXPECT_EQ(check.Text6.text(), "0");
+  EXPECT_EQ(check.Text8.text(), "");
+  EXPECT_EQ(check.Text11.text(), "");
+}
+
+// The dialogs the wizard's steps open follow the values it handed them while they stay open
+// (their results go), and close with the wizard, handing nothing back.
+TEST_F(WufwWizard, StepDialogsFollowTheWizardAndCloseWithIt) {
+  drenmak::Form44& group = program.form44();
+  drenmak::Form74& weld = program.form74();
+  drenmak::Form10& plate = program.form10();
+  const std::vector<test_support::StepFollows> cases = {
+      // The splice shear 34.56 goes to the web bolts; typed 30.
+      {"web bolts",
+       [&] {
+         click(f.Check3);
+         click(f.Command4);
+       },
+       group,
+       f.Text1,
+       "30",
+       group.Text7,
+       "30",
+       {&group.Text9, &group.Text10, &group.Text11, &group.Text12}},
+      // The web weld's plate height is H - 5: 45 - 5.
+      {"web weld",
+       [&] {
+         click(f.Check3);
+         click(f.Command9);
+       },
+       weld,
+       f.Text2,
+       "45",
+       weld.Text8,
+       "40",
+       {&weld.Text15, &weld.Text16, &weld.Text11, &weld.Text12, &weld.Text5}},
+      // The flange weld takes Tu.
+      {"flange weld",
+       [&] {
+         click(f.Command3);
+         click(f.Command10);
+       },
+       weld,
+       f.Text8,
+       "90",
+       weld.Text7,
+       "90",
+       {&weld.Text15, &weld.Text16, &weld.Text11, &weld.Text12, &weld.Text5}},
+      // 1.17 x 34.56 x 100000 = 4043520 kgf.cm over H typed 50: 80870.4 kgf.
+      {"continuity plate",
+       [&] {
+         click(f.Command3);
+         click(f.Command6);
+       },
+       plate,
+       f.Text2,
+       "50",
+       plate.Text10,
+       "80870.4",
+       {&plate.Text4, &plate.Text7, &plate.Text13, &plate.Text14}},
+  };
+  for (const test_support::StepFollows& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { program.form28().show(); });
+    click(program.form28().Option2);
+    click(program.form28().Command1);
+    ASSERT_TRUE(f.isShown());
+    stepOne();
+    test_support::expectFollows(program, c);
+    messages();
+    close(f);
+    EXPECT_FALSE(c.step.isLoaded());
+    EXPECT_TRUE(program.form28().isShown());
+    messages();
+    // The next wizard starts afresh: nothing of the closed steps came back.
+    click(program.form28().Command1);
+    for (model::TextBox* t : {&f.Text9, &f.Text10, &f.Text19, &f.Text22})
+      EXPECT_EQ(t->text(), "") << t->name();
+    close(f);
+  }
+}
+
 // Web bolts go with the shear they were designed for.
 TEST_F(WufwWizard, WebBoltsGoWithTheShear) {
   code([&] { f.show(); });
@@ -677,6 +858,19 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   EXPECT_EQ(plate.Text6.text(), "");
   close(plate);
   EXPECT_EQ(f.Text22.text(), "0.71");
+
+  // Left open, the plate follows the flange width and closes with the wizard.
+  click(f.Command7);
+  click(plate.Command1);
+  ASSERT_EQ(plate.Text6.text(), "0.71");
+  messages();
+  code([&] { f.Text18.setText("22"); });  // as the moment dialog writes another flange
+  EXPECT_EQ(plate.Text1.text(), "22");
+  EXPECT_EQ(plate.Text6.text(), "");
+  EXPECT_EQ(plate.Text12.text(), "");
+  close(f);
+  EXPECT_FALSE(plate.isLoaded());
+  EXPECT_TRUE(program.form28().isShown());
 }
 
 // The web step of the chooser (reached from the web splice bolts) leaves "Cover Plate" alone.
