@@ -27,4 +27,8 @@ model::Application::Handed Form::handedNumber(model::TextBox& target,
   return {&target, [value = std::move(value)] { return model::str(value()); }};
 }
 
+model::Application::Handed Form::readHere(model::TextBox& source) {
+  return {nullptr, [&source] { return source.text(); }};
+}
+
 }  // namespace drenmak

@@ -33,6 +33,8 @@ class Form : public model::Dialog {
   // A number handed to a field of another dialog, worked out afresh each time it is handed.
   static model::Application::Handed handedNumber(model::TextBox& target,
                                                  std::function<double()> value);
+  // A field of this dialog that the receiver reads here when it calculates.
+  static model::Application::Handed readHere(model::TextBox& source);
 
  private:
   Program& program_;

@@ -109,7 +109,8 @@ void Form32::coverPlate() {
   app().handOver(*this, plate,
                  {handedNumber(plate.Text7, [this] { return Text8.number(); }),
                   handedNumber(plate.Text1, [this] { return Text18.number(); }),
-                  handedNumber(plate.Text3, [this] { return Text12.number(); })},
+                  handedNumber(plate.Text3, [this] { return Text12.number(); }), readHere(Text2),
+                  readHere(Text4), readHere(Text22), readHere(Text17), readHere(Text13)},
                  model::Application::AtClose::Close);
 }
 
@@ -137,7 +138,9 @@ void Form32::continuityPlate() {
                   handedNumber(f.Text9, [this] { return model::finite(Text6.number() * 100000); }),
                   handedNumber(f.Text10, [this] { return model::finite(Text8.number() * 1000); }),
                   handedNumber(f.Text12, [this] { return Text21.number(); }),
-                  handedNumber(f.Text8, [this] { return Text21.number(); })},
+                  handedNumber(f.Text8, [this] { return Text21.number(); }),
+                  handedNumber(f.Text15, [this] { return Text4.number(); }),
+                  {&f.Text29, [this] { return Text18.text(); }}},
                  model::Application::AtClose::Close);
 }
 

@@ -296,7 +296,12 @@ void Form27::coverPlate() {
                      return f ? model::str(model::roundHalfEven(*f, 2)) : std::string();
                    }},
                   handedNumber(plate.Text1, [this] { return Text18.number(); }),
-                  handedNumber(plate.Text3, [this] { return Text12.number(); })},
+                  handedNumber(plate.Text3, [this] { return Text12.number(); }),
+                  readHere(Text2),
+                  readHere(Text4),
+                  readHere(Text29),
+                  readHere(Text17),
+                  readHere(Text13)},
                  model::Application::AtClose::Close);
 }
 
@@ -334,7 +339,13 @@ void Form27::contPlate() {
                  {handedNumber(plate.Text21, [this] { return Text2.number(); }),
                   {&plate.Text9, force(&wufw::PlateForces::M)},
                   {&plate.Text10, force(&wufw::PlateForces::T)},
-                  handedNumber(plate.Text12, [this] { return Text17.number(); })},
+                  handedNumber(plate.Text12, [this] { return Text17.number(); }),
+                  handedNumber(plate.Text15, [this] { return Text4.number(); }),
+                  {&plate.Text29,
+                   [this] {
+                     const std::string bf = Text18.text();
+                     return model::strictNumber(bf) ? bf : std::string();
+                   }}},
                  model::Application::AtClose::Close);
   for (model::Control* row : std::initializer_list<model::Control*>{
            &plate.Text23, &plate.Text24, &plate.Text26, &plate.Label36, &plate.Label37,

@@ -123,6 +123,11 @@ void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values,
   to.touch();
   HandOver h{&from, from.loads(), &to, to.loads(), std::move(values), {}, atClose};
   for (const Handed& v : h.values) {
+    if (!v.target) {
+      Dialog::Deciding source(from.deciding_);
+      h.written.push_back(v.text());
+      continue;
+    }
     v.target->setText(v.text());
     h.written.push_back(v.target->text());
   }
@@ -145,6 +150,17 @@ void Application::handOverSourceChanged(Dialog& d) {
       // The runtime reads these to decide what to write: no reads of a handler.
       TextBox* target = h.values[k].target;
       std::string text, shown;
+      if (!target) {
+        {
+          Dialog::Deciding source(d.deciding_);
+          text = h.values[k].text();
+        }
+        if (text == h.written[k]) continue;
+        h.written[k] = text;
+        Dialog& to = *h.to;
+        for (const Calculation& c : to.calculations()) to.emptyResults(c);
+        continue;
+      }
       {
         Dialog::Deciding source(d.deciding_), receiver(target->dialog().deciding_);
         text = h.values[k].text();

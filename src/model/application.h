@@ -80,7 +80,9 @@ class Application {
   // Errors that are faults of the program itself (not of the input), counted for the monkey run.
   int internalErrors() const { return internalErrors_; }
 
-  // A value handed into an input of another dialog, as the text to write.
+  // A value handed into an input of another dialog, as the text to write. Without a target it
+  // is a value the receiver reads from the source when it calculates: its change empties every
+  // result of the receiver.
   struct Handed {
     TextBox* target;
     std::function<std::string()> text;

@@ -641,6 +641,17 @@ TEST_F(WufwWizard, StepDialogsFollowTheWizardAndCloseWithIt) {
        plate.Text10,
        "80870.4",
        {&plate.Text4, &plate.Text7, &plate.Text13, &plate.Text14}},
+      {"continuity plate, the beam's Fy",
+       [&] {
+         click(f.Command3);
+         click(f.Command6);
+       },
+       plate,
+       f.Text4,
+       "3000",
+       plate.Text15,
+       "3000",
+       {&plate.Text4, &plate.Text7, &plate.Text13, &plate.Text14}},
   };
   for (const test_support::StepFollows& c : cases) {
     SCOPED_TRACE(c.name);
@@ -868,6 +879,16 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   EXPECT_EQ(plate.Text1.text(), "22");
   EXPECT_EQ(plate.Text6.text(), "");
   EXPECT_EQ(plate.Text12.text(), "");
+  // It reads the beam's Fu and tf in the wizard when it calculates: another one empties it.
+  for (auto [field, text] : {std::pair{&f.Text29, "4000"}, std::pair{&f.Text17, "1.4"}}) {
+    SCOPED_TRACE(field->name());
+    click(plate.Command1);
+    ASSERT_NE(plate.Text6.text(), "");
+    messages();
+    code([&] { field->setText(text); });  // typed, or written by the moment dialog
+    EXPECT_EQ(plate.Text6.text(), "");
+    EXPECT_EQ(plate.Text12.text(), "");
+  }
   close(f);
   EXPECT_FALSE(plate.isLoaded());
   EXPECT_TRUE(program.form28().isShown());
