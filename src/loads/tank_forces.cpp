@@ -199,7 +199,15 @@ void Form51::fetchAcceleration(int code, const std::string& T) {
   f.Picture1.setEnabled(false);
   if (code == 0) f.Frame5.setEnabled(false);
   f.Command5.setEnabled(false);
-  f.Text5.setText(T);
+  if (code == 0) {
+    f.Text5.setText(T);
+    return;
+  }
+  // The sloshing period follows this tank while the dialog stays open, so that closing it hands
+  // back no acceleration of the tank before.
+  model::TextBox& period = code == 1 ? Text5 : Text6;
+  app().handOver(*this, f, {{&f.Text5, [&period] { return period.text(); }}},
+                 model::Application::AtClose::EmptyResults);
 }
 
 // While the floor spectrum is used, the accelerations come from the floor acceleration dialog.

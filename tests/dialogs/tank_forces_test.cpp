@@ -308,6 +308,26 @@ TEST_F(TankForcesDialog, EachRequestHandsBackItsOwnAcceleration) {
   EXPECT_FALSE(program.form4().isShown());
 }
 
+// Left open, the seismic coefficient dialog follows the sloshing period of the tank on screen:
+// a new tank empties it, and closing then hands back no acceleration of the tank before.
+TEST_F(TankForcesDialog, AnOpenSeismicDialogFollowsTheSloshingPeriod) {
+  rectangularTank();
+  click(f().Command3);
+  drenmak::Form26& s = program.form26();
+  ASSERT_EQ(s.Text5.text(), "3.87");
+  ASSERT_EQ(s.Text3.text(), "0.29");
+  type(f().Text3, "5");
+  EXPECT_EQ(s.Text5.text(), "");
+  EXPECT_EQ(s.Text3.text(), "");
+  click(f().Command1);
+  EXPECT_EQ(s.Text5.text(), f().Text5.text());
+  EXPECT_NE(s.Text3.text(), "");
+  type(f().Text3, "6");
+  messages();
+  test_support::close(s);
+  EXPECT_EQ(f().Text19.text(), "");
+}
+
 TEST_F(TankForcesDialog, FloorSpectrumBoxOpensTheFloorDialogAndHoldsTheButtons) {
   rectangularTank();
   click(f().Check1);
