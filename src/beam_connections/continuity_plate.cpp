@@ -479,12 +479,7 @@ std::optional<double> Form10::fyFromForm27() { return app().form27().Text4.numbe
 // The BFP wizard's beam yield stress.
 std::optional<double> Form10::fyFromForm32() { return app().form32().Text4.number(); }
 
-// The WUF-W wizard's beam flange width, once its moment dialog has written one: before that its
-// hidden field holds its own name, which is no width.
-void Form10::flangeWidthFromForm27() {
-  const std::string bf = app().form27().Text18.text();
-  Text29.setText(model::strictNumber(bf) ? bf : "");
-}
+void Form10::flangeWidthFromForm27() { Text29.setText(app().form27().flangeWidthText()); }
 
 void Form10::flangeWidthFromForm32() { Text29.setText(app().form32().Text18.text()); }
 

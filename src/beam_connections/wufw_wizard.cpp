@@ -156,6 +156,11 @@ model::Props Form27::inPicture(int top, int width, const char* text) {
 
 bool Form27::flangeBoltStep() { return wufw::flangeStep(Text15.number()); }
 
+std::string Form27::flangeWidthText() {
+  const std::string bf = Text18.text();
+  return model::strictNumber(bf) ? bf : std::string();
+}
+
 // The design texts of a bolt row: its captions M=, N=, Bolt= and the notes beside them.
 void Form27::boltRowCaptions(BoltRow row) {
   const bool web = row == BoltRow::Web;
@@ -341,11 +346,7 @@ void Form27::contPlate() {
                   {&plate.Text10, force(&wufw::PlateForces::T)},
                   handedNumber(plate.Text12, [this] { return Text17.number(); }),
                   handedNumber(plate.Text15, [this] { return Text4.number(); }),
-                  {&plate.Text29,
-                   [this] {
-                     const std::string bf = Text18.text();
-                     return model::strictNumber(bf) ? bf : std::string();
-                   }}},
+                  {&plate.Text29, [this] { return flangeWidthText(); }}},
                  model::Application::AtClose::Close);
   for (model::Control* row : std::initializer_list<model::Control*>{
            &plate.Text23, &plate.Text24, &plate.Text26, &plate.Label36, &plate.Label37,

@@ -22,6 +22,9 @@ class Form27 final : public Form {
 
   // The bolt step flag Text15 names the flange step; otherwise the web step.
   bool flangeBoltStep();
+  // The beam flange width, once the moment dialog has written one: before that its hidden field
+  // holds its own name, which is no width.
+  std::string flangeWidthText();
   // What the bolt dialogs write with their bolts: the captions of the web or flange bolt row back
   // to their design texts, and the splice joint's distance from the column and the splice plate
   // length, each shown with its label once its value is not 0.

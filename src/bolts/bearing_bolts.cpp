@@ -335,17 +335,16 @@ void Form24::refreshEdgeDistance() {
 void Form24::blockShear() {
   Form65& f = app().form65();
   f.show();
-  const auto number = [](auto read) { return [read] { return model::str(read()); }; };
   app().handOver(*this, f,
-                 {{&f.Text2, number([this] { return Text6.number(); })},
-                  {&f.Text12, number([this] { return Text4.number(); })},
-                  {&f.Text3, number([this] { return Text8.number(); })},
-                  {&f.Text5, number([this] { return holeForBolt(Combo1.number()); })},
-                  {&f.Text6, number([this] { return 0.3 * Combo1.number(); })},
-                  {&f.Text13, number([this] { return 0.3 * Combo1.number(); })},
-                  {&f.Text7, number([this] { return 0.15 * Combo1.number(); })},
-                  {&f.Text8, number([this] { return 0.15 * Combo1.number(); })},
-                  {&f.Text10, number([this] { return Text13.number(); })}},
+                 {handedNumber(f.Text2, [this] { return Text6.number(); }),
+                  handedNumber(f.Text12, [this] { return Text4.number(); }),
+                  handedNumber(f.Text3, [this] { return Text8.number(); }),
+                  handedNumber(f.Text5, [this] { return holeForBolt(Combo1.number()); }),
+                  handedNumber(f.Text6, [this] { return 0.3 * Combo1.number(); }),
+                  handedNumber(f.Text13, [this] { return 0.3 * Combo1.number(); }),
+                  handedNumber(f.Text7, [this] { return 0.15 * Combo1.number(); }),
+                  handedNumber(f.Text8, [this] { return 0.15 * Combo1.number(); }),
+                  handedNumber(f.Text10, [this] { return Text13.number(); })},
                  model::Application::AtClose::EmptyResults);
 }
 

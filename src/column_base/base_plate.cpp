@@ -1,5 +1,7 @@
 #include "column_base/base_plate.h"
 
+#include <vector>
+
 #include "app/main_menu.h"
 #include "app/sketch.h"
 #include "bolts/bearing_bolts.h"
@@ -221,10 +223,11 @@ void Form36::recheck(bool typedD) {
 
 // The plate's results but its two sides, and the stiffened plate they would be handed to.
 void Form36::emptyPlate() {
-  emptyResults(
-      {.button = &Command1,
-       .results = {&Text12, &Text24, &Text63, &Text51, &Text52, &Text5, &Text6, &Text1, &Text3},
-       .states = {&Command3}});
+  model::Calculation plate = calculations().front();
+  std::erase(plate.results, &Text10);
+  std::erase(plate.results, &Text11);
+  plate.states = {&Command3};
+  emptyResults(plate);
 }
 
 void Form36::momentControls() {

@@ -147,31 +147,22 @@ void Application::handOverSourceChanged(Dialog& d) {
     if (handOvers_[i].from != &d || !handOvers_[i].alive()) continue;
     for (std::size_t k = 0; k < handOvers_[i].values.size(); ++k) {
       HandOver& h = handOvers_[i];
-      // The runtime reads these to decide what to write: no reads of a handler.
       TextBox* target = h.values[k].target;
       std::string text, shown;
-      if (!target) {
-        {
-          Dialog::Deciding source(d.deciding_);
-          text = h.values[k].text();
-        }
-        if (text == h.written[k]) continue;
-        h.written[k] = text;
-        Dialog& to = *h.to;
-        for (const Calculation& c : to.calculations()) to.emptyResults(c);
-        continue;
-      }
       {
-        Dialog::Deciding source(d.deciding_), receiver(target->dialog().deciding_);
+        // The runtime reads these to decide what to write: no reads of a handler.
+        Dialog::Deciding source(d.deciding_), receiver(h.to->deciding_);
         text = h.values[k].text();
-        shown = target->text();
+        if (target) shown = target->text();
       }
       if (text == h.written[k]) continue;
       // Already there (written by the receiver's own handlers), or typed over: left alone.
-      const bool typedOver = shown != h.written[k] && shown != text;
-      if (typedOver) continue;
+      if (target && shown != h.written[k] && shown != text) continue;
       h.written[k] = text;
-      target->setText(text);
+      if (target)
+        target->setText(text);
+      else
+        h.to->emptyAllResults();
     }
   }
 }
@@ -182,11 +173,10 @@ void Application::handOverSourceClosed(Dialog& d) {
     if (h.from == &d && h.to->isLoaded() && h.to->loads() == h.toLoads) closed.push_back(h);
   std::erase_if(handOvers_, [&](const HandOver& h) { return h.from == &d || h.to == &d; });
   for (const HandOver& h : closed) {
-    if (h.atClose == AtClose::Close) {
+    if (h.atClose == AtClose::Close)
       h.to->unload();
-    } else {
-      for (const Calculation& c : h.to->calculations()) h.to->emptyResults(c);
-    }
+    else
+      h.to->emptyAllResults();
   }
 }
 

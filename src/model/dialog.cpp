@@ -328,6 +328,10 @@ void Dialog::emptyResults(const Calculation& calc) {
   }
 }
 
+void Dialog::emptyAllResults() {
+  for (const Calculation& c : calculations_) emptyResults(c);
+}
+
 void Dialog::handedBack(HandedBack h) { handedBacks_.push_back(std::move(h)); }
 
 void Dialog::emptyHandedBack(const HandedBack& h) {

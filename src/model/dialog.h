@@ -152,6 +152,8 @@ class Dialog {
   bool isInputOf(const Control& c, const Calculation& calc) const;
   // Back to design: what a change of an input does to the calculation's results.
   void emptyResults(const Calculation& calc);
+  // Every calculation's results back to design.
+  void emptyAllResults();
   static constexpr const char* kPositiveText =
       "error in input data: dimensions, lengths, areas, strengths and moduli must be greater "
       "than zero.";
