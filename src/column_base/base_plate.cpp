@@ -221,12 +221,11 @@ void Form36::recheck(bool typedD) {
   calmu();
 }
 
-// The plate's results but its two sides, and the stiffened plate they would be handed to.
+// The plate's results but its two sides, and the buttons that would hand them on.
 void Form36::emptyPlate() {
   model::Calculation plate = calculations().front();
   std::erase(plate.results, &Text10);
   std::erase(plate.results, &Text11);
-  plate.states = {&Command3};
   emptyResults(plate);
 }
 

@@ -331,11 +331,13 @@ TEST_F(BasePlate, AClearedSideEmptiesThePlateUntilTypedAgain) {
     EXPECT_EQ(s.fp + s.Fp + s.t + s.Mm + s.Mn + s.m + s.n + s.e + s.T, "");
     EXPECT_EQ(f.Text24.backColor(), model::kGrey);
     EXPECT_FALSE(f.Command3.enabled());
+    EXPECT_FALSE(f.Command2.enabled()) << "no thickness to hand to the bolt check";
     // The 50 x 50 plate of the calculation: 100000 / 2500 = 40.
     type(*side, "50");
     EXPECT_EQ(f.Text24.text(), "40");
     EXPECT_EQ(f.Text12.text(), "2.5");
     EXPECT_TRUE(f.Command3.enabled());
+    EXPECT_TRUE(f.Command2.enabled());
   }
   // A side that is refused leaves no results of the plate before either.
   type(f.Text10, "-50");
