@@ -363,10 +363,12 @@ void Form27::webWeldToForm74() {
   weld.Text10.setText("1");
   weldFollows({handedNumber(weld.Text7, [this] { return Text1.number(); }),
                handedNumber(weld.Text14, [this] { return Text28.number(); }),
-               {&weld.Text8, [this, &weld] {
+               {&weld.Text8,
+                [this, &weld] {
                   const double H = Text2.number();
                   return H != 0 ? model::str(H - 5) : weld.Text8.text();
-                }}});
+                },
+                {&Text2}}});
 }
 
 // Flange mode: the plate carries the flange force directly, so the moment and the polar moment
@@ -383,10 +385,12 @@ void Form27::flangeWeldToForm74() {
   weld.Label4.setCaption("نصف طول ورق وصله");
   weld.Text10.setText("2");
   weldFollows({handedNumber(weld.Text7, [this] { return Text8.number(); }),
-               {&weld.Text8, [this, &weld] {
+               {&weld.Text8,
+                [this, &weld] {
                   const double bf = Text18.number();
                   return bf > 0 ? model::str(bf - 2) : weld.Text8.text();
-                }}});
+                },
+                {&Text18}}});
 }
 
 }  // namespace drenmak

@@ -116,22 +116,155 @@ bool Application::HandOver::alive() const {
   return from->isLoaded() && from->loads() == fromLoads && to->isLoaded() && to->loads() == toLoads;
 }
 
+std::vector<const Application::HandOver*> Application::handOvers() const {
+  std::vector<const HandOver*> out;
+  for (const HandOver& h : handOvers_)
+    if (h.alive()) out.push_back(&h);
+  return out;
+}
+
+bool Application::handsOver(const Dialog& from, const Dialog& to) const {
+  return std::ranges::any_of(
+      handOvers_, [&](const HandOver& h) { return h.from == &from && h.to == &to && h.alive(); });
+}
+
+namespace {
+
+bool blank(Control& c) {
+  std::string t;
+  switch (c.kind()) {
+    case Kind::TextBox:
+      t = static_cast<TextBox&>(c).text();
+      break;
+    case Kind::Label:
+      t = static_cast<Label&>(c).caption();
+      break;
+    case Kind::ComboBox:
+      t = static_cast<ComboBox&>(c).text();
+      break;
+    default:
+      return false;
+  }
+  return t.find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+std::string Application::work(HandOver& h, std::size_t k) {
+  const Handed& v = h.values[k];
+  std::vector<Control*> read;
+  std::string text;
+  bool finite = true;
+  {
+    auto* was = reading_;
+    reading_ = &read;
+    struct Back {
+      std::vector<Control*>*& r;
+      std::vector<Control*>* was;
+      ~Back() { r = was; }
+    } back{reading_, was};
+    try {
+      text = v.text();
+    } catch (const NonFinite&) {
+      finite = false;
+    }
+  }
+  std::erase_if(read, [&](Control* c) { return v.target && c == v.target; });
+  std::ranges::sort(read);
+  read.erase(std::unique(read.begin(), read.end()), read.end());
+  bool empty = !finite;
+  {
+    Dialog::Deciding source(h.from->deciding_);
+    for (Control* c : read)
+      if (!empty && std::ranges::find(v.optional, c) == v.optional.end() && blank(*c)) empty = true;
+  }
+  if (h.sources.size() <= k) h.sources.resize(k + 1);
+  if (h.emptied.size() <= k) h.emptied.resize(k + 1);
+  h.sources[k] = std::move(read);
+  h.emptied[k] = empty;
+  return empty ? std::string() : text;
+}
+
+void Application::writeInto(Dialog& to, const std::function<void()>& write) { run(to, write); }
+
+void Application::noteWrite(Control& c) {
+  if (running_.empty() || running_.back() == &c.dialog()) return;
+  ++strayWrites_;
+  if (observer_) observer_->strayWrite(c, *running_.back());
+}
+
 void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose) {
   std::erase_if(handOvers_,
                 [&](const HandOver& h) { return !h.alive() || (h.from == &from && h.to == &to); });
   from.touch();
   to.touch();
-  HandOver h{&from, from.loads(), &to, to.loads(), std::move(values), {}, atClose};
-  for (const Handed& v : h.values) {
-    if (!v.target) {
+  HandOver h{&from, from.loads(), &to, to.loads(), std::move(values), {}, {}, {}, atClose};
+  for (std::size_t k = 0; k < h.values.size(); ++k) {
+    std::string text;
+    {
       Dialog::Deciding source(from.deciding_);
-      h.written.push_back(v.text());
-      continue;
+      text = work(h, k);
     }
-    v.target->setText(v.text());
-    h.written.push_back(v.target->text());
+    if (Control* target = h.values[k].target) {
+      writeInto(to, [&] { setValueOf(*target, text); });
+      h.written.push_back(valueOf(*target));
+    } else {
+      h.written.push_back(text);
+    }
   }
   handOvers_.push_back(std::move(h));
+}
+
+bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values) {
+  // The design must be for the values this opening of `to` handed, as they stand in `from`.
+  const HandOver* made = nullptr;
+  for (const HandOver& h : handOvers_)
+    if (h.from == &to && h.to == &from && h.alive()) made = &h;
+  if (!made) return false;
+  std::vector<Control*> madeFrom;
+  {
+    Dialog::Deciding receiver(from.deciding_);
+    for (std::size_t k = 0; k < made->values.size(); ++k) {
+      if (Control* target = made->values[k].target; target && valueOf(*target) != made->written[k])
+        return false;
+      if (k < made->sources.size())
+        madeFrom.insert(madeFrom.end(), made->sources[k].begin(), made->sources[k].end());
+    }
+  }
+  HandOver back{&from, from.loads(), &to, to.loads(),           std::move(values),
+                {},    {},           {},  AtClose::EmptyResults};
+  HandedBack follows;
+  for (std::size_t k = 0; k < back.values.size(); ++k) {
+    std::string text;
+    {
+      Dialog::Deciding source(from.deciding_);
+      text = work(back, k);
+    }
+    if (Control* target = back.values[k].target) {
+      writeInto(to, [&] { setValueOf(*target, text); });
+      follows.results.push_back(target);
+    }
+  }
+  std::erase_if(madeFrom, [&](Control* c) {
+    return &c->dialog() != &to || std::ranges::find(follows.results, c) != follows.results.end();
+  });
+  follows.sources = std::move(madeFrom);
+  if (!follows.results.empty() && !follows.sources.empty()) to.heldBack(std::move(follows));
+  return true;
+}
+
+bool Application::handedEmpty(Dialog& d, const Calculation& calc) {
+  for (const HandOver& h : handOvers_) {
+    if (h.to != &d || !h.alive()) continue;
+    for (std::size_t k = 0; k < h.values.size(); ++k) {
+      Control* target = h.values[k].target;
+      if (!target || k >= h.emptied.size() || !h.emptied[k] || !d.isInputOf(*target, calc))
+        continue;
+      Dialog::Deciding receiver(d.deciding_);
+      if (blank(*target)) return true;
+    }
+  }
+  return false;
 }
 
 void Application::handOverSourceChanged(Dialog& d) {
@@ -147,22 +280,23 @@ void Application::handOverSourceChanged(Dialog& d) {
     if (handOvers_[i].from != &d || !handOvers_[i].alive()) continue;
     for (std::size_t k = 0; k < handOvers_[i].values.size(); ++k) {
       HandOver& h = handOvers_[i];
-      TextBox* target = h.values[k].target;
+      Control* target = h.values[k].target;
       std::string text, shown;
       {
         // The runtime reads these to decide what to write: no reads of a handler.
         Dialog::Deciding source(d.deciding_), receiver(h.to->deciding_);
-        text = h.values[k].text();
-        if (target) shown = target->text();
+        text = work(h, k);
+        if (target) shown = valueOf(*target);
       }
       if (text == h.written[k]) continue;
       // Already there (written by the receiver's own handlers), or typed over: left alone.
       if (target && shown != h.written[k] && shown != text) continue;
       h.written[k] = text;
+      Dialog& to = *h.to;
       if (target)
-        target->setText(text);
+        writeInto(to, [&] { setValueOf(*target, text); });
       else
-        h.to->emptyAllResults();
+        writeInto(to, [&] { to.emptyAllResults(); });
     }
   }
 }
@@ -176,7 +310,7 @@ void Application::handOverSourceClosed(Dialog& d) {
     if (h.atClose == AtClose::Close)
       h.to->unload();
     else
-      h.to->emptyAllResults();
+      writeInto(*h.to, [&] { h.to->emptyAllResults(); });
   }
 }
 

@@ -14,7 +14,6 @@
 namespace model {
 
 class Control;
-class TextBox;
 
 // The front-end mirrors the model through this.
 class Observer {
@@ -29,6 +28,9 @@ class Observer {
   // A handler (or anyone) read what the field holds: its text, caption, value, entry or cells.
   // For the checks that compare what a calculation reads with what it declares.
   virtual void controlRead(Control&) {}
+  // A handler of `writer` changed the value of a field of another dialog outside the runtime's
+  // hand-overs: a fault of the program, reported to the checks.
+  virtual void strayWrite(Control&, Dialog& /*writer*/) {}
   virtual void runEnded() {}
 };
 
@@ -82,10 +84,13 @@ class Application {
 
   // A value handed into an input of another dialog, as the text to write. Without a target it
   // is a value the receiver reads from the source when it calculates: its change empties every
-  // result of the receiver.
+  // result of the receiver. The fields `text` reads to work the value out are its sources: when
+  // one of them is empty (or the value has no finite result) the value arrives empty, never as
+  // "0", unless that source is `optional`.
   struct Handed {
-    TextBox* target;
+    Control* target;
     std::function<std::string()> text;
+    std::vector<Control*> optional = {};
   };
   // When the dialog that handed the values closes: the receiver closes with it, or only its
   // results are emptied.
@@ -94,8 +99,39 @@ class Application {
   // still the openings they were, written again whenever a field of `from` changes and a value
   // with it (a field typed over since is left alone), so that the results of `to`, which read
   // them, empty with their source; what `to` hands on in turn follows too. A later hand-over
-  // from `from` to `to` replaces this one.
+  // from `from` to `to` replaces this one. A calculation of `to` refuses a handed value that
+  // arrived empty. With no values it only ties `to` to `from` for what `to` hands back.
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
+  // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
+  // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
+  // or when one of them was typed over in `from` since: the design is not for the values of
+  // `to`. What is written follows the fields of `to` the handed values were worked from: a
+  // change of one empties it, as any result.
+  bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
+  // A hand-over from `from` to `to` is alive.
+  bool handsOver(const Dialog& from, const Dialog& to) const;
+
+  // The hand-overs alive now, for the checks.
+  struct HandOver {
+    Dialog* from;
+    long fromLoads;
+    Dialog* to;
+    long toLoads;
+    std::vector<Handed> values;
+    std::vector<std::string> written;
+    // The fields each value was last worked out from.
+    std::vector<std::vector<Control*>> sources;
+    // Each value arrived empty because a source was empty or it had no finite result.
+    std::vector<bool> emptied;
+    AtClose atClose;
+    bool alive() const;
+  };
+  std::vector<const HandOver*> handOvers() const;
+  // A value handed into `d` arrived empty by the rule above and still stands empty in an input
+  // of `calc`: the calculation refuses it.
+  bool handedEmpty(Dialog& d, const Calculation& calc);
+  // Writes by handlers into other dialogs outside the hand-overs, since the run began.
+  int strayWrites() const { return strayWrites_; }
 
   void setObserver(Observer* o) { observer_ = o; }
   Observer* observer() const { return observer_; }
@@ -114,6 +150,11 @@ class Application {
   void handOverSourceChanged(Dialog& d);
   void handOverSourceClosed(Dialog& d);
   bool anyShown() const;
+  // The value of a hand-over worked out afresh, with the fields it was worked from.
+  std::string work(HandOver& h, std::size_t k);
+  // Writes a value into `to` as `to`'s own act, so that it is no stray write.
+  void writeInto(Dialog& to, const std::function<void()>& write);
+  void noteWrite(Control& c);
   bool actOnce(const std::function<void()>& action);
 
   Platform& platform_;
@@ -125,18 +166,10 @@ class Application {
   int internalErrors_ = 0;
   long actions_ = 0;
   Observer* observer_ = nullptr;
-  struct HandOver {
-    Dialog* from;
-    long fromLoads;
-    Dialog* to;
-    long toLoads;
-    std::vector<Handed> values;
-    std::vector<std::string> written;
-    AtClose atClose;
-    bool alive() const;
-  };
   std::vector<HandOver> handOvers_;
-  std::vector<Dialog*> handingFrom_;  // sources whose hand-overs are being written
+  std::vector<Dialog*> handingFrom_;          // sources whose hand-overs are being written
+  std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
+  int strayWrites_ = 0;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

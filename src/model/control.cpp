@@ -69,12 +69,14 @@ void Control::changed(Prop p) {
   if (!owner_.isLoaded()) return;
   if (Observer* o = application().observer()) o->controlChanged(*this, p);
   if (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex) {
+    application().noteWrite(*this);
     owner_.inputChanged(*this);
     application().handOverSourceChanged(owner_);
   }
 }
 
 void Control::read() {
+  if (auto* r = application().reading_) r->push_back(this);
   if (owner_.deciding_) return;
   if (Observer* o = application().observer()) o->controlRead(*this);
 }

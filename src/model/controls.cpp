@@ -380,4 +380,42 @@ void RangeControl::setMax(int v) {
   assign(&Props::max, v, Prop::Range);
 }
 
+std::string valueOf(Control& c) {
+  switch (c.kind()) {
+    case Kind::TextBox:
+      return static_cast<TextBox&>(c).text();
+    case Kind::ComboBox:
+      return static_cast<ComboBox&>(c).text();
+    case Kind::Label:
+      return static_cast<Label&>(c).caption();
+    case Kind::CheckBox:
+      return std::to_string(static_cast<CheckBox&>(c).value());
+    case Kind::OptionButton:
+      return static_cast<OptionButton&>(c).value() ? "1" : "0";
+    case Kind::ListBox:
+      return std::to_string(static_cast<ListBox&>(c).listIndex());
+    default:
+      return {};
+  }
+}
+
+void setValueOf(Control& c, const std::string& text) {
+  switch (c.kind()) {
+    case Kind::TextBox:
+      return static_cast<TextBox&>(c).setText(text);
+    case Kind::ComboBox:
+      return static_cast<ComboBox&>(c).setText(text);
+    case Kind::Label:
+      return static_cast<Label&>(c).setCaption(text);
+    case Kind::CheckBox:
+      return static_cast<CheckBox&>(c).setValue(text == "1" ? 1 : 0);
+    case Kind::OptionButton:
+      return static_cast<OptionButton&>(c).setValue(text == "1");
+    case Kind::ListBox:
+      return static_cast<ListBox&>(c).setListIndex(static_cast<int>(val(text)));
+    default:
+      throw std::logic_error("no value to hand into " + c.displayName());
+  }
+}
+
 }  // namespace model

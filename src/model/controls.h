@@ -292,4 +292,10 @@ class ControlArray {
   std::map<int, std::unique_ptr<T>> items_;
 };
 
+// The value of a field as one text, for what dialogs hand each other: a text box's or combo
+// box's text, a label's caption, "1"/"0" for a check box or option, a list box's index.
+std::string valueOf(Control& c);
+// Writes such a text back as the field's value, running its handlers as a write does.
+void setValueOf(Control& c, const std::string& text);
+
 }  // namespace model

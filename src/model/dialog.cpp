@@ -43,6 +43,7 @@ void Dialog::load() {
   focused_ = nullptr;
   modal_ = false;
   for (Control* c : controls_) c->resetToDesign();
+  heldBacks_.clear();
   if (Observer* o = app_.observer()) o->dialogLoaded(*this);
   // What the load handler writes is the dialog's opening state, not a change of input.
   loading_ = true;
@@ -334,6 +335,11 @@ void Dialog::emptyAllResults() {
 
 void Dialog::handedBack(HandedBack h) { handedBacks_.push_back(std::move(h)); }
 
+void Dialog::heldBack(HandedBack h) {
+  std::erase_if(heldBacks_, [&](const HandedBack& k) { return k.results == h.results; });
+  heldBacks_.push_back(std::move(h));
+}
+
 void Dialog::emptyHandedBack(const HandedBack& h) {
   Calculation c;
   c.results = h.results;
@@ -347,6 +353,15 @@ void Dialog::inputChanged(Control& c) {
   if (computing_.empty())
     for (const HandedBack& h : handedBacks_)
       if (contains(h.sources, &c)) emptyHandedBack(h);
+  if (computing_.empty()) {
+    std::vector<HandedBack> gone;
+    std::erase_if(heldBacks_, [&](const HandedBack& h) {
+      if (!contains(h.sources, &c)) return false;
+      gone.push_back(h);
+      return true;
+    });
+    for (const HandedBack& h : gone) emptyHandedBack(h);
+  }
   for (const Calculation& calc : calculations_) {
     if (contains(computing_, &calc)) continue;
     if (isInputOf(c, calc)) emptyResults(calc);
@@ -437,6 +452,12 @@ void Dialog::computeNow(const std::vector<const Calculation*>& calcs,
       if (text.empty()) text = inputErrorText();
       if (text.empty()) text = kPositiveText;
       app_.msgBox(text);
+      return;
+    }
+  for (const Calculation* calc : calcs)
+    if (app_.handedEmpty(*this, *calc)) {
+      std::string text = inputErrorText();
+      app_.msgBox(text.empty() ? kHandedEmptyText : text);
       return;
     }
   try {

@@ -148,12 +148,20 @@ class Dialog {
   // Results handed back by other dialogs, declared once by the constructor.
   void handedBack(HandedBack h);
   const std::vector<HandedBack>& handedBacks() const { return handedBacks_; }
+  // What another dialog handed back into this opening, with the fields it was made for (the
+  // runtime's hand-backs): a change of one empties it. A later one for the same fields replaces
+  // it.
+  void heldBack(HandedBack h);
+  const std::vector<HandedBack>& heldBacks() const { return heldBacks_; }
   // Whether a change of `c` empties the results of `calc`.
   bool isInputOf(const Control& c, const Calculation& calc) const;
   // Back to design: what a change of an input does to the calculation's results.
   void emptyResults(const Calculation& calc);
   // Every calculation's results back to design.
   void emptyAllResults();
+  static constexpr const char* kHandedEmptyText =
+      "error in input data: a value handed from another dialog is empty; calculate it there "
+      "first.";
   static constexpr const char* kPositiveText =
       "error in input data: dimensions, lengths, areas, strengths and moduli must be greater "
       "than zero.";
@@ -208,6 +216,7 @@ class Dialog {
   std::vector<Calculation> calculations_;
   std::vector<const Calculation*> computing_;
   std::vector<HandedBack> handedBacks_;
+  std::vector<HandedBack> heldBacks_;
 };
 
 }  // namespace model

@@ -508,7 +508,7 @@ TEST_F(BearingCheck, BlockShearFollowsTheCheckWhileOpen) {
   EXPECT_EQ(b.Text17.text(), "");
   EXPECT_EQ(b.Text19.foreColor(), b.Text19.design().fore);
   // The new shear is sized afresh: until then there is no bolt count to check.
-  EXPECT_EQ(b.Text3.text(), "0");
+  EXPECT_EQ(b.Text3.text(), "");
   click(f().Command1);
   ASSERT_EQ(f().Text8.text(), "4");
   EXPECT_EQ(b.Text3.text(), "4");

@@ -245,7 +245,7 @@ TEST_F(FacadeWind, ClearedHeightEmptiesThePressuresAndTheWallPostFollows) {
   for (model::TextBox* t : {&f().Text3, &f().Text10, &f().Text11, &f().Text12})
     EXPECT_EQ(t->text(), "") << t->displayName();
   EXPECT_FALSE(f().Command2.enabled());
-  EXPECT_EQ(post.Text5.text(), "0");
+  EXPECT_EQ(post.Text5.text(), "");
   EXPECT_EQ(post.Text3.text(), "");
   EXPECT_EQ(post.Text4.text(), "");
   EXPECT_TRUE(messages().empty());

@@ -581,7 +581,7 @@ TEST_F(WufwWizard, TheWebBoltChecksFollowTheSpliceShearThroughTheGroup) {
   type(f.Text1, "30");
   EXPECT_EQ(group.Text7.text(), "30");
   EXPECT_EQ(group.Text12.text(), "");
-  EXPECT_EQ(check.Text6.text(), "0");
+  EXPECT_EQ(check.Text6.text(), "");
   EXPECT_EQ(check.Text8.text(), "");
   EXPECT_EQ(check.Text11.text(), "");
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "app/program.h"
 #include "model/controls.h"
@@ -75,6 +76,8 @@ struct Listener : model::Observer {
   bool on = false;
   std::set<Control*> reads;
   std::set<Control*> writes;
+  // Writes of handlers into other dialogs outside the runtime's hand-overs.
+  std::vector<std::string> strays;
   // A field read back after the handlers wrote it is no input.
   void controlRead(Control& c) override {
     if (on && !writes.count(&c)) reads.insert(&c);
@@ -86,6 +89,9 @@ struct Listener : model::Observer {
     if (on && !c.dialog().loading() &&
         (p == Prop::Text || p == Prop::Value || p == Prop::ListIndex))
       writes.insert(&c);
+  }
+  void strayWrite(Control& c, model::Dialog& writer) override {
+    strays.push_back(writer.name() + " writes into " + c.dialog().name() + " " + c.displayName());
   }
 };
 
@@ -471,6 +477,218 @@ TEST(EveryCalculation, ZeroAndNegativeDimensionsAreRefused) {
           if (auto what = shown(*r); !what.empty())
             ADD_FAILURE() << r->displayName() << " shows " << what;
       }
+    }
+  }
+}
+
+// ---- hand-overs between dialogs
+
+// A road through the program: a calculation computed from its sample, then buttons pressed (or
+// a dialog closed, "close"), each in its dialog.
+struct Road {
+  Target target;
+  std::vector<std::pair<std::string, std::string>> steps;  // dialog, button or "close"
+  std::string describe() const {
+    std::string out = target.dialog + " " + target.button;
+    for (const auto& [d, b] : steps) out += ", " + d + " " + b;
+    return out;
+  }
+};
+
+// Replays a road in a fresh run; false when a step could not be taken.
+bool replay(Session& s, const Road& r) {
+  if (!s.compute(r.target.dialog, r.target.index, sampleFor(r.target.dialog, r.target.button))
+           .empty())
+    return false;
+  for (const auto& [dialog, button] : r.steps) {
+    model::Dialog* d = s.program.find(dialog);
+    if (!d || !d->isShown() || s.program.ended()) return false;
+    if (button == "close") {
+      if (model::user::close(*d)) return false;
+      continue;
+    }
+    Control* c = field(*d, button);
+    if (!c || !c->reachable() || model::user::click(*c)) return false;
+  }
+  return !s.program.ended();
+}
+
+std::vector<std::string> reachableButtons(model::Dialog& d) {
+  std::vector<std::string> out;
+  for (Control* c : d.controls())
+    if (c->kind() == Kind::CommandButton && c->reachable()) out.push_back(c->displayName());
+  return out;
+}
+
+// Every road of up to two steps from each calculation's computed state, and up to two more in
+// a dialog the first step opened: what the hand-over checks below explore.
+std::vector<Road> roads() {
+  std::vector<Road> out;
+  for (const Target& t : targets()) {
+    Road base{t, {}};
+    std::vector<std::string> first;
+    {
+      Session s;
+      if (!replay(s, base)) continue;
+      first = reachableButtons(*s.dialog);
+      first.push_back("close");
+    }
+    for (const std::string& b : first) {
+      Road one{t, {{t.dialog, b}}};
+      std::vector<std::pair<std::string, std::string>> second;
+      {
+        Session s;
+        std::set<model::Dialog*> before;
+        if (!s.compute(t.dialog, t.index, sampleFor(t.dialog, t.button)).empty()) continue;
+        for (model::Dialog* d : s.program.dialogs())
+          if (d->isShown()) before.insert(d);
+        if (!replay(s, one)) continue;
+        out.push_back(one);
+        if (b == "close") continue;
+        for (model::Dialog* d : s.program.dialogs())
+          if (d->isShown() && !before.count(d) && !s.program.modal()) {
+            for (const std::string& c : reachableButtons(*d)) second.emplace_back(d->name(), c);
+            second.emplace_back(d->name(), "close");
+          }
+      }
+      for (const auto& step : second) {
+        Road two = one;
+        two.steps.push_back(step);
+        out.push_back(two);
+        // A calculation there, then what hands it on.
+        if (step.second == "close") continue;
+        Session s;
+        if (!replay(s, two)) continue;
+        model::Dialog* d = s.program.find(step.first);
+        if (!d->isShown()) continue;
+        for (const std::string& c : reachableButtons(*d)) {
+          Road three = two;
+          three.steps.emplace_back(step.first, c);
+          out.push_back(three);
+        }
+        Road closed = two;
+        closed.steps.emplace_back(step.first, "close");
+        out.push_back(closed);
+      }
+    }
+  }
+  return out;
+}
+
+const std::vector<Road>& allRoads() {
+  static const std::vector<Road> all = roads();
+  return all;
+}
+
+// No handler writes a value into another dialog but through a hand-over of the runtime.
+TEST(EveryHandOver, NoDialogWritesIntoAnotherOutsideAHandOver) {
+  std::set<std::string> reported;
+  for (const Road& r : allRoads()) {
+    Session s;
+    s.listener.on = false;
+    replay(s, r);
+    for (const std::string& w : s.listener.strays)
+      if (reported.insert(w).second) ADD_FAILURE() << w << " (" << r.describe() << ")";
+  }
+}
+
+// What a hand-over writes follows its source: an emptied source arrives empty and the receiver
+// hands nothing back for it; each value is worked out from the dialog that hands it over.
+TEST(EveryHandOver, AnEmptiedSourceArrivesEmptyAndNothingIsHandedBackForIt) {
+  std::set<std::string> seen;
+  for (const Road& r : allRoads()) {
+    std::vector<std::tuple<std::string, std::string, std::string>> checks;  // from, source, target
+    {
+      Session s;
+      if (!replay(s, r)) continue;
+      for (const model::Application::HandOver* h : s.program.handOvers())
+        for (std::size_t k = 0; k < h->values.size(); ++k) {
+          const auto& v = h->values[k];
+          const std::string key = h->from->name() + ">" + h->to->name() + " " +
+                                  (v.target ? v.target->displayName() : "#" + std::to_string(k));
+          if (!seen.insert(key).second || k >= h->sources.size()) continue;
+          for (Control* c : h->sources[k]) {
+            if (&c->dialog() != h->from && &c->dialog() != h->to)
+              ADD_FAILURE() << key << " is worked out from " << c->dialog().name() << " "
+                            << c->displayName() << ", which does not hand it over (" << r.describe()
+                            << ")";
+            if (&c->dialog() != h->from || c->kind() != Kind::TextBox || !v.target ||
+                std::find(v.optional.begin(), v.optional.end(), c) != v.optional.end())
+              continue;
+            checks.emplace_back(h->from->name(), c->displayName(), v.target->displayName());
+          }
+        }
+    }
+    for (const auto& [from, source, target] : checks) {
+      SCOPED_TRACE(r.describe() + ": " + from + " " + source + " emptied");
+      Session s;
+      if (!replay(s, r)) continue;
+      model::Dialog* d = s.program.find(from);
+      Control* c = field(*d, source);
+      if (!c->reachable() || static_cast<model::TextBox*>(c)->locked()) continue;
+      const model::Application::HandOver* h = nullptr;
+      for (const auto* x : s.program.handOvers())
+        if (x->from == d) h = x;
+      if (!h) continue;
+      model::Dialog* to = h->to;
+      if (model::user::type(*c, "")) continue;
+      if (!to->isLoaded() || to->loads() != h->toLoads) continue;
+      Control* t = field(*to, target);
+      if (const std::string text = model::valueOf(*t);
+          !text.empty() && (t->kind() == Kind::TextBox || t->kind() == Kind::ComboBox))
+        ADD_FAILURE() << to->name() << " " << target << " shows \"" << text << "\"";
+      // Nothing of the receiver, pressed now, hands a value back into the emptied source.
+      for (const std::string& b : reachableButtons(*to)) {
+        Session again;
+        if (!replay(again, r)) continue;
+        model::Dialog* d2 = again.program.find(from);
+        model::Dialog* to2 = again.program.find(to->name());
+        if (model::user::type(*field(*d2, source), "") || !to2->isShown()) continue;
+        Control* button = field(*to2, b);
+        if (!button->reachable()) continue;
+        again.listen([&] { model::user::click(*button); });
+        for (Control* w : again.listener.writes)
+          if (&w->dialog() == d2 && d2->isLoaded())
+            if (auto what = shown(*w); !what.empty())
+              ADD_FAILURE() << to->name() << " " << b << " hands " << what << " back into " << from
+                            << " " << w->displayName();
+      }
+    }
+  }
+}
+
+// What is handed back goes when an input of the receiver it was made for changes.
+TEST(EveryHandOver, WhatIsHandedBackGoesWithTheInputsItWasMadeFor) {
+  std::set<std::string> seen;
+  for (const Road& r : allRoads()) {
+    std::vector<std::pair<std::string, std::string>> checks;  // dialog, source
+    {
+      Session s;
+      if (!replay(s, r)) continue;
+      for (model::Dialog* d : s.program.dialogs()) {
+        if (!d->isLoaded()) continue;
+        for (const model::HandedBack& h : d->heldBacks())
+          for (Control* c : h.sources)
+            if (seen.insert(d->name() + " " + c->displayName()).second)
+              checks.emplace_back(d->name(), c->displayName());
+      }
+    }
+    for (const auto& [dialog, source] : checks) {
+      SCOPED_TRACE(r.describe() + ": " + dialog + " " + source + " changed");
+      Session s;
+      if (!replay(s, r)) continue;
+      model::Dialog* d = s.program.find(dialog);
+      std::vector<Control*> results;
+      for (const model::HandedBack& h : d->heldBacks())
+        for (Control* c : h.sources)
+          if (c->displayName() == source)
+            for (Control* x : h.results)
+              if (!shown(*x).empty()) results.push_back(x);
+      Control* c = field(*d, source);
+      if (results.empty() || !change(*c) || !d->isLoaded()) continue;
+      for (Control* x : results)
+        if (auto what = shown(*x); !what.empty())
+          ADD_FAILURE() << x->displayName() << " still shows " << what;
     }
   }
 }
