@@ -56,28 +56,24 @@ AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const An
   const double hef = 10 * in.hef;  // mm
   const double ca = at.ca;
   const double cNa = A / 20;  // cm
-  const bool splitControl = in.splitting && in.uncracked;
+  // Splitting governs uncracked concrete without reinforcement against it; with that
+  // reinforcement, or in cracked concrete, both splitting factors are 1.
+  const bool splitControl = in.uncracked && !in.splitting;
 
   double bond = ks * in.db * kPi * in.kc * (in.tauCr / 10) * in.kcr * phi * ke * hef;
   r.psiEdNa = std::min(1.0, 0.7 + 0.3 * model::checkedDiv(10 * ca, A / 2));
-  // One rule for the check and both rechecks: 1 unless the concrete stays uncracked with
-  // splitting reinforcement; then the larger of ca and cNa over cac = 2 hef, never above 1.
+  // One rule for the check and both rechecks: the larger of ca and cNa over cac = 2 hef, never
+  // above 1.
   r.psiCpNa = splitControl ? std::min(1.0, model::checkedDiv(std::max(ca, cNa), 2 * in.hef)) : 1.0;
-  const double bondRatio = at.bondRatio != 0
-                               ? at.bondRatio
-                               : std::min(1.0, model::checkedDiv(at.spacing * at.spacing, A * A));
+  // A group's ratios are taken as they are; else the anchor's own areas, cut by the edge and by
+  // neighbours the user placed.
+  const auto ownRatio = [&](double reach) {
+    return model::checkedDiv(ownProjectedArea(ca, reach, at.spacing), (2 * reach) * (2 * reach));
+  };
+  const double bondRatio = at.bondRatio != 0 ? at.bondRatio : ownRatio(cNa);
   r.bond = bond * bondRatio * r.psiCpNa * r.psiEdNa;
 
-  // The anchor's own free spacing 2 cNa, as the check writes it, means no neighbour: the
-  // anchor's own breakout area, cut by the edge. Any other spacing is the distance to its
-  // neighbours, which share the concrete in a square of that side.
-  const double oneAndHalfHef = 1.5 * in.hef;
-  double breakoutRatio = at.breakoutRatio;
-  if (breakoutRatio == 0)
-    breakoutRatio =
-        at.spacing == A
-            ? singleBreakoutArea(ca, oneAndHalfHef) / ((2 * oneAndHalfHef) * (2 * oneAndHalfHef))
-            : std::min(1.0, model::checkedDiv(at.spacing * at.spacing, 9 * hef * hef));
+  const double breakoutRatio = at.breakoutRatio != 0 ? at.breakoutRatio : ownRatio(1.5 * in.hef);
   r.psiEdN = std::min(1.0, 0.7 + 0.3 * model::checkedDiv(ca, 1.5 * in.hef));
   r.psiCpN = splitControl ? model::checkedDiv(ca, 2 * in.hef) : 1.0;
   r.psiCpN = std::clamp(r.psiCpN, 0.75, 1.0);
@@ -94,9 +90,9 @@ AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const An
   return r;
 }
 
-double singleBreakoutArea(double ca, double oneAndHalfHef) {
-  const double toEdge = std::clamp(ca, 0.0, oneAndHalfHef);
-  return (toEdge + oneAndHalfHef) * (2 * oneAndHalfHef);
+double ownProjectedArea(double ca, double reach, std::optional<double> s) {
+  const double r = s ? std::clamp(*s / 2, 0.0, reach) : reach;
+  return (2 * r) * (r + std::clamp(ca, 0.0, r));
 }
 
 std::optional<AnchorGroupRatios> anchorGroupRatios(double cNa, double anchors, double ANa,

@@ -43,10 +43,11 @@ double criticalDistance(const BondedAnchorInputs& in);
 
 // Where the anchor stands and, for a group, the ratios handed over by the group dialog.
 struct AnchorLayout {
-  double ca = 0;             // edge distance, cm
-  double spacing = 0;        // free spacing the single-anchor area ratios come from, mm
-  double bondRatio = 0;      // ANa/ANao of a group, taken as it is; 0: from the spacing
-  double breakoutRatio = 0;  // ANc/ANco of a group; 0: from the spacing
+  double ca = 0;  // edge distance, cm
+  // Distance to neighbouring anchors the user gave, cm; none: the anchor stands alone.
+  std::optional<double> spacing;
+  double bondRatio = 0;      // ANa/ANao of a group, taken as it is; 0: the anchor's own
+  double breakoutRatio = 0;  // ANc/ANco of a group; 0: the anchor's own
   double anchors = 0;        // N; 0: one anchor
   bool steelLimit = false;   // limit the governing strength to the bars' yield
 };
@@ -59,15 +60,16 @@ struct AnchorStrengths {
   double psiEdNa = 0, psiCpNa = 0, psiEdN = 0, psiCpN = 0;
 };
 
-// `A`: twice the critical distance (mm), not 0. Without a group and at the spacing A, the
-// breakout area ratio is that of the anchor's own area (singleBreakoutArea), 1 far from the
-// edges; a spacing other than A is the distance to neighbouring anchors.
+// `A`: twice the critical distance (mm), not 0. Without a group, both area ratios are those of
+// the anchor's own projected areas (ownProjectedArea), for bond with cNa and for breakout with
+// 1.5 hef: 1 far from the edges and from other anchors.
 AnchorStrengths anchorStrengths(const BondedAnchorInputs& in, double A, const AnchorLayout& at);
 
-// The projected breakout area of one anchor, cm2: its square of side 3 hef, cut on one side
-// where the edge distance ca is less than 1.5 hef. The group dialog offers it as the area of a
-// single anchor, so that a group of one gives the anchor's own ratio.
-double singleBreakoutArea(double ca, double oneAndHalfHef);
+// The projected area of one anchor, cm2: its square of side 2 `reach` (cNa for bond, 1.5 hef for
+// breakout), cut on one side where the edge distance ca is less than the reach, and to half the
+// spacing `s` (cm) all round where neighbouring anchors stand closer than 2 `reach`. The group
+// dialog offers the lone anchor's areas, so that a group of one gives the anchor's own ratios.
+double ownProjectedArea(double ca, double reach, std::optional<double> s = std::nullopt);
 
 // The group dialog: from cNa, the number of anchors, the group's projected bond area, 1.5 hef
 // and the group's projected breakout area, the two area ratios, each at most N. Nothing when any

@@ -499,9 +499,13 @@ void Form16::openWall() {
 
 // The confinement term handed back was worked out for the bar and the width then on screen. An
 // open term dialog takes the new ones, which empties its own term, so that closing it hands
-// nothing back.
+// nothing back. A term dropped takes "دقيق" with it: a box left ticked would promise the exact
+// term while the lengths take the default one.
 void Form16::confinementDataChanged() {
-  Text62.setText("");
+  if (!Text62.text().empty()) {
+    Text62.setText("");
+    Check13.setValue(0);
+  }
   Form63& term = app().form63();
   if (!term.isLoaded()) return;
   term.Text3.setText(Text3.text());

@@ -226,16 +226,23 @@ class Form16 final : public Form {
   void locationChosen();
   void bondStressDefaults();
   void uncrackedStressChanged();
+  // What the frame writes in the edge distance and the spacing is its own; what the user types
+  // there is the anchor's real layout: "Cal" keeps a typed edge distance, and the rechecks take
+  // a typed spacing as the distance to neighbouring anchors.
+  struct OwnOrTyped {
+    bool typed = false;
+    bool writing = false;
+  };
+  void writeOwn(model::TextBox& t, OwnOrTyped& state, const std::string& text);
   void writeEdge(const std::string& text);
+  void writeSpacing(double A);
   void edgeChanged();
   void spacingChanged();
   enum class Recheck { Edge, Spacing };
   void anchorRecheck(Recheck which);
   void anchorInputError();
   void colourEmbedmentRatio();
-  // A typed edge distance is the user's: "Cal" keeps it instead of writing its own.
-  bool edgeFromUser_ = false;
-  bool writingEdge_ = false;
+  OwnOrTyped edge_, spacing_;
   // The user action in which the recheck last reported missing input: once per action.
   long anchorErrorAction_ = -1;
 

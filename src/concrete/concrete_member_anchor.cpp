@@ -3,6 +3,7 @@
 // spacing, and its hand-overs with the adhesive product data and the anchor group dialogs.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "concrete/adhesive_product.h"
@@ -178,14 +179,21 @@ void Form16::anchorEdgeDistance() {
 
 void Form16::anchorInputError() { app().msgBox(kInputErrorText); }
 
-void Form16::writeEdge(const std::string& text) {
-  writingEdge_ = true;
-  struct Reset {
+void Form16::writeOwn(model::TextBox& t, OwnOrTyped& state, const std::string& text) {
+  struct Restore {
     bool& flag;
-    ~Reset() { flag = false; }
-  } reset{writingEdge_};
-  edgeFromUser_ = false;
-  Text26.setText(text);
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{state.writing, state.writing};
+  state.writing = true;
+  state.typed = false;
+  t.setText(text);
+}
+
+void Form16::writeEdge(const std::string& text) { writeOwn(Text26, edge_, text); }
+
+void Form16::writeSpacing(double A) {
+  writeOwn(Text49, spacing_, model::str(model::roundHalfEven(A / 10, 0)));
 }
 
 // A zero kuncr, or a zero kc with the product data, leaves no critical distance: an input
@@ -205,11 +213,11 @@ void Form16::anchorCheck() {
   Command4.setEnabled(true);
   const double hef = in.hef;
   Text25.setText(model::str(3 * hef));
-  Text49.setRounded(A / 10, 0);
+  writeSpacing(A);
   Text58.setRounded(A / 20, 2);
   // The edge distance the user typed is the anchor's real one: it stays.
   const bool farFromEdge = Check11.checked();
-  const bool typed = edgeFromUser_ && Text26.number() != 0 && !farFromEdge;
+  const bool typed = edge_.typed && Text26.number() != 0 && !farFromEdge;
   const std::string farEdge = model::str(2 * hef);
   if (!typed) writeEdge(farFromEdge ? farEdge : model::str(model::roundHalfEven(A / 20, 0)));
   if (Check6.checked() && !typed) {
@@ -218,7 +226,7 @@ void Form16::anchorCheck() {
                           : model::str(model::roundHalfEven(
                                 std::max(cmin, criticalDistanceWithoutKuncr(in)), 0)));
   }
-  const AnchorStrengths r = anchorStrengths(in, A, {.ca = Text26.number(), .spacing = A});
+  const AnchorStrengths r = anchorStrengths(in, A, {.ca = Text26.number()});
   Text27.setRounded(r.bond / 10000, 2);
   Text54.setRounded(r.breakout / 10000, 2);
   Text28.setRounded(10 * hef / in.db, 0);
@@ -238,11 +246,14 @@ void Form16::colourEmbedmentRatio() {
 // ---- the recheck
 
 void Form16::edgeChanged() {
-  if (!writingEdge_) edgeFromUser_ = true;
+  if (!edge_.writing) edge_.typed = true;
   anchorRecheck(Recheck::Edge);
 }
 
+// Only the user's own typing places neighbouring anchors: the group dialog writes the spacing
+// back as it found it.
 void Form16::spacingChanged() {
+  if (!spacing_.writing && app().active() == this && focused() == &Text49) spacing_.typed = true;
   if (Text49.number() <= 35) Text49.setBackColor(model::kWindowBackground);
   anchorRecheck(Recheck::Spacing);
 }
@@ -264,7 +275,7 @@ void Form16::anchorRecheck(Recheck which) {
   }
   Text25.setText(model::str(3 * in.hef));
   const AnchorLayout at{.ca = Text26.number(),
-                        .spacing = 10 * Text49.number(),
+                        .spacing = spacing_.typed ? std::optional(Text49.number()) : std::nullopt,
                         .bondRatio = Text51.number(),
                         .breakoutRatio = Text52.number(),
                         .anchors = Text53.number(),
@@ -274,14 +285,14 @@ void Form16::anchorRecheck(Recheck which) {
   Text54.setRounded(r.breakout / 10000, 2);
   Text28.setRounded(10 * in.hef / in.db, 0);
   Text50.setRounded(r.stressRatio, 2);
-  if (which == Recheck::Edge && Text49.number() == 0) Text49.setRounded(A / 10, 0);
+  if (which == Recheck::Edge && Text49.number() == 0) writeSpacing(A);
   colourEmbedmentRatio();
 }
 
 // ---- hand-overs
 
-// "Group": the single anchor's distances and areas go to the group dialog; its breakout area
-// is cut by the edge as the frame's own ratio is.
+// "Group": the single anchor's distances and areas go to the group dialog; its areas are cut by
+// the edge as the frame's own ratios are.
 void Form16::anchorGroup() {
   Form59& g = app().form59();
   g.show();
@@ -291,8 +302,8 @@ void Form16::anchorGroup() {
   g.Text3.setRounded(Text26.number(), 2);
   g.Text7.setText(Text49.text());
   const double cNa = g.Text5.number(), h = g.Text6.number();
-  g.Text2.setText(model::str((2 * cNa) * (2 * cNa)));
-  g.Text4.setText(model::str(singleBreakoutArea(g.Text3.number(), h)));
+  g.Text2.setText(model::str(ownProjectedArea(g.Text3.number(), cNa)));
+  g.Text4.setText(model::str(ownProjectedArea(g.Text3.number(), h)));
 }
 
 // The product data box: the product dialog fills the frame's bond stresses and factors; clearing

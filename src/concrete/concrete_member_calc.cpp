@@ -54,7 +54,8 @@ struct Run {
   void shear() {
     if (in.method == ConcreteMethod::Aci2019) {
       r.vc = 0.75 * 0.53 * checkedSqrt(in.fc);
-      r.vr = r.vc + 2.2 * checkedSqrt(in.fc);
+      // The strength factor of vc applies to the stirrups' share as well.
+      r.vr = 0.75 * (0.53 + 2.2) * checkedSqrt(in.fc);
     } else {
       r.vc = in.g * 0.2 * in.phic * checkedSqrt(checkedDiv(in.fc, in.g));
       r.vr = 0.25 * in.phic * in.fc;

@@ -75,18 +75,118 @@ TEST_F(AnchorFrame, TypedEdgeDistanceRechecksAndSurvivesCal) {
   click(f().Command2);
   EXPECT_EQ(f().Text26.text(), "16");
   expectResults("1.94", "7.61", "0.15");
-  // 10 cm: psi ed,Na 0.7 + 0.3 x 100 / 155: 17292.2 N; area 70 / 120, psi ed,N 0.75: 67375 N;
-  // fs/fy 1729.22 / 3.1416 / 4000.
+  // 10 cm: bond area (10 + 15.5) / 31, psi ed,Na 0.7 + 0.3 x 100 / 155: 14224.2 N; area
+  // 70 / 120, psi ed,N 0.75: 67375 N; fs/fy 1422.42 / 3.1416 / 4000.
   type(f().Text26, "10");
-  expectResults("1.73", "6.74", "0.14");
+  expectResults("1.42", "6.74", "0.11");
   click(f().Command2);
   EXPECT_EQ(f().Text26.text(), "10");
-  expectResults("1.73", "6.74", "0.14");
+  expectResults("1.42", "6.74", "0.11");
   // Far from the edge overrides it.
   click(f().Check11);
   click(f().Command2);
   EXPECT_EQ(f().Text26.text(), "80");
   expectResults("1.94", "15.4", "0.15");
+}
+
+// Splitting acts in uncracked concrete without reinforcement against it. db 16, hef 32 cm:
+// A = 320 x (4.5 / 7.6)^0.5 = 246 mm, to 250; cNa 12.5, written 12. Bond 16 x 3.1416 x tau x
+// phi x 320 N x ANa/ANao (12 + 12.5) / 25 x psi ed,Na (0.7 + 0.3 x 12 / 12.5) x psi cp,Na;
+// breakout 320^1.5 x 5 x 7 x phi x psi c,N x (12 + 48) / 96 x psi ed,N (0.7 + 0.3 x 12 / 48) x
+// psi cp,N.
+TEST_F(AnchorFrame, SplittingFactorsWithoutSplittingReinforcement) {
+  struct Case {
+    bool uncracked, reinforcement;
+    const char *bond, *breakout, *ratio;
+  };
+  for (const Case& c : {
+           // tau 45, phi 0.55, psi c,N 1.4, psi cp,Na 12.5 / 64, psi cp,N 0.75: 7528.5 N and
+           // 56043.7 N.
+           Case{true, false, "0.75", "5.6", "0.09"},
+           // phi 0.65 and both psi cp 1: 45554.3 N and 88311.3 N.
+           Case{true, true, "4.56", "8.83", "0.57"},
+           // Cracked: tau 14, psi c,N 1, both psi cp 1 whatever the reinforcement.
+           Case{false, false, "1.2", "5.34", "0.15"},
+           Case{false, true, "1.42", "6.31", "0.18"},
+       }) {
+    SCOPED_TRACE(std::to_string(c.uncracked) + std::to_string(c.reinforcement));
+    code([&] { f().show(); });
+    type(f().Text13, "16");
+    if (c.uncracked) click(f().Check7);
+    if (c.reinforcement) click(f().Check6);
+    click(f().Command2);
+    EXPECT_EQ(f().Text26.text(), "12");
+    expectResults(c.bond, c.breakout, c.ratio);
+    test_support::close(f());
+    EXPECT_EQ(messages(), Strings{});
+  }
+}
+
+// The edge cuts the bond area too: db 16, cracked, ca 6: (6 + 12.5) / 25 = 0.74 and psi ed,Na
+// 0.7 + 0.3 x 6 / 12.5 = 0.844 on 12385.2 N: 7735.5 N. Breakout (6 + 48) / 96 x 0.7375 x
+// 110193.4 N = 45713.1 N.
+TEST_F(AnchorFrame, EdgeCutsTheBondArea) {
+  code([&] { f().show(); });
+  type(f().Text13, "16");
+  click(f().Command2);
+  type(f().Text26, "6");
+  expectResults("0.77", "4.57", "0.1");
+}
+
+// A typed spacing places neighbours, whose areas are cut by the edge too: 16 cm from the edge,
+// breakout min(S, 120) x (min(S / 2, 60) + min(16, S / 2, 60)) / 120^2 x 0.78 x 154000 N; bond
+// likewise with cNa 15.5 (whole from S = 31 on).
+TEST_F(AnchorFrame, TypedSpacingMeetsTheEdge) {
+  struct Case {
+    const char *spacing, *bond, *breakout, *ratio;
+  };
+  bar20();
+  click(f().Command2);
+  ASSERT_EQ(f().Text26.text(), "16");
+  ASSERT_EQ(f().Text49.text(), "31");
+  for (const Case& c : {
+           // 120 x 76 / 14400 = 0.6333, the lone anchor's.
+           Case{"120", "1.94", "7.61", "0.15"},
+           // 900 / 961 of the bond, 900 / 14400 of the breakout.
+           Case{"30", "1.81", "0.75", "0.06"},
+           Case{"31", "1.94", "0.8", "0.06"},
+           Case{"32", "1.94", "0.85", "0.07"},
+       }) {
+    type(f().Text49, c.spacing);
+    EXPECT_EQ(f().Text49.text(), c.spacing);
+    expectResults(c.bond, c.breakout, c.ratio);
+  }
+  // "Cal" writes its own 2 cNa: no neighbours.
+  click(f().Command2);
+  expectResults("1.94", "7.61", "0.15");
+}
+
+// The 2 cNa that "Cal" wrote stays its own when cNa changes: with tau uncr 70 (A 380 mm, cNa 19)
+// an edge distance of 10 gives the lone anchor's breakout 70 / 120 x 0.75 x 154000 = 67375 N,
+// not neighbours 31 cm apart. Bond 19352.26 x (10 + 19) / 38 x (0.7 + 0.3 x 10 / 19).
+TEST_F(AnchorFrame, SpacingWrittenByCalIsNoNeighbour) {
+  bar20();
+  click(f().Command2);
+  type(f().Text24, "70");
+  type(f().Text26, "10");
+  EXPECT_EQ(f().Text49.text(), "31");
+  expectResults("1.27", "6.74", "0.1");
+}
+
+// Nor does the group dialog's write-back of the spacing place neighbours once its ratios are
+// gone: tau cr 15, ca 10: bond 20734.56 x 0.893548 x 25.5 / 31 = 15240.2 N; breakout 67375 N.
+TEST_F(AnchorFrame, GroupWriteBackIsNoTypedSpacing) {
+  bar20();
+  click(f().Command2);
+  click(f().Command4);
+  type(group().Text1, "4");
+  click(group().Command1);
+  messages();
+  ASSERT_EQ(f().Text53.text(), "4");
+  type(f().Text23, "15");
+  ASSERT_EQ(f().Text51.number(), 0);
+  type(f().Text26, "10");
+  expectResults("1.52", "6.74", "0.12");
 }
 
 TEST_F(AnchorFrame, MissingInputIsReportedOncePerAction) {
@@ -162,11 +262,16 @@ TEST_F(AnchorFrame, GroupRatiosComeBackAndLastUntilTheNextCal) {
 TEST(AnchorGroupOfOne, GivesTheAnchorsOwnStrengths) {
   struct Case {
     bool farFromEdge;
-    const char *edge, *area, *breakoutRatio, *breakout;
+    const char* typedEdge;
+    const char *edge, *bondArea, *area, *bondRatio, *breakoutRatio, *bond, *breakout, *ratio;
   };
-  // (16 + 60) x 120 = 9120 cm2 of 14400: 0.63.
-  for (const Case& c :
-       {Case{true, "80", "14400", "1", "15.4"}, Case{false, "16", "9120", "0.63", "7.61"}}) {
+  for (const Case& c : {
+           Case{true, nullptr, "80", "961", "14400", "1", "1", "1.94", "15.4", "0.15"},
+           // (16 + 60) x 120 = 9120 cm2 of 14400: 0.63; the bond area 31 x 31 is whole.
+           Case{false, nullptr, "16", "961", "9120", "1", "0.63", "1.94", "7.61", "0.15"},
+           // (10 + 15.5) x 31 = 790.5 of 961: 0.82; (10 + 60) x 120 = 8400 of 14400: 0.58.
+           Case{false, "10", "10", "790.5", "8400", "0.82", "0.58", "1.42", "6.74", "0.11"},
+       }) {
     SCOPED_TRACE(c.edge);
     model::HeadlessPlatform platform;
     drenmak::Program program{platform, "."};
@@ -175,19 +280,22 @@ TEST(AnchorGroupOfOne, GivesTheAnchorsOwnStrengths) {
     type(f.Text13, "20");
     if (c.farFromEdge) click(f.Check11);
     click(f.Command2);
+    if (c.typedEdge) type(f.Text26, c.typedEdge);
     EXPECT_EQ(f.Text26.text(), c.edge);
+    EXPECT_EQ(f.Text27.text(), c.bond);
     EXPECT_EQ(f.Text54.text(), c.breakout);
     click(f.Command4);
     Form59& g = program.form59();
+    EXPECT_EQ(g.Text2.text(), c.bondArea);
     EXPECT_EQ(g.Text4.text(), c.area);
     type(g.Text1, "1");
     click(g.Command1);
     EXPECT_EQ(test_support::takeMessages(platform),
-              Strings{std::string(Form59::kRatiosText) + " 1  " + Form59::kBreakoutText + " " +
-                      c.breakoutRatio});
-    EXPECT_EQ(f.Text27.text(), "1.94");
+              Strings{std::string(Form59::kRatiosText) + " " + c.bondRatio + "  " +
+                      Form59::kBreakoutText + " " + c.breakoutRatio});
+    EXPECT_EQ(f.Text27.text(), c.bond);
     EXPECT_EQ(f.Text54.text(), c.breakout);
-    EXPECT_EQ(f.Text50.text(), "0.15");
+    EXPECT_EQ(f.Text50.text(), c.ratio);
   }
 }
 

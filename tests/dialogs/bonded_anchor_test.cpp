@@ -39,7 +39,7 @@ TEST(BondedAnchorCalc, TwiceTheCriticalDistanceInWholeCentimetres) {
 // bond 20 x 3.1416 x 1.4 x 0.55 x 400 = 19352.26 N; breakout, its own area whole,
 // 400^1.5 x 25^0.5 x 7 x 0.55 = 154000 N; the bond governs: fs/fy = 1935.226 / 3.1416 / 4000.
 TEST(BondedAnchorCalc, WorkedSingleAnchor) {
-  const auto r = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 310});
+  const auto r = drenmak::anchorStrengths(kBar20, 310, {.ca = 80});
   EXPECT_NEAR(r.bond, 19352.26, 0.01);
   EXPECT_NEAR(r.breakout, 154000, 1e-6);
   EXPECT_NEAR(r.governing, r.bond, 1e-9);
@@ -48,28 +48,71 @@ TEST(BondedAnchorCalc, WorkedSingleAnchor) {
   EXPECT_DOUBLE_EQ(r.psiEdN, 1);
 }
 
-// One anchor's breakout area ratio: its square of 3 hef = 120 cm, cut where the edge is nearer
-// than 1.5 hef = 60 cm, times psi ed,N = 0.7 + 0.3 ca / 60 on 154000 N.
-TEST(BondedAnchorCalc, SingleAnchorBreakoutAreaFollowsTheEdge) {
+// One anchor's projected area: its square of side 2 x reach, cut where the edge is nearer than
+// the reach and, with neighbours, to half their spacing all round.
+TEST(BondedAnchorCalc, OwnProjectedArea) {
   struct Case {
-    double ca, area, breakout;
+    const char* name;
+    double ca, reach;
+    std::optional<double> spacing;
+    double area;
   };
+  const auto alone = std::nullopt;
+  const Case cases[] = {
+      {"far from the edge", 80, 60, alone, 14400},
+      {"at 1.5 hef", 60, 60, alone, 14400},
+      {"near the edge", 16, 60, alone, (16 + 60) * 120},
+      {"at the edge", 0, 60, alone, 7200},
+      {"beyond the edge", -5, 60, alone, 7200},
+      // Neighbours 3 hef apart or more leave the lone anchor's area.
+      {"spacing 3 hef", 16, 60, 120, (16 + 60) * 120},
+      {"spacing above 3 hef", 16, 60, 200, (16 + 60) * 120},
+      // Far from the edge a grid of spacing S leaves S x S.
+      {"close neighbours", 80, 60, 40, 40 * 40},
+      // Both: S x (S/2 + the edge distance) until the edge lies beyond S/2.
+      {"neighbours near the edge", 16, 60, 100, 100 * (50 + 16)},
+      {"spacing 30", 16, 60, 30, 30 * 30},
+      {"spacing 31", 16, 60, 31, 31 * 31},
+      {"spacing 32", 16, 60, 32, 32 * 32},
+      {"no spacing", 16, 60, 0, 0},
+      // The bond area of a 16 mm bar, cNa 12.5 cm, 6 cm from the edge: 25 x 18.5.
+      {"bond near the edge", 6, 12.5, alone, 25 * 18.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(drenmak::ownProjectedArea(c.ca, c.reach, c.spacing), c.area, 1e-9) << c.name;
+}
+
+// The worked anchor's strengths as the edge and neighbouring anchors cut its areas: bond
+// 19352.26 N x ANa/ANao x psi ed,Na (0.7 + 0.3 ca / 15.5); breakout 154000 N x ANc/ANco x
+// psi ed,N (0.7 + 0.3 ca / 60).
+TEST(BondedAnchorCalc, AreasFollowTheEdgeAndTheNeighbours) {
+  struct Case {
+    double ca;
+    std::optional<double> spacing;
+    double bond, breakout;
+  };
+  const auto alone = std::nullopt;
   for (const Case& c : {
-           Case{80, 14400, 154000},  // far from the edge: ratio 1
-           Case{60, 14400, 154000},
-           // (30 + 60) x 120 = 10800: 0.75 x 0.85 x 154000.
-           Case{30, 10800, 98175},
-           // (16 + 60) x 120 = 9120: 0.633333 x 0.78 x 154000.
-           Case{16, 9120, 76076},
-           // At the edge half the area is left: 0.5 x 0.7 x 154000.
-           Case{0, 7200, 53900},
+           Case{80, alone, 19352.256, 154000},
+           // (16 + 60) x 120 / 120^2 = 0.633333 x 0.78: 76076 N; the bond area is whole.
+           Case{16, alone, 19352.256, 76076},
+           // 0.5 x 0.7 of the breakout; (0 + 15.5) / 31 x 0.7 of the bond.
+           Case{0, alone, 19352.256 * 0.5 * 0.7, 53900},
+           // (10 + 15.5) / 31 x 0.893548; 70 / 120 x 0.75.
+           Case{10, alone, 14224.2102, 67375},
+           // Neighbours 120 cm apart, 16 cm from the edge: the lone anchor's 0.633333.
+           Case{16, 120, 19352.256, 76076},
+           // 30 x 30 of 31^2 and of 120^2: 0.936524 and 0.0625 x 0.78.
+           Case{16, 30, 19352.256 * 900 / 961, 7507.5},
+           Case{16, 31, 19352.256, 154000.0 * 961 / 14400 * 0.78},
        }) {
-    EXPECT_NEAR(drenmak::singleBreakoutArea(c.ca, 60), c.area, 1e-9) << c.ca;
-    const auto r = drenmak::anchorStrengths(kBar20, 310, {.ca = c.ca, .spacing = 310});
-    EXPECT_NEAR(r.breakout, c.breakout, 1e-6) << c.ca;
+    const auto r = drenmak::anchorStrengths(kBar20, 310, {.ca = c.ca, .spacing = c.spacing});
+    EXPECT_NEAR(r.bond, c.bond, 1e-4) << c.ca << " " << c.spacing.value_or(-1);
+    EXPECT_NEAR(r.breakout, c.breakout, 1e-6) << c.ca << " " << c.spacing.value_or(-1);
   }
 }
 
+// The splitting factors act in uncracked concrete without splitting reinforcement only.
 TEST(BondedAnchorCalc, EdgeAndSplittingFactors) {
   struct Case {
     const char* name;
@@ -80,21 +123,22 @@ TEST(BondedAnchorCalc, EdgeAndSplittingFactors) {
   const Case cases[] = {
       // 0.7 + 0.3 x 100 / 155; 0.7 + 0.3 x 10 / 60; cracked concrete: both cp factors 1.
       {"near the edge", 40, 10, false, false, 0.893548, 1, 0.75, 1},
-      // Uncracked with splitting bars: cNa 15.5 over 2 hef 80; 10 / 80 raised to 0.75.
-      {"splitting, uncracked", 40, 10, true, true, 0.893548, 0.19375, 0.75, 0.75},
+      {"cracked, splitting bars", 40, 10, true, false, 0.893548, 1, 0.75, 1},
+      // cNa 15.5 over cac = 2 hef = 80; 10 / 80 raised to 1.5 hef / cac = 0.75.
+      {"uncracked", 40, 10, false, true, 0.893548, 0.19375, 0.75, 0.75},
+      // The reinforcement takes splitting out of it.
+      {"uncracked, splitting bars", 40, 10, true, true, 0.893548, 1, 0.75, 1},
       // ca 60 of 80 is the larger: 0.75 both.
-      {"splitting, wide edge", 40, 60, true, true, 1, 0.75, 1, 0.75},
+      {"uncracked, wide edge", 40, 60, false, true, 1, 0.75, 1, 0.75},
       // cNa 15.5 cm beyond 2 hef = 10 cm: the factor stays at 1, never above.
-      {"short embedment", 5, 5, true, true, 0.796774, 1, 0.9, 0.75},
-      // The same with either box cleared is 1 as well: one rule for every run.
-      {"short embedment, cracked", 5, 5, true, false, 0.796774, 1, 0.9, 1},
+      {"uncracked, short embedment", 5, 5, false, true, 0.796774, 1, 0.9, 0.75},
   };
   for (const Case& c : cases) {
     BondedAnchorInputs in = kBar20;
     in.hef = c.hef;
     in.splitting = c.splitting;
     in.uncracked = c.uncracked;
-    const auto r = drenmak::anchorStrengths(in, 310, {.ca = c.ca, .spacing = 310});
+    const auto r = drenmak::anchorStrengths(in, 310, {.ca = c.ca});
     EXPECT_NEAR(r.psiEdNa, c.edNa, 1e-6) << c.name;
     EXPECT_NEAR(r.psiCpNa, c.cpNa, 1e-6) << c.name;
     EXPECT_NEAR(r.psiEdN, c.edN, 1e-6) << c.name;
@@ -103,7 +147,7 @@ TEST(BondedAnchorCalc, EdgeAndSplittingFactors) {
 }
 
 TEST(BondedAnchorCalc, FactorsOnBothStrengths) {
-  const auto base = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 310});
+  const auto base = drenmak::anchorStrengths(kBar20, 310, {.ca = 80});
   struct Case {
     const char* name;
     BondedAnchorInputs in;
@@ -122,30 +166,26 @@ TEST(BondedAnchorCalc, FactorsOnBothStrengths) {
        {Case{"sustained", sustained, 0.55, 1}, Case{"seismic share", share, 0.75, 0.75},
         Case{"high, splitting", high, 0.75 / 0.55, 0.75 / 0.55},
         Case{"uncracked", uncracked, 1, 1.4}}) {
-    const auto r = drenmak::anchorStrengths(c.in, 310, {.ca = 80, .spacing = 310});
+    const auto r = drenmak::anchorStrengths(c.in, 310, {.ca = 80});
     EXPECT_NEAR(r.bond / base.bond, c.bond, 1e-9) << c.name;
     EXPECT_NEAR(r.breakout / base.breakout, c.breakout, 1e-9) << c.name;
   }
 }
 
 TEST(BondedAnchorCalc, GroupRatiosAndTheSteelLimit) {
-  const auto one = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 310});
+  const auto one = drenmak::anchorStrengths(kBar20, 310, {.ca = 80});
   // The group's ratios replace those of one anchor and are taken as they are, above 1:
   // bond 2.5 x 19352.26 = 48380.6 N; breakout 2.4 x 400^1.5 x 5 x 7 x 0.55 = 369600 N.
-  const auto group = drenmak::anchorStrengths(kBar20, 310,
-                                              {.ca = 80,
-                                               .spacing = 310,
-                                               .bondRatio = 2.5,
-                                               .breakoutRatio = 2.4,
-                                               .anchors = 4,
-                                               .steelLimit = true});
+  const auto group = drenmak::anchorStrengths(
+      kBar20, 310,
+      {.ca = 80, .bondRatio = 2.5, .breakoutRatio = 2.4, .anchors = 4, .steelLimit = true});
   EXPECT_NEAR(group.bond, 2.5 * one.bond, 1e-6);
   EXPECT_NEAR(group.breakout, 369600, 1e-6);
   // The bond governs; fs/fy of one of the four bars: 4838.06 / 3.1416 / (4 x 4000).
   EXPECT_NEAR(group.stressRatio, 0.0962500, 1e-6);
-  // Neighbours 20 cm apart share the areas: bond 200^2 / 310^2; breakout
-  // 200^2 / (9 x 400^2) x 154000 = 4277.78 N.
-  const auto close = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 200});
+  // Neighbours 20 cm apart share the areas: bond 20^2 / 31^2; breakout
+  // 20^2 / 120^2 x 154000 = 4277.78 N.
+  const auto close = drenmak::anchorStrengths(kBar20, 310, {.ca = 80, .spacing = 20});
   EXPECT_NEAR(close.bond, one.bond * 40000.0 / 96100, 1e-6);
   EXPECT_NEAR(close.breakout, 154000 * 40000.0 / 1440000, 1e-6);
 
@@ -153,8 +193,8 @@ TEST(BondedAnchorCalc, GroupRatiosAndTheSteelLimit) {
   // for one bar, 4 x that for four; either way the bars are at their yield stress.
   BondedAnchorInputs deep{.fy = 4000, .fc = 250, .db = 10, .tauCr = 100, .tauUncr = 45, .hef = 100};
   for (double anchors : {0.0, 1.0, 4.0}) {
-    const auto r = drenmak::anchorStrengths(
-        deep, 150, {.ca = 1000, .spacing = 3000, .anchors = anchors, .steelLimit = true});
+    const auto r =
+        drenmak::anchorStrengths(deep, 150, {.ca = 1000, .anchors = anchors, .steelLimit = true});
     EXPECT_NEAR(r.governing, (anchors == 0 ? 1 : anchors) * 31416, 1e-6) << anchors;
     EXPECT_NEAR(r.stressRatio, 1, 1e-12) << anchors;
   }

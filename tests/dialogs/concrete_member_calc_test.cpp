@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "concrete/development_length.h"
 #include "model/numbers.h"
@@ -55,15 +56,15 @@ TEST(ConcreteMemberCalc, WorkedSections) {
   MemberInput bare = member();
   bare.As = 0;
   const Case cases[] = {
-      {"2019", member(), 0.85, 1.69, 15.07, 3.84, 0.74, 6.29, 41.07, 260264.48, 30.7,
+      {"2019", member(), 0.85, 1.69, 15.07, 3.84, 0.74, 6.29, 32.37, 260264.48, 30.7,
        "Effective Stiffness Factor=0 .3"},
-      {"approximate Ec", approximate, 0.85, 1.69, 15.07, 3.84, 0.74, 6.29, 41.07, 238751.96, 30.7,
+      {"approximate Ec", approximate, 0.85, 1.69, 15.07, 3.84, 0.74, 6.29, 32.37, 238751.96, 30.7,
        "Effective Stiffness Factor=0 .3"},
       // k = 1.2111 x 1.0667 is held at 0.5.
       {"heavy bars", heavy, 0.85, 1.69,
        r2(0.9 * 60 * 4000 * (45 - 0.5 * 60 / 1350.0 * 45 * 4000 / 212.5) / 1e5), 3.84, 4.44, 6.29,
-       41.07, 260264.48, 30.7, "Effective Stiffness Factor=0 .5"},
-      {"no bars", bare, 0.85, 1.69, 0, 3.84, 0, 6.29, 41.07, 260264.48, 30.7, ""},
+       32.37, 260264.48, 30.7, "Effective Stiffness Factor=0 .5"},
+      {"no bars", bare, 0.85, 1.69, 0, 3.84, 0, 6.29, 32.37, 260264.48, 30.7, ""},
       // 0.25 x 0.65 x 250 = 40.625.
       {"1392", member(ConcreteMethod::Aba1392), 0.91, 2.33, 13.91, 3.84, 0.74, 6.44, 40.62,
        253540.78, 30.7, "effective stiffness factor=0 .3"},
@@ -161,12 +162,44 @@ TEST(ConcreteMemberCalc, ModulusAndShearOnly) {
     const bool aci = m == ConcreteMethod::Aci2019;
     EXPECT_EQ(r2(r.vc), aci ? 6.29 : 6.44);
     // Under 1392 the upper shear stress is the method's own, as in its other calculations.
-    EXPECT_EQ(r2(r.vr), aci ? 41.07 : 40.62);
+    EXPECT_EQ(r2(r.vr), aci ? 32.37 : 40.62);
     EXPECT_EQ(r2(r.Ec), aci ? 260264.48 : 253540.78);
     EXPECT_EQ(r2(r.fr), 30.7);
     EXPECT_EQ(r.Mr, 0);
     EXPECT_FALSE(r.lengthsComputed);
     EXPECT_EQ(r.ldc, 0);
+  }
+}
+
+// The upper shear stress in each calculation: 0.75 (0.53 + 2.2) sqrt(fc) under 2019, the
+// factor on both terms (fc 250: 2.73 x 15.8114 x 0.75 = 32.374); 0.25 phic fc under 1392.
+TEST(ConcreteMemberCalc, UpperShearStressInEveryCalculation) {
+  struct Case {
+    ConcreteMethod method;
+    double fc, vr;
+  };
+  const Case cases[] = {{ConcreteMethod::Aci2019, 250, 32.37},
+                        // 2.73 x 17.3205 x 0.75 = 35.464.
+                        {ConcreteMethod::Aci2019, 300, 35.46},
+                        // 40.625, half to even.
+                        {ConcreteMethod::Aba1392, 250, 40.62},
+                        {ConcreteMethod::Aba1392, 300, 48.75}};
+  for (const Case& c : cases) {
+    MemberInput full = member(c.method);
+    full.fc = c.fc;
+    MemberInput lengthsOnly = full;
+    lengthsOnly.lengthsOnly = true;
+    lengthsOnly.b = lengthsOnly.d = 0;
+    MemberInput modulusOnly = lengthsOnly;
+    modulusOnly.lengthsOnly = modulusOnly.lengths = false;
+    modulusOnly.modulusOnly = true;
+    for (const auto& [in, kind] :
+         {std::pair{full, MemberRun::Full}, std::pair{lengthsOnly, MemberRun::LengthsOnly},
+          std::pair{modulusOnly, MemberRun::ModulusAndShear}}) {
+      SCOPED_TRACE(c.fc);
+      ASSERT_EQ(drenmak::memberRun(in), kind);
+      EXPECT_EQ(r2(run(in).vr), c.vr);
+    }
   }
 }
 

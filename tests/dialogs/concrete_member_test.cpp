@@ -92,7 +92,7 @@ TEST_F(ConcreteMemberDialog, FullRunUnder2019) {
   EXPECT_FALSE(f().Picture2.visible());
   EXPECT_EQ(texts({&f().Text11, &f().Text7, &f().Text12, &f().Text6, &f().Text42, &f().Text43,
                    &f().Text19, &f().Text20, &f().Text22}),
-            "0.85|0.74|1.69|15.07|30.7|3.84|6.29|41.07|260264.48|");
+            "0.85|0.74|1.69|15.07|30.7|3.84|6.29|32.37|260264.48|");
   EXPECT_EQ(texts({&f().Text15, &f().Text14, &f().Text16, &f().Text17, &f().Text59}),
             "60|80|105|80|31|");
   EXPECT_EQ(f().Text7.backColor(), model::kGrey);
@@ -178,7 +178,7 @@ TEST_F(ConcreteMemberDialog, ModulusAndShearOnly) {
   EXPECT_TRUE(messages().empty());
   EXPECT_TRUE(platform.inputPrompts.empty());
   EXPECT_EQ(texts({&f().Text19, &f().Text20, &f().Text22, &f().Text42, &f().Text11, &f().Text12}),
-            "6.29|41.07|260264.48|30.7|0.85|1.69|");
+            "6.29|32.37|260264.48|30.7|0.85|1.69|");
   EXPECT_EQ(texts({&f().Text6, &f().Text43, &f().Text7, &f().Text15, &f().Text59}), "|||||");
   // Without d' the mode stops and leaves no result.
   type(f().Text44, "");
@@ -230,7 +230,7 @@ TEST_F(ConcreteMemberDialog, LengthsOnly) {
             "60|80|105|80|31|");
   EXPECT_EQ(texts({&f().Text6, &f().Text43, &f().Text7}), "|||");
   EXPECT_EQ(texts({&f().Text11, &f().Text12, &f().Text19, &f().Text20, &f().Text22, &f().Text42}),
-            "0.85|1.69|6.29|41.07|260264.48|30.7|");
+            "0.85|1.69|6.29|32.37|260264.48|30.7|");
 }
 
 TEST_F(ConcreteMemberDialog, BarDiameterAndStrengthFeedTheAnchorFrame) {
@@ -317,13 +317,14 @@ TEST_F(ConcreteMemberDialog, ANewBarOrWidthEmptiesTheHandedBackTerm) {
     model::TextBox* field;
     const char* typed;
     const char* term;
+    bool exact;  // "دقيق" still ticked
   };
   const Case cases[] = {
-      {"db 25, whose own term is 1.68", &f().Text13, "25", ""},
-      {"another width", &f().Text3, "35", ""},
+      {"db 25, whose own term is 1.68", &f().Text13, "25", "", false},
+      {"another width", &f().Text3, "35", "", false},
       // Not read by the term.
-      {"fy", &f().Text1, "3000", "2.72"},
-      {"As", &f().Text5, "12", "2.72"},
+      {"fy", &f().Text1, "3000", "2.72", true},
+      {"As", &f().Text5, "12", "2.72", true},
   };
   const auto termFor16 = [&] {
     type(f63().Text1, "25");
@@ -341,6 +342,7 @@ TEST_F(ConcreteMemberDialog, ANewBarOrWidthEmptiesTheHandedBackTerm) {
     ASSERT_EQ(f().Text62.text(), "2.72");
     type(*c.field, c.typed);
     EXPECT_EQ(f().Text62.text(), c.term);
+    EXPECT_EQ(f().Check13.checked(), c.exact);
     test_support::close(f());
     messages();
   }
@@ -355,6 +357,39 @@ TEST_F(ConcreteMemberDialog, ANewBarOrWidthEmptiesTheHandedBackTerm) {
   EXPECT_FALSE(f63().Command2.enabled());
   test_support::close(f63());
   EXPECT_EQ(f().Text62.text(), "");
+}
+
+// With the term dropped the box is cleared, so the default term the lengths then take is the
+// one shown: db 25, ld = 25 x 4000 / (1.1 x 9.81) / (250 / 9.81)^0.5 = 1835.7 mm over 1.54 is
+// 1192 mm, written 120; over the bar's own term 1.68, ticked again, 1092.7 mm, written 110.
+TEST_F(ConcreteMemberDialog, ADroppedTermClearsTheExactBox) {
+  // Cover 25, four bars, ties 10 at 200 with two legs.
+  const auto useTerm = [&] {
+    type(f63().Text1, "25");
+    type(f63().Text4, "4");
+    type(f63().Text6, "200");
+    click(f63().Command1);
+    click(f63().Command2);
+  };
+  const auto ld = [&] {
+    platform.inputAnswers.push_back("15");
+    click(f().Command1);
+    return f().Text15.text();
+  };
+  section();
+  click(f().Check13);
+  useTerm();
+  ASSERT_EQ(f().Text62.text(), "2.72");
+  type(f().Text13, "25");
+  EXPECT_FALSE(f().Check13.checked());
+  EXPECT_EQ(ld(), "120");
+  click(f().Check13);
+  ASSERT_TRUE(f63().isShown());
+  EXPECT_EQ(f63().Text2.text(), "25");
+  useTerm();
+  EXPECT_EQ(f().Text62.text(), "1.68");
+  EXPECT_TRUE(f().Check13.checked());
+  EXPECT_EQ(ld(), "110");
 }
 
 TEST_F(ConcreteMemberDialog, ConfinementTermMessagesAndClosing) {
