@@ -28,7 +28,8 @@ ShrinkageFactors shrinkageFactors(const CreepInputs& in, double B) {
   s.Kh = in.H > 80 ? 3 - 0.03 * in.H : in.H > 40 ? 1.4 - 0.01 * in.H : 1;
   s.Kac = 0.95 + 0.008 * in.A;
   s.Kf = in.F < 50 ? 0.3 + 0.014 * in.F : 0.9 + 0.002 * in.F;
-  s.KB = 0.75 + 0.000214 * B;
+  // B in kg/m3: 0.00061 per kg/m3 is the 0.00036 per lb/yd3 of the imperial form.
+  s.KB = 0.75 + 0.00061 * B;
   s.Ks = 0.89 + 0.016 * in.S;
   s.Kd = 1.193 - 0.0127 * in.d;
   s.lambdaSh = s.Kh * s.Kac * s.Kf * s.KB * s.Ks * s.Kd;

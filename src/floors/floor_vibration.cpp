@@ -211,7 +211,7 @@ Form8::Form8(Program& program)
   registerPicture(
       kDeflectionPicture,
       formulas(figureHeight, "Deflection and frequency",
-               {"Ec = 15100 √f'c,   Ecr = Ec / (1 + Cu)", "Ecd = 1.35 Ecr,   n = Es / Ecd",
+               {"Ec = 15100 √f'c,   Ecr = Ec / (1 + Cu)", "Ecd = 1.35 Ec,   n = Es / Ecd",
                 "Δ = 5 w L^4 / (384 Es I)   ≤ L / 240", "fn = 0.18 √(g / Δ)"}));
   registerPicture(kPanelPicture,
                   formulas(figureHeight, "Walking",

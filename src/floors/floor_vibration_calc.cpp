@@ -25,7 +25,8 @@ FloorResults floorVibration(const FloorInputs& in) {
   r.creep = creepFactors(in.mix);
   r.Ec = 15100 * std::sqrt(in.fc);
   r.Ecr = r.Ec / (1 + r.creep.Cu);
-  r.Ecd = 1.35 * r.Ecr;
+  // Walking is no sustained load: the dynamic modulus stiffens the short-term one, not Ecr.
+  r.Ecd = 1.35 * r.Ec;
   const double spanCm = 100 * in.L;
   r.be = in.L1 > 0.4 * spanCm ? 0.4 * spanCm : in.L1;
   const double n = in.Es / r.Ecd;

@@ -32,9 +32,9 @@ void deformation(const BelledPileInputs& in, double Ab, double As, bool fixity,
   const double Kshaft = kPi * (100 * in.Ds) * (100 * in.Ds) / 4 * in.Ec / (100 * in.L);
   const double Kbase = kPi * (100 * in.Db) * (100 * in.Db) / 4 * in.Ks;
   r.Kint = 1 / (1 / Kbase + 1 / Kshaft);
-  // Divisor 4 in the stiffness term, as the method's worked depth has it.
+  // The shaft's own moment of inertia, pi D^4 / 64.
   if (fixity)
-    r.fixityDepth = 1.8 * power(in.Ec * (kPi * power(100 * in.Ds, 4) / 4) / in.Ks, 0.2) / 100;
+    r.fixityDepth = 1.8 * power(in.Ec * (kPi * power(100 * in.Ds, 4) / 64) / in.Ks, 0.2) / 100;
   const double f = in.dasSett ? 0.85 : (in.L / in.Db > 5 ? 0.375 : 0.4125);
   const double sb = f * (1 - in.mu * in.mu) * (r.Qall / Ab) * in.Db / (10000 * in.Esoil);
   r.delta = 100 * (sp + sb);

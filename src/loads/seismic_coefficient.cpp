@@ -273,9 +273,10 @@ void Form26::structureChanged() {
 
 void Form26::showDiagram() {
   Program& p = app();
-  // Periods are sampled forwards: a step or a range of zero or less has no spectrum.
+  // Periods are sampled forwards from a positive start: a start, step or range of zero or less
+  // has no spectrum.
   const double t0 = tstart.number(), t1 = tend.number(), step = xstep.number();
-  if (t0 == 0 || t1 == 0 || !(step > 0) || !(t1 > t0)) {
+  if (!(t0 > 0) || t1 == 0 || !(step > 0) || !(t1 > t0)) {
     p.msgBox(kInputErrorText);
     return;
   }

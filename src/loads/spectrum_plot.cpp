@@ -19,13 +19,23 @@ int spectrumCount(double tend, double xstep) {
   return n;
 }
 
+std::vector<double> spectrumPeriods(const SpectrumSampling& s) {
+  std::vector<double> periods;
+  double T = s.tstart;
+  // Repeated addition drifts by far less than 1E-4 of a step: a period that lands on tend
+  // (0.01 to 2 reaches 2.0000000000000013) is still sampled.
+  const double last = s.tend + 1e-4 * std::fabs(s.xstep);
+  // A period below half a step or a negative step would run on past the store (or for ever).
+  for (int k = 1; k <= s.count && T <= last; ++k, T += s.xstep) periods.push_back(T);
+  return periods;
+}
+
 std::vector<double> sampleSpectrumPoints(const SpectrumSampling& s, double A,
                                          const SoilParameters& soil, Hazard hazard) {
   std::vector<double> store(static_cast<size_t>(std::max(0, s.count)) + 1, 0.0);
-  double T = s.tstart;
-  // A period below half a step or a negative step would run on past the store (or for ever).
-  for (size_t k = 1; k < store.size() && T <= s.tend; ++k, T += s.xstep)
-    store[k] = spectralValue(A, T, soil, hazard);
+  const std::vector<double> periods = spectrumPeriods(s);
+  for (size_t k = 1; k <= periods.size(); ++k)
+    store[k] = spectralValue(A, periods[k - 1], soil, hazard);
   return store;
 }
 
@@ -66,9 +76,10 @@ std::string spectrumExportLine(double T, double BA) {
 std::vector<std::string> spectrumExportLines(const SpectrumSampling& s,
                                              const std::vector<double>& store) {
   std::vector<std::string> lines{spectrumExportHeader()};
-  double T = s.tstart;
-  for (size_t k = 1; k < store.size(); ++k, T += s.xstep)
-    lines.push_back(spectrumExportLine(T, store[k]));
+  // The store runs to tend / xstep from 0, so a later start leaves zeros past tend: not written.
+  const std::vector<double> periods = spectrumPeriods(s);
+  for (size_t k = 1; k <= periods.size() && k < store.size(); ++k)
+    lines.push_back(spectrumExportLine(periods[k - 1], store[k]));
   return lines;
 }
 

@@ -21,8 +21,12 @@ constexpr int kMaxSpectrumPoints = 100000;
 // kMaxSpectrumPoints and NonFinite for a count beyond an int; a negative count is 0.
 int spectrumCount(double tend, double xstep);
 
-// Entries 0 to N; entry k holds B.A at tstart + (k - 1) xstep, the period accumulated by repeated
-// addition while it does not pass tend. A loop that would pass entry N stops there.
+// The periods sampled, those of entries 1, 2, ...: from tstart by repeated addition of xstep while
+// the period does not pass tend (beyond the drift of the additions), and at most N of them.
+std::vector<double> spectrumPeriods(const SpectrumSampling& s);
+
+// Entries 0 to N; entry k holds B.A at the k-th sampled period, and the entries past the last
+// sampled period stay 0.
 std::vector<double> sampleSpectrumPoints(const SpectrumSampling& s, double A,
                                          const SoilParameters& soil, Hazard hazard);
 
@@ -42,7 +46,7 @@ int panMaximum(int zoom);
 // "T(Period): 1.00, B.A: 0.72  ".
 std::string spectrumReadout(double T, double BA);
 
-// The export: a header, then the period and entry k for k = 1 up to N.
+// The export: a header, then the period and entry k of each sampled period, no more.
 std::string spectrumExportHeader();
 std::string spectrumExportLine(double T, double BA);
 std::vector<std::string> spectrumExportLines(const SpectrumSampling& s,

@@ -84,6 +84,27 @@ TEST(BelledPileCalc, WorkedExamples) {
   }
 }
 
+// Lf = 1.8 (Ec I / Ks)^0.2 with I = pi D^4 / 64 of the shaft, D in cm.
+TEST(BelledPileCalc, FixityDepthOfAStraightPileInSand) {
+  struct Case {
+    double Ds, Ec, Ks, Lf;
+  };
+  // 90^4 pi / 64 = 3220630.9 cm4: (250000 x 3220630.9 / 6)^0.2 = 168.09 cm.
+  for (const Case& c :
+       {Case{0.9, 250000, 6, 3.0256}, Case{0.6, 250000, 6, 2.1875}, Case{0.9, 300000, 3, 3.6046}}) {
+    BelledPileInputs in = kDefaults;
+    in.belled = false;
+    in.Ds = c.Ds;
+    in.Db = c.Ds;
+    in.Ec = c.Ec;
+    in.Ks = c.Ks;
+    const auto r = drenmak::belledPile(in);
+    ASSERT_EQ(r.outcome, PileOutcome::Done) << c.Ds;
+    ASSERT_TRUE(r.fixityDepth.has_value()) << c.Ds;
+    EXPECT_NEAR(*r.fixityDepth, c.Lf, 1e-4) << c.Ds << " " << c.Ec << " " << c.Ks;
+  }
+}
+
 TEST(BelledPileCalc, JanbuFactorsAcrossEta) {
   struct Case {
     double eta, Nq, Nc;
@@ -217,7 +238,7 @@ TEST_F(BelledPile, StraightModeKeepsDbOnTheShaft) {
   EXPECT_TRUE(f().Text21.enabled());
   EXPECT_EQ(outputs(), (Strings{"", "", "", "0", "0", "", "", "", "", "", "", ""}));
   click(f().Command1);
-  EXPECT_EQ(messages(), Strings{std::string(" 5.27") + Form55::kFixityText + Form55::kFixityNote});
+  EXPECT_EQ(messages(), Strings{std::string(" 3.03") + Form55::kFixityText + Form55::kFixityNote});
   EXPECT_EQ(f().Text10.text(), "3.54");
   EXPECT_EQ(f().Text7.text(), "8.85");
   EXPECT_EQ(f().Text8.text(), "0");

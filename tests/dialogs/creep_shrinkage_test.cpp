@@ -86,13 +86,13 @@ TEST(ShrinkageFactors, BranchesOfHumidityAndFines) {
     double H, F, d;
     double Kh, Kf, Kd, lambda;
   };
-  // Kac 0.99 (A 5), KB 0.8249 (B 350) and Ks 1.018 (S 8) throughout.
+  // Kac 0.99 (A 5), KB 0.75 + 0.00061 x 350 = 0.9635 and Ks 1.018 (S 8) throughout.
   const Case cases[] = {
-      {"mix", 40, 35, 15, 1, 0.79, 1.0025, 0.6584093},
-      {"H 80: middle branch", 80, 35, 15, 0.6, 0.79, 1.0025, 0.3950454},
-      {"H 90: upper branch", 90, 35, 15, 0.3, 0.79, 1.0025, 0.1975227},
-      {"F 50: second fines branch", 40, 50, 15, 1, 1, 1.0025, 0.8334291},
-      {"d 40: no threshold", 40, 35, 40, 1, 0.79, 0.685, 0.4498854},
+      {"mix", 40, 35, 15, 1, 0.79, 1.0025, 0.7690351},
+      {"H 80: middle branch", 80, 35, 15, 0.6, 0.79, 1.0025, 0.4614211},
+      {"H 90: upper branch", 90, 35, 15, 0.3, 0.79, 1.0025, 0.2307105},
+      {"F 50: second fines branch", 40, 50, 15, 1, 1, 1.0025, 0.9734622},
+      {"d 40: no threshold", 40, 35, 40, 1, 0.79, 0.685, 0.5254754},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,11 +104,25 @@ TEST(ShrinkageFactors, BranchesOfHumidityAndFines) {
     EXPECT_NEAR(s.Kh, c.Kh, 1e-12);
     EXPECT_NEAR(s.Kac, 0.99, 1e-12);
     EXPECT_NEAR(s.Kf, c.Kf, 1e-12);
-    EXPECT_NEAR(s.KB, 0.8249, 1e-12);
+    EXPECT_NEAR(s.KB, 0.9635, 1e-12);
     EXPECT_NEAR(s.Ks, 1.018, 1e-12);
     EXPECT_NEAR(s.Kd, c.Kd, 1e-12);
     EXPECT_NEAR(s.lambdaSh, c.lambda, 1e-6);
     EXPECT_NEAR(s.epsSh, 0.00078 * c.lambda, 1e-9);
+  }
+}
+
+// KB takes B in kg/m3: 0.00061 per kg/m3, the 0.00036 per lb/yd3 of the imperial form.
+TEST(ShrinkageFactors, CementContentInKilogramsPerCubicMetre) {
+  struct Case {
+    double B, KB, epsSh;
+  };
+  // The mix's other five factors multiply to 0.99 x 0.79 x 1.018 x 1.0025 = 0.7981683.
+  for (const Case& c : {Case{350, 0.9635, 0.00059985}, Case{250, 0.9025, 0.00056187},
+                        Case{500, 1.055, 0.00065681}}) {
+    const drenmak::ShrinkageFactors s = drenmak::shrinkageFactors(kMix, c.B);
+    EXPECT_NEAR(s.KB, c.KB, 1e-12) << c.B;
+    EXPECT_NEAR(s.epsSh, c.epsSh, 5e-9) << c.B;
   }
 }
 
@@ -154,7 +168,7 @@ class CreepShrinkage : public ::testing::Test {
 };
 
 const Strings kDefaultResults{"1", "1",    "0.96", "1.06", "1.03", "1", "1.05", "2.47",
-                              "1", "0.99", "0.79", "0.82", "1.02", "1", "0.66", "0.00051"};
+                              "1", "0.99", "0.79", "0.96", "1.02", "1", "0.77", "0.0006"};
 
 TEST_F(CreepShrinkage, FromTheMainMenuWithItsDefaults) {
   code([&] { program.start(); });
@@ -180,12 +194,12 @@ TEST_F(CreepShrinkage, Branches) {
   const Case cases[] = {
       {"H 80",
        {{&Form23::Text1, "80"}},
-       {"0.73", "1", "0.96", "1.06", "1.03", "1", "0.77", "1.81", "0.6", "0.99", "0.79", "0.82",
-        "1.02", "1", "0.4", "0.00031"}},
+       {"0.73", "1", "0.96", "1.06", "1.03", "1", "0.77", "1.81", "0.6", "0.99", "0.79", "0.96",
+        "1.02", "1", "0.46", "0.00036"}},
       {"H 90",
        {{&Form23::Text1, "90"}},
-       {"0.67", "1", "0.96", "1.06", "1.03", "1", "0.7", "1.65", "0.3", "0.99", "0.79", "0.82",
-        "1.02", "1", "0.2", "0.00015"}},
+       {"0.67", "1", "0.96", "1.06", "1.03", "1", "0.7", "1.65", "0.3", "0.99", "0.79", "0.96",
+        "1.02", "1", "0.23", "0.00018"}},
       {"every other branch",
        {{&Form23::Text1, "60"},
         {&Form23::Text2, "7"},
@@ -193,8 +207,8 @@ TEST_F(CreepShrinkage, Branches) {
         {&Form23::Text4, "28"},
         {&Form23::Text5, "10"},
         {&Form23::Text6, "20"}},
-       {"0.87", "1.09", "1", "0.84", "1.08", "0.96", "0.83", "1.95", "0.8", "1.01", "1", "0.82",
-        "1.05", "0.94", "0.65", "0.00051"}},
+       {"0.87", "1.09", "1", "0.84", "1.08", "0.96", "0.83", "1.95", "0.8", "1.01", "1", "0.96",
+        "1.05", "0.94", "0.76", "0.0006"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -61,11 +61,12 @@ TEST(FloorVibrationCalc, WorkedExamples) {
   onDeck.hr = 5.5;
   onDeck.mix.d = 6;
   const Case cases[] = {
-      {"continuous", workedFloor(), 18.56456, 6741.069, 0.891153, 5.972151, 4.859085, 31758.84,
-       0.564570},
-      {"simply supported", simple, 18.56456, 6741.069, 0.891153, 5.972151, 4.859085, 21172.56,
-       0.846856},
-      {"on a deck", onDeck, 19.43945, 8343.071, 0.720038, 6.643996, 4.927127, 32203.56, 0.440105},
+      {"continuous", workedFloor(), 22.643121, 9221.048, 0.6514798, 6.9848411, 6.1052845, 39903.96,
+       0.3152352},
+      {"simply supported", simple, 22.643121, 9221.048, 0.6514798, 6.9848411, 6.1052845, 26602.64,
+       0.4728528},
+      {"on a deck", onDeck, 25.08533, 12204.428, 0.4922251, 8.0357259, 6.087797, 39789.66,
+       0.2188481},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,9 +76,10 @@ TEST(FloorVibrationCalc, WorkedExamples) {
     EXPECT_NEAR(r.creep.Cu, 2.4092372, 1e-6);
     EXPECT_NEAR(r.Ec, 218819.789, 1e-3);
     EXPECT_NEAR(r.Ecr, 64184.385, 1e-3);
-    EXPECT_NEAR(r.Ecd, 86648.919, 1e-3);
+    // Walking is short-term: 1.35 Ec, not 1.35 Ecr.
+    EXPECT_NEAR(r.Ecd, 295406.715, 1e-3);
     EXPECT_EQ(r.be, 100);
-    EXPECT_NEAR(r.bePrime, 4.247496, 1e-6);
+    EXPECT_NEAR(r.bePrime, 14.480721, 1e-6);
     EXPECT_NEAR(r.Y, c.Y, 1e-5);
     EXPECT_NEAR(r.I, c.I, 1e-3);
     EXPECT_NEAR(r.Delta, c.Delta, 1e-6);
@@ -103,7 +105,7 @@ TEST(FloorVibrationCalc, LimitsTakeTheirOwnSide) {
   // A deck box cleared ignores the rib height.
   in = workedFloor();
   in.hr = 5.5;
-  EXPECT_NEAR(drenmak::floorVibration(in).I, 6741.069, 1e-3);
+  EXPECT_NEAR(drenmak::floorVibration(in).I, 9221.048, 1e-3);
 }
 
 TEST(FloorVibrationCalc, Refusals) {
@@ -196,9 +198,9 @@ class FloorVibration : public ::testing::Test {
   drenmak::Program program{platform, "."};
 };
 
-const Strings kWorked{"2.5",   "1",       "1",         "0.96",     "1.06",     "1",        "1",
-                      "1.03",  "2.41",    "218819.79", "64184.38", "86648.92", "100",      "4.25",
-                      "18.56", "6741.07", "0.89",      "5.97",     "4.86",     "31758.84", "0.56"};
+const Strings kWorked{"2.5",   "1",       "1",         "0.96",     "1.06",      "1",        "1",
+                      "1.03",  "2.41",    "218819.79", "64184.38", "295406.71", "100",      "14.48",
+                      "22.64", "9221.05", "0.65",      "6.98",     "6.11",      "39903.96", "0.32"};
 
 TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
   code([&] { program.start(); });
@@ -216,8 +218,8 @@ TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
   click(f().Check1);
   click(f().Command1);
   Strings simple = kWorked;
-  simple[19] = "21172.56";
-  simple[20] = "0.85";
+  simple[19] = "26602.64";
+  simple[20] = "0.47";
   EXPECT_EQ(results(), simple);
 
   click(f().Check1);
@@ -226,13 +228,13 @@ TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
   type(f().Text6, "6");
   click(f().Command1);
   Strings onDeck = kWorked;
-  onDeck[14] = "19.44";
-  onDeck[15] = "8343.07";
-  onDeck[16] = "0.72";
-  onDeck[17] = "6.64";
-  onDeck[18] = "4.93";
-  onDeck[19] = "32203.56";
-  onDeck[20] = "0.44";
+  onDeck[14] = "25.09";
+  onDeck[15] = "12204.43";
+  onDeck[16] = "0.49";
+  onDeck[17] = "8.04";
+  onDeck[18] = "6.09";
+  onDeck[19] = "39789.66";
+  onDeck[20] = "0.22";
   EXPECT_EQ(results(), onDeck);
   EXPECT_TRUE(messages().empty());
 }
@@ -240,11 +242,11 @@ TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
 TEST_F(FloorVibration, TooGreatADeflectionIsRed) {
   code([&] { f().show(); });
   typeWorkedFloor();
-  // Over 9 m the deflection grows by 1.5^4 to 4.51 cm, past 9 / 240 = 3.75 cm.
-  type(f().Text8, "9");
+  // Over 10 m the deflection grows by (10 / 6)^4 to 5.03 cm, past 10 / 240 = 4.17 cm.
+  type(f().Text8, "10");
   click(f().Command1);
-  EXPECT_EQ(f().Text42.text(), "3.75");
-  EXPECT_EQ(f().Text33.text(), "4.51");
+  EXPECT_EQ(f().Text42.text(), "4.17");
+  EXPECT_EQ(f().Text33.text(), "5.03");
   EXPECT_EQ(f().Text33.backColor(), model::kRed);
   type(f().Text8, "6");
   click(f().Command1);
@@ -265,7 +267,7 @@ TEST_F(FloorVibration, RefusedInputLeavesNoResultsAndNoColour) {
   };
   code([&] { f().show(); });
   typeWorkedFloor();
-  type(f().Text8, "9");
+  type(f().Text8, "10");
   const Strings none(kWorked.size(), "");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

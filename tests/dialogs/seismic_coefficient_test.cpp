@@ -280,8 +280,8 @@ TEST_F(SeismicCoefficient, ClosingHandsNoBAOfAnotherAcceleration) {
   EXPECT_EQ(program.form51().Text19.text(), "");
 }
 
-// Periods run forwards from T(start) to T(end): a step or a range of zero or less is refused
-// with the input-error message and draws nothing.
+// Periods run forwards from a positive T(start) to T(end): a start, a step or a range of zero or
+// less is refused with the input-error message and draws nothing.
 TEST(SeismicSampling, StepAndRangeOfZeroOrLessAreRefused) {
   struct Case {
     const char *tstart, *tend, *xstep;
@@ -290,7 +290,8 @@ TEST(SeismicSampling, StepAndRangeOfZeroOrLessAreRefused) {
   for (const Case& c : {Case{"0", "4", "0.01", true}, Case{"0.01", "4", "0", true},
                         Case{"0.01", "4", "-0.01", true}, Case{"4", "4", "0.01", true},
                         Case{"5", "4", "0.01", true}, Case{"0.01", "-4", "0.01", true},
-                        Case{"0.01", "4", "0.01", false}, Case{"1", "2", "0.5", false}}) {
+                        Case{"-1", "1", "0.01", true}, Case{"0.01", "4", "0.01", false},
+                        Case{"1", "2", "0.5", false}}) {
     SCOPED_TRACE(std::string(c.tstart) + " " + c.tend + " " + c.xstep);
     model::HeadlessPlatform platform;
     drenmak::Program program{platform, databaseDir()};

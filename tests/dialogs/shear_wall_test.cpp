@@ -60,16 +60,21 @@ TEST(ShearWallCalc, WorkedExamples) {
   fy3000.Fyt = 3000;
   ShearWallInputs fy4200 = wall(100);
   fy4200.Fyt = 4200;
+  ShearWallInputs fy4200small = wall(20);
+  fy4200small.Fyt = 4200;
   // dbmin for 0.0025: 10 sqrt(4 x 0.5 x 20 x 25 x 0.0025 / 3.1416) = 8.9206; for 0.002: 7.9788.
   const Case cases[] = {
       // rho needed (100000 / 0.75 / 12500 - 8.3800) / 4000 = 0.000571, raised to 0.0025.
       {"Vu 100", wall(100), 172312.8, 93750, 8.9206, 8.9206, 0.0025, true, false},
       // rho = (32 - 8.3800) / 4000 = 0.005905; db = 10 sqrt(2 x 20 x 25 x 0.005905 / 3.1416).
       {"Vu 300", wall(300), 300000, 221437.2, 8.9206, 13.7099, 0.005905, false, false},
-      // 20000 kgf is below 0.265 sqrt(f'c) bw Lw = 52375 kgf: the lower least ratio.
-      {"Fyt 3000 Vu 20", fy3000, 134812.8, 56250, 7.9788, 7.9788, 0.002, true, false},
-      // Fyt not below 4200: the lower least ratio whatever the shear.
-      {"Fyt 4200 Vu 100", fy4200, 157312.8, 78750, 7.9788, 7.9788, 0.002, true, false},
+      // The lower least ratio needs both a shear up to 0.265 sqrt(f'c) bw Lw = 52375 kgf and Fyt
+      // of 4200 or more. Fyt 3000: 0.0025, phi Vs = 0.75 x 3000 x 0.0025 x 12500.
+      {"Fyt 3000 Vu 20", fy3000, 148875.3, 70312.5, 8.9206, 8.9206, 0.0025, true, false},
+      // 100000 kgf is past 52375: 0.0025, phi Vs = 0.75 x 4200 x 0.0025 x 12500.
+      {"Fyt 4200 Vu 100", fy4200, 177000.3, 98437.5, 8.9206, 8.9206, 0.0025, true, false},
+      // Both: 0.002, phi Vs = 0.75 x 4200 x 0.002 x 12500; dbmin follows the lower ratio.
+      {"Fyt 4200 Vu 20", fy4200small, 157312.8, 78750, 7.9788, 7.9788, 0.002, true, false},
       // Ab = 1.131 cm2, rho = 2 x 1.131 / 500 = 0.0045239; Vn = (8.38 + 18.0956) x 12500.
       {"db 12", wall(0, 12, true), 248209.2, 169646.4, 8.9206, 12, 0.0045239, false, false},
       // 466667 kgf needed is past Vmax: phi Vn is phi Vmax = 314251.3.
@@ -201,7 +206,8 @@ TEST_F(ShearWall, DemandWorkedExamples) {
   type(f().Text5, "20");
   click(f().Command1);
   EXPECT_EQ(messages(), Strings{Form68::kMinimumText});
-  EXPECT_EQ(results(), (Strings{"0.53", "134.81", "56.25", "8", "8", "0.002", "78.56", "314.25"}));
+  EXPECT_EQ(results(),
+            (Strings{"0.53", "148.88", "70.31", "8.9", "8.9", "0.0025", "78.56", "314.25"}));
   EXPECT_EQ(f().Text11.foreColor(), model::kGreen);
 }
 

@@ -84,6 +84,34 @@ TEST(SpectrumExport, LinesOfTheDefaultSpectrum) {
   EXPECT_EQ(lines[400], "4.00000000    0.28634375");
 }
 
+// The file holds the points drawn, from T(start) to T(end): a later start leaves the store's
+// entries past T(end) out.
+TEST(SpectrumExport, LinesRunFromTheStartToTheEnd) {
+  struct Case {
+    double tstart, tend, xstep;
+    size_t dataLines;
+    const char *first, *last;
+  };
+  // 2 s: 0.35 x 2.75 x 0.7 / 2 x (1 + 0.7 x 1.3 / 3.3) = 0.42977083; 4 s: 0.35 x 2.75 x 0.7 / 4
+  // x 1.7 = 0.28634375.
+  const Case cases[] = {
+      {0.01, 4, 0.01, 400, "0.01000000    0.42350000", "4.00000000    0.28634375"},
+      {2, 4, 0.01, 201, "2.00000000    0.42977083", "4.00000000    0.28634375"},
+      // The 200th addition of 0.01 lands a hair past 2: still the point of 2 s.
+      {0.01, 2, 0.01, 200, "0.01000000    0.42350000", "2.00000000    0.42977083"},
+      {1, 2, 0.5, 3, "1.00000000    0.71662500", "2.00000000    0.42977083"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tstart);
+    const SpectrumSampling s{c.tstart, c.tend, c.xstep, drenmak::spectrumCount(c.tend, c.xstep)};
+    const std::vector<std::string> lines = drenmak::spectrumExportLines(
+        s, drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh));
+    ASSERT_EQ(lines.size(), c.dataLines + 1);
+    EXPECT_EQ(lines[1], c.first);
+    EXPECT_EQ(lines.back(), c.last);
+  }
+}
+
 TEST(SpectrumExport, ReadoutAndFileName) {
   EXPECT_EQ(drenmak::spectrumReadout(1, 0.716625), "T(Period): 1.00, B.A: 0.72  ");
   EXPECT_EQ(drenmak::spectrumReadout(0.125, 0), "T(Period): 0.13, B.A: 0.00  ");
