@@ -122,29 +122,40 @@ GeneralGusset generalGusset(const CornerGussetInput& in, double a) {
   }
   g.t = t;
 
-  g.ea = g.Bg;
-  g.eb = g.Ag;
+  // Uniform force method: each edge connection acts at the middle of its edge. The brace axis
+  // allows only one of them there; the other's ideal centroid, beyond its middle, gives the
+  // moment on that edge.
+  const double Bh = g.Bg / 2, Ah = g.Ag / 2;
+  const double cot = std::tan(rad(90 - in.alpha));
+  const double ai = (Ah + Hb / 2) * cot - Hc / 2;
+  const double bi = checkedDiv(Bh - (Hb / 2) * cot + Hc / 2, cot);
+  g.ea = ai >= Bh ? ai : Bh;
+  g.eb = ai >= Bh ? Ah : bi;
   g.r = checkedSqrt((g.ea + Hc / 2) * (g.ea + Hc / 2) + (g.eb + Hb / 2) * (g.eb + Hb / 2));
   g.Hbf = checkedDiv(P * g.ea, g.r);
   g.Vbf = checkedDiv(P * (Hb / 2), g.r);
   g.Hcf = checkedDiv(P * (Hc / 2), g.r);
   g.Vcf = checkedDiv(P * g.eb, g.r);
 
-  // Moments where the brace axis meets an edge beyond the middle of the plate's edge.
-  const double Bh = g.Bg / 2, Ah = g.Ag / 2;
-  const double cot = std::tan(rad(90 - in.alpha));
-  const double ai = (Ah + Hb / 2) * cot - Hc / 2;
   g.Mb = ai > Bh ? g.Vbf * (ai - Bh) : 0;
-  const double bi = checkedDiv(Bh - (Hb / 2) * cot + Hc / 2, cot);
   g.Mc = bi > Ah ? g.Hcf * (bi - Ah) : 0;
+  // A moment raises the normal force on one half of its edge, which alone carries it.
+  double beamNormalLength = g.Bg, columnNormalLength = g.Ag;
   const double Vb = g.Vbf / 2 + checkedDiv(g.Mb, Bh);
-  if (Vb > g.Vbf) g.Vbf = Vb;
+  if (Vb > g.Vbf) {
+    g.Vbf = Vb;
+    beamNormalLength = Bh;
+  }
   const double Hcm = g.Hcf / 2 + checkedDiv(g.Mc, Ah);
-  if (Hcm > g.Hcf) g.Hcf = Hcm;
+  if (Hcm > g.Hcf) {
+    g.Hcf = Hcm;
+    columnNormalLength = Ah;
+  }
 
   const double f = plateWeldEditionFactor(in.alpha, in.edition1401);
-  const double demand = std::max(checkedDiv(std::hypot(g.Vcf, g.Hcf), g.Ag),
-                                 checkedDiv(std::hypot(g.Vbf, g.Hbf), g.Bg));
+  const double demand =
+      std::max(std::hypot(checkedDiv(g.Vcf, g.Ag), checkedDiv(g.Hcf, columnNormalLength)),
+               std::hypot(checkedDiv(g.Vbf, beamNormalLength), checkedDiv(g.Hbf, g.Bg)));
   for (int D2 = 4; D2 <= in.D2max; ++D2) {
     if (demand <= weldPerCm(in.Fue, in.Q, D2, f)) {
       g.D2 = D2;

@@ -39,6 +39,8 @@ struct GeneralGusset {
   double Ag = 0, Bg = 0;  // column and beam edges ("A=", "B=")
   double Lw = 0;          // brace weld length
   double t = 0;           // plate thickness
+  // ea, eb: centroids of the beam and column edge connections, from the column face and from
+  // the beam flange; r: the lever radius about the crossing of the member axes.
   double r = 0, ea = 0, eb = 0;
   double Mb = 0, Mc = 0;  // kgf.cm
   double Hcf = 0, Vcf = 0, Hbf = 0, Vbf = 0;

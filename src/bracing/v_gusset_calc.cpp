@@ -137,7 +137,10 @@ VGusset vGusset(const VGussetInput& in) {
   } while (s > 0.9 * in.Fy);
   r.t = t;
 
-  // The two plate welds along the beam under its shear and moment, from the larger size found.
+  // The two plate welds along the beam under its shear and moment, from the larger size found,
+  // and under the unbalanced vertical force of the buckling case that the beam takes (Pc is at
+  // most Pt there, as on the beam forces sheet).
+  r.V = std::max(r.Pt - r.Pc, 0.0) * sa;
   model::StepBound beamWelds(kBeamWeldSearchText, kMaxWeldSteps);
   double a2 = std::max<double>(r.D2, r.aF) - 1;
   do {
@@ -145,7 +148,8 @@ VGusset vGusset(const VGussetInput& in) {
     ++a2;
     const double w = a2 / 10.0;
     const double shear = checkedDiv(H, 2 * w * r.L1), bending = checkedDiv(3 * Mb, w * r.L1 * r.L1);
-    s = std::sqrt(shear * shear + bending * bending);
+    const double normal = bending + checkedDiv(r.V, 2 * w * r.L1);
+    s = std::sqrt(shear * shear + normal * normal);
   } while (s > cap2);
   r.a2 = a2;
   return r;

@@ -39,6 +39,7 @@ struct VGusset {
   double aF = 0;          // plate weld from the joint forces
   int D2 = 0;             // plate weld from the uniform force method
   double fw = 0;          // governing force per cm on the plate welds
+  double V = 0;           // unbalanced vertical force of the buckling case on the beam
   double a2 = 0;          // final plate weld
 };
 

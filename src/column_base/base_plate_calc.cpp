@@ -57,15 +57,21 @@ void boxPanel(const BasePlateInputs& in, double p, double& t, double& Mm, double
   if (Mn != 0) Mn = Mp;
 }
 
+// Both cantilevers carry the edge pressure p; the thicker plate governs.
+void bendCantilevers(const BasePlateInputs& in, double p, double m, double n, double& t, double& Mm,
+                     double& Mn) {
+  Mm = p * m * m / 2;
+  Mn = p * n * n / 2;
+  t = std::max(bendingThickness(Mm, in.Fy), bendingThickness(Mn, in.Fy));
+  if (in.box) boxPanel(in, p, t, Mm, Mn);
+}
+
 }  // namespace
 
 PlateBending plateBending(const BasePlateInputs& in, double B, double D, double fp) {
   PlateBending r;
   cantilevers(in, B, D, r.m, r.n);
-  r.Mm = fp * r.m * r.m / 2;
-  r.Mn = fp * r.n * r.n / 2;
-  r.t = std::max(bendingThickness(r.Mm, in.Fy), bendingThickness(r.Mn, in.Fy));
-  if (in.box) boxPanel(in, fp, r.t, r.Mm, r.Mn);
+  bendCantilevers(in, fp, r.m, r.n, r.t, r.Mm, r.Mn);
   return r;
 }
 
@@ -135,12 +141,8 @@ UpliftPlate upliftPlate(const BasePlateInputs& in, double e, bool alongB, double
     r.Fp = bearingStrength(in, r.B * r.D);
     if (r.fp > r.Fp) L += 1;
 
-    // The pressure over the cantilever is taken at 0.83 of its peak.
-    const double Mpl = 0.83 * r.fp * cb * cb / 2;
-    r.t = bendingThickness(Mpl, in.Fy);
-    r.Mm = alongB ? Mpl : 0;
-    r.Mn = alongB ? 0 : Mpl;
-    if (in.box) boxPanel(in, 0.83 * r.fp, r.t, r.Mm, r.Mn);
+    // The pressure over the cantilevers is taken at 0.83 of its peak.
+    bendCantilevers(in, 0.83 * r.fp, r.m, r.n, r.t, r.Mm, r.Mn);
 
     const double kern = checkedDiv(in.P * checkedDiv(e, L / 6), f + c / 2);
     if (e > c / 2) {

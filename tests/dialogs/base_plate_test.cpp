@@ -144,21 +144,38 @@ TEST(BasePlateUplift, WorkedExamples) {
   };
   const BasePlateInputs deep{
       .b = 20, .d = 40, .S2 = 10, .S1 = 5, .A2 = 10000, .P = 80, .Fy = 2400, .fc = 250};
+  BasePlateInputs box4040 = hColumn();
+  box4040.box = true;
+  box4040.b = box4040.d = 40;
+  BasePlateInputs box3040 = box4040;
+  box3040.b = 30;
   const Case cases[] = {
-      {"e 30", hColumn(), 30, true, 50, 50, 1, "25.4", "50", "50", "215.53", "276.25", "4.38",
-       "10336", "0", "36.86"},
+      // Both cantilevers carry 0.83 fp: n = 13 across the bending direction governs, Mn =
+      // 0.83 x 215.53 x 13^2 / 2 = 15116 and t = sqrt(4 Mn / (0.9 x 2400)) = 5.29.
+      {"e 30", hColumn(), 30, true, 50, 50, 1, "25.4", "50", "50", "215.53", "276.25", "5.29",
+       "10336", "15116", "36.86"},
+      // m = 14.25 of the grown plate governs; Mn = 0.83 x 256.11 x 13^2 / 2.
       {"e 60 grows", hColumn(), 60, true, 50, 50, 8, "", "57", "50", "256.11", "258.73", "6.32",
-       "21582", "0", "101.04"},
+       "21582", "17962", "101.04"},
       // T0 and As negative, the cubic positive at the first step: Yb = 3 m; e within c / 2.
-      {"e 10", hColumn(), 10, true, 50, 50, 1, "32.25", "50", "50", "108.64", "", "3.11", "", "0",
-       "3.43"},
+      // fp = 2e5 x 30 / (32.25 x 50 x 34.25) = 108.6401, Mn = 0.83 fp 84.5 = 7619.47.
+      {"e 10", hColumn(), 10, true, 50, 50, 1, "32.25", "50", "50", "108.64", "", "3.76", "5210",
+       "7619", "3.43"},
       // The cubic peaks below zero and falls: Yb = 3 m; T2 = 5.49 above T1 = 5.11.
-      {"e 16", hColumn(), 16, true, 50, 50, 1, "32.25", "50", "50", "130.37", "", "3.4", "6252",
-       "0", "5.49"},
-      {"deep Y", deep, 31.25, true, 60, 40, 1, "27.5", "60", "40", "178.51", "", "4.07", "8964",
-       "0", "18.18"},
-      {"deep X", deep, 31.25, false, 60, 40, 1, "20.6", "60", "40", "212.81", "", "4.85", "0",
+      {"e 16", hColumn(), 16, true, 50, 50, 1, "32.25", "50", "50", "130.37", "", "4.11", "6252",
+       "9143", "5.49"},
+      // n = (40 - 0.8 x 20) / 2 = 12 over m = 11: Mn = 0.83 x 178.51 x 72 = 10668.
+      {"deep Y", deep, 31.25, true, 60, 40, 1, "27.5", "60", "40", "178.51", "", "4.44", "8964",
+       "10668", "18.18"},
+      {"deep X", deep, 31.25, false, 60, 40, 1, "20.6", "60", "40", "212.81", "", "4.85", "10686",
        "12718", "51.52"},
+      // Box 40 x 40 with 5 cm cantilevers: the panel 0.67 x 0.0479 x 0.83 fp x 40^2 governs
+      // and both moments show it.
+      {"box panel", box4040, 30, true, 50, 50, 1, "21.9", "50", "50", "242.24", "276.25", "4.37",
+       "10324", "10324", "32.63"},
+      // Box 30 wide, 40 deep: n = 15 across the bending direction over m = 5 and the panel.
+      {"box wide cantilever", box3040, 30, true, 50, 60, 1, "20.8", "50", "60", "210.49", "",
+       "6.03", "2184", "19655", "31.35"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -460,13 +477,13 @@ TEST_F(BasePlate, MomentCases) {
        "30",
        false,
        true,
-       {"50", "50", "215.53", "276.25", "4.38", "10336", "0", "10.75", "13", "30", "36.86"}},
+       {"50", "50", "215.53", "276.25", "5.29", "10336", "15116", "10.75", "13", "30", "36.86"}},
       {"uplift grows",
        false,
        "60",
        false,
        true,
-       {"57", "50", "256.11", "258.73", "6.32", "21582", "0", "14.25", "13", "60", "101.04"}},
+       {"57", "50", "256.11", "258.73", "6.32", "21582", "17962", "14.25", "13", "60", "101.04"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -605,7 +622,7 @@ TEST_F(BasePlate, BoltSendsTheAnchorTensionAndThicknessAndReturnsHere) {
   drenmak::Form24& b = program.form24();
   ASSERT_TRUE(b.isShown());
   EXPECT_EQ(b.Text10.text(), "36.86");
-  EXPECT_EQ(b.Text13.text(), "4.38");
+  EXPECT_EQ(b.Text13.text(), "5.29");
   EXPECT_FALSE(b.Command2.enabled());
   close(b);
   EXPECT_TRUE(f.isShown());

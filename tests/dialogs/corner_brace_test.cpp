@@ -68,6 +68,10 @@ TEST(CornerGusset, GeneralOutlineWorkedExamples) {
   };
   const std::vector<Case> cases = {
       // sC <= sB: the outline is drawn from the beam side. The yield thickness carries Pc.
+      // Uniform forces: beta = A / 2 = 21.335, alpha = (beta + 20) tan 60 - 15 = 56.595 beyond
+      // B / 2 = 36.519, r = sqrt(71.595^2 + 41.335^2) = 82.670; Mb = Vb (alpha - B / 2) raises
+      // Vb to 27870 / 2 + Mb / (B / 2) = 29256 on half the beam edge:
+      // sqrt((29256 / 36.519)^2 + (78864 / 73.037)^2) = 1344.5 kgf/cm over 5 x 233.84.
       {"30 degrees, light compression",
        brace(30, 60, 10, 0.6),
        2,
@@ -80,15 +84,17 @@ TEST(CornerGusset, GeneralOutlineWorkedExamples) {
        42.6698,
        73.0371,
        1.03744,
-       428031.69,
+       559515.14,
        0,
-       15990.39,
-       45487.13,
-       77859.38,
-       22381.20,
-       108.0649,
-       5},
+       20902.34,
+       29729.97,
+       78863.93,
+       29256.30,
+       82.6702,
+       6},
       // Buckling governs: 14 steps of 0.02 above the yield thickness in the last pass.
+      // beta = 21.557, alpha = 56.979, r = 83.114: Hc 20.79, Vc 29.88, Vb 27.72 t before the
+      // moment of 5.60 t.m raises it; the beam edge needs 1333.0 kgf/cm, 6 mm.
       {"30 degrees, heavy compression",
        brace(30, 110, 10, 0.6),
        2,
@@ -101,16 +107,18 @@ TEST(CornerGusset, GeneralOutlineWorkedExamples) {
        43.1137,
        73.5735,
        1.31744,
-       427760.32,
+       559748.16,
        0,
-       15888.29,
-       45666.85,
-       77930.43,
-       22220.31,
-       108.7593,
-       5},
-      // sC > sB: drawn from the column side, a moment on the column edge; 4 mm is the largest
-      // weld allowed and 5 mm are needed.
+       20790.71,
+       29878.81,
+       78975.56,
+       29076.51,
+       83.1140,
+       6},
+      // sC > sB: drawn from the column side. alpha = (A / 2 + 20) tan 30 - 15 = 13.80 falls
+      // short of B / 2 = 21.601, so the beam connection sits at B / 2 and beta = (21.601 + 15)
+      // / tan 30 - 20 = 43.395 gives the column edge Mc = Hc (beta - A / 2); 4 mm is the largest
+      // weld allowed and 6 mm are needed.
       {"60 degrees, weld short",
        brace(60, 110, 4, 0.6),
        3,
@@ -124,13 +132,36 @@ TEST(CornerGusset, GeneralOutlineWorkedExamples) {
        43.2021,
        1.31744,
        0,
-       236593.95,
-       17501.89,
-       69719.47,
-       50407.95,
-       23335.86,
-       98.7322,
+       319109.33,
+       23605.92,
+       68291.50,
+       33994.20,
+       31474.56,
+       73.2020,
        std::nullopt},
+      // The column moment raises Hc to 18340 / 2 + Mc / (A / 2) = 22288 on half the column
+      // edge (L3 points into the plate): sqrt((79953 / 76.248)^2 + (22288 / 38.124)^2) = 1200.6
+      // kgf/cm, 6 mm.
+      {"65 degrees, column half edge",
+       brace(65, 110, 10, 0.6),
+       2,
+       8.45232,
+       92.9004,
+       -0.95882,
+       18.1262,
+       30.5536,
+       25.1048,
+       76.2479,
+       49.6386,
+       1.43744,
+       0,
+       500104.93,
+       22287.87,
+       79953.26,
+       30345.72,
+       24453.35,
+       94.2202,
+       6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -353,10 +384,10 @@ TEST_F(CornerBrace, GeneralRunWritesTheOutlineAndEnablesTheHandOvers) {
       {&f().Text41, "17"},    {&f().Text42, "32"},    {&f().Text43, "22"},
       {&f().Text44, "10"},    {&f().Text45, "86"},    {&f().Text46, "7"},
       {&f().Text47, "43"},    {&f().Text48, "74"},    {&f().Text49, "31"},
-      {&f().Text50, "1.32"},  {&f().Text51, "4.28"},  {&f().Text52, "0"},
-      {&f().Text53, "5"},     {&f().Text54, "15.89"}, {&f().Text55, "45.67"},
-      {&f().Text56, "77.93"}, {&f().Text57, "22.22"}, {&f().Text33, "109"},
-      {&f().Text34, "74"},    {&f().Text35, "43"}};
+      {&f().Text50, "1.32"},  {&f().Text51, "5.6"},   {&f().Text52, "0"},
+      {&f().Text53, "6"},     {&f().Text54, "20.79"}, {&f().Text55, "29.88"},
+      {&f().Text56, "78.98"}, {&f().Text57, "29.08"}, {&f().Text33, "83"},
+      {&f().Text34, "57"},    {&f().Text35, "22"}};
   for (const auto& [field, text] : shown) EXPECT_EQ(field->text(), text) << field->displayName();
   const std::vector<model::Control*> handOvers{&f().Command5, &f().Check3,   &f().Check4,
                                                &f().Command7, &f().Command8, &f().Command9,

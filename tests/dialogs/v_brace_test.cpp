@@ -142,6 +142,47 @@ TEST(VGusset, OutlineStaysPositiveAtTheEdgesOfItsRange) {
   }
 }
 
+// The plate-to-beam weld also carries the unbalanced vertical force of the buckling case,
+// V = (Pt - Pc) sin a, as a normal stress V / (2 w L1) beside the moment's; cap2 = 0.45 x 4900 x
+// 0.707 x 0.75 = 1169.2.
+TEST(VGusset, PlateToBeamWeldCarriesTheUnbalancedVerticalForce) {
+  struct Case {
+    const char* what;
+    VGussetInput in;
+    double L1, V, a2;
+  };
+  // Two 30 cm2 channels 20 cm deep with 10 mm welds on 11.5 mm flanges under a 50 cm beam.
+  const VGussetInput heavy{.A = 30,
+                           .Fy = 2400,
+                           .Q = 0.75,
+                           .Fue = 4900,
+                           .B = 20,
+                           .Ry = 1.2,
+                           .E = 2040000,
+                           .Fcre = 1800,
+                           .alpha = 50,
+                           .D = 10,
+                           .Hb = 50,
+                           .tf = 11.5,
+                           .k = 0.65};
+  const std::vector<Case> cases = {
+      // V = (97920 - 58140) sin 45 = 28128.8; at 4 mm shear 892.1 and normal 692.4 + 227.4
+      // give 1281.4 > 1169.2, so 5 mm.
+      {"45 degrees", pair(), 154.619, 28128.8, 5},
+      // V = (172800 - 123120) sin 50 = 38057.2; at 6 mm shear 880.6 and normal 733.9 + 176.2
+      // give 1266.4, so 7 mm.
+      {"two 30 cm2 channels at 50 degrees", heavy, 179.996, 38057.2, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(drenmak::vGussetRefusal(c.in), VGussetRefusal::None);
+    const drenmak::VGusset g = drenmak::vGusset(c.in);
+    EXPECT_NEAR(g.L1, c.L1, 5e-4);
+    EXPECT_NEAR(g.V, c.V, 0.05);
+    EXPECT_EQ(g.a2, c.a2);
+  }
+}
+
 // By hand, pi = 3.1416: A 10, Fcre 1500, Fy 2400, Ry 1.2, 45 degrees. Pc = 2 x 10 x 1500 x 1.14
 // = 34200, Pt = 2 x 10 x 2400 x 1.2 = 57600; sin = cos = 0.70711. Vc = 0.3 Pc sin = 7.25,
 // Vt = 40.73, Hc = -24.18, Ht = -40.73. A Pc of 2 x 10 x 3000 x 1.14 = 68400 is cut to Pt.
@@ -205,6 +246,8 @@ TEST_F(VBrace, OpensInUltimateModeFromTheMainMenuAndReturnsToIt) {
 
 // The worked examples: the two outline branches (45 degrees exactly takes the steep one with no
 // tan 90) and the 1401 edition with Q 1.0. A blank entry is a result the example does not give.
+// The plate weld a2 also carries the unbalanced vertical force (at 50 degrees, 1401: 2261.7
+// against 2081.5 at 3 mm).
 TEST_F(VBrace, CalculateWritesTheWorkedExamples) {
   struct Case {
     const char* alpha;
@@ -212,9 +255,9 @@ TEST_F(VBrace, CalculateWritesTheWorkedExamples) {
     const char *Fw, *Lw, *T, *L1, *h, *ev, *eh, *t, *a2, *fw;
   };
   const std::vector<Case> cases = {
-      {"45", false, "935.36", "26", "97.92", "155", "49", "25", "45", "0.88", "4", "980"},
+      {"45", false, "935.36", "26", "97.92", "155", "49", "25", "45", "0.88", "5", "980"},
       {"40", false, "935.36", "26", "97.92", "153", "51", "23", "51", "0.88", "5", "1054"},
-      {"50", true, "1247.15", "20", "97.92", "121", "44", nullptr, nullptr, "0.92", "3", nullptr},
+      {"50", true, "1247.15", "20", "97.92", "121", "44", nullptr, nullptr, "0.92", "4", nullptr},
   };
   open();
   fill();
