@@ -48,8 +48,8 @@ Form46::Form46(Program& program)
   Check7.onClick = [this] { setUserData(); };
   Check1.onClick = [this] { switchProfile(); };
   Check2.onClick = [this] { joinProfiles(); };
-  // A box closes both sides: "One Plate for Profil" is cleared as it is switched off, so that
-  // the drawing and the properties never take one box plate about the I's own axis.
+  // A box has a plate on each side: "One Plate for Profil" is cleared as well as locked, so that
+  // neither the drawing nor the properties take one box plate about the I's own axis.
   Check4.onClick = [this] {
     if (Check4.value() == 1) Check3.setValue(0);
     Check3.setEnabled(Check4.value() == 0);
