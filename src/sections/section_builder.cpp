@@ -48,7 +48,17 @@ Form46::Form46(Program& program)
   Check7.onClick = [this] { setUserData(); };
   Check1.onClick = [this] { switchProfile(); };
   Check2.onClick = [this] { joinProfiles(); };
-  Check4.onClick = [this] { Check3.setEnabled(Check4.value() == 0); };
+  // A box has a plate on each side: "One Plate for Profil" is cleared as well as locked, so that
+  // neither the drawing nor the properties take one box plate about the I's own axis.
+  Check4.onClick = [this] {
+    if (Check4.value() == 1) Check3.setValue(0);
+    Check3.setEnabled(Check4.value() == 0);
+  };
+  // Joined profiles stand at the spacing of the widths on view, whichever row brought them.
+  for (model::TextBox* box : {&Text7, &Text25})
+    box->onChange = [this] {
+      if (Check2.value() == 1) touchingSpacing();
+    };
   Check5.onClick = [this] { Check8.setEnabled(true); };
   Check6.onClick = [this] { pickTarget(); };
   command1.onClick = [this] { exitBuilder(); };
@@ -290,6 +300,11 @@ void Form46::joinProfiles() {
     Text18.setEnabled(true);
     return;
   }
+  touchingSpacing();
+  Text18.setEnabled(false);
+}
+
+void Form46::touchingSpacing() {
   const int code = static_cast<int>(model::val(app().form45().Text1.text()));
   const double b = Text7.number();
   switch (code) {
@@ -309,7 +324,6 @@ void Form46::joinProfiles() {
     default:
       break;
   }
-  Text18.setEnabled(false);
 }
 
 void Form46::pickTarget() {

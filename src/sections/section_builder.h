@@ -223,6 +223,8 @@ class Form46 final : public Form {
   void setUserData();
   void switchProfile();
   void joinProfiles();
+  // "Join Profil": writes the spacing c at which the profiles of the arrangement touch.
+  void touchingSpacing();
   void pickTarget();
   // The save dialog offers the last chosen name again while the builder stays loaded.
   std::string saveName_;

@@ -142,13 +142,18 @@ SectionProperties iShapeProperties(const SectionInput& in) {
   }
   r.Sy = divided(r.Iy, r.B / 2, "width");
   finish(r);
-  if (in.code == 1 && in.boxPlate) {
+  if (in.boxPlate) {
     // Closed by the box plates, the section is no open I: its plastic moduli are the sum of its
-    // parts about the axes of symmetry. The box plates are taken inside the flange tips, flush
-    // with them: exact for plates between the flanges, on the safe side for taller ones.
-    const double n = in.onePlate ? 1 : 2;
-    r.Zx = openIZx(Ixp, h) + bh * th * (h + th) + n * tv * bv * bv / 4;
-    r.Zy = openIZy(Iyp, b) + 2 * th * bh * bh / 4 + n * tv * bv * (b - tv) / 2;
+    // parts about the axes of symmetry. An I on the y axis counts by the method's factors; an I
+    // beside it lies wholly on one side, its area at c/2. The box plates of one I are taken
+    // inside its flange tips, flush with them: exact for plates between the flanges, on the safe
+    // side for taller ones; those of a row stand against its outer tips, where they are drawn.
+    const double profiles = in.code == 1 ? 1 : in.code == 2 ? 2 : 3;
+    const double n = in.code == 1 && in.onePlate ? 1 : 2;
+    const double arm = in.code == 1 ? (b - tv) / 2 : (c + b + tv) / 2;
+    r.Zx = profiles * openIZx(Ixp, h) + bh * th * (h + th) + n * tv * bv * bv / 4;
+    r.Zy = (in.code == 2 ? 0 : openIZy(Iyp, b)) + (in.code == 1 ? 0 : F * c) +
+           2 * th * bh * bh / 4 + n * tv * bv * arm;
     return r;
   }
   // Open I sections: the method's fixed shape factors, whatever the plates.
@@ -213,10 +218,12 @@ SectionProperties secondProfileProperties(const SectionInput& in) {
        2 * m.bv * cube(m.tv) + m.h2 * cube(m.s2) + 2 * m.b2 * cube(m.t2)) /
       3;
   r.J = covered ? 150 * m.h / 20 * J0 : J0;
-  // The lying profile adds its weak-axis modulus to Zx and its strong-axis one to Zy.
+  // The lying profile adds its weak-axis modulus to Zx and its strong-axis one to Zy, there by
+  // the method's factor on its own inertia: its doubled modulus field would count it twice.
   r.Zx = 2 * in.Sx + in.Sy2;
   if (covered) r.Zx += m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
-  r.Zy = in.F * (m.h2 + m.s) + 2 * (m.th * m.bh * m.bh / 4 + m.tv * m.bv * xv) + in.Sx2;
+  r.Zy =
+      in.F * (m.h2 + m.s) + 2 * (m.th * m.bh * m.bh / 4 + m.tv * m.bv * xv) + openIZx(in.Ix2, m.h2);
   finish(r);
   return r;
 }
@@ -269,7 +276,8 @@ SectionProperties channelPairProperties(const SectionInput& in) {
     // plastic modulus has them, and the width runs over both plates.
     xv = m.c / 2 + m.b + m.tv / 2;
     r.Iy = own + 2 * in.F * sq(m.c / 2 + e) + sidePlatesIy(m, xv);
-    r.Sx = divided(r.Ix, m.bv / 2, "vertical plate height");
+    // The extreme fibre is the farther of the cover and the box plates.
+    r.Sx = divided(r.Ix, maxi(r.D, m.bv) / 2, "depth");
     r.B = maxi(2 * m.b + m.c + 2 * m.tv, m.bh);
   }
   r.Sy = divided(r.Iy, r.B / 2, "width");

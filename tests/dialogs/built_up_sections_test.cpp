@@ -249,18 +249,22 @@ TEST_F(BuiltUpSections, TheLyingProfileTakesTwiceTheSectionModuli) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// Joined, the spacing follows a new flange width (b, then the I's b for code 6) until the join is
+// cleared.
 TEST_F(BuiltUpSections, JoinRuleWritesTheSpacingAtWhichTheProfilesTouch) {
   struct Case {
     int code;
     const char* b;
     const char* iB;
     const char* c;
+    const char* nextB;
+    const char* nextC;
   };
-  const Case cases[] = {{2, "120", "", "120"},
-                        {3, "120", "", "240"},
-                        {6, "55", "100", "210"},
-                        {8, "120", "", "0"},
-                        {9, "60", "", "120"}};
+  const Case cases[] = {{2, "120", "", "120", "100", "100"},
+                        {3, "120", "", "240", "100", "200"},
+                        {6, "55", "100", "210", "50", "200"},
+                        {8, "120", "", "0", "100", "0"},
+                        {9, "60", "", "120", "50", "100"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     click(arrangement(c.code));
@@ -271,11 +275,73 @@ TEST_F(BuiltUpSections, JoinRuleWritesTheSpacingAtWhichTheProfilesTouch) {
     b.Check2.setValue(1);
     EXPECT_EQ(b.Text18.text(), c.c);
     EXPECT_FALSE(b.Text18.enabled());
+    b.Text7.setText(c.nextB);
+    EXPECT_EQ(b.Text18.text(), c.nextC);
     b.Check2.setValue(0);
     EXPECT_TRUE(b.Text18.enabled());
-    EXPECT_EQ(b.Text18.text(), c.c);
+    EXPECT_EQ(b.Text18.text(), c.nextC);
+    b.Text7.setText(c.b);
+    EXPECT_EQ(b.Text18.text(), c.nextC);
     click(program.form45().Image2);
   }
+  // A new I between the channels: 110 + 2*50.
+  click(arrangement(6));
+  Form46& b = builder();
+  b.Text7.setText("50");
+  b.Text25.setText("100");
+  b.Check2.setValue(1);
+  b.Text25.setText("110");
+  EXPECT_EQ(b.Text18.text(), "210");
+}
+
+// UPE 220 beside an IPE 220, joined at 110 + 2*85 = 280; the UNP 220 picked in its place stands
+// at 110 + 2*80 = 270, and the check passes the section at that spacing.
+TEST_F(BuiltUpSections, AJoinedSectionTakesTheSpacingOfTheRowPickedAfterTheJoin) {
+  tables["navdani"] = {
+      13,
+      {profile("220 UPE", {220, 85, 6.5, 12, 13, 25, 170, 33.9, 2682, 246.4, 243.9, 42.51}),
+       profile("220", {220, 80, 9, 12.5, 12.5, 26.5, 167, 37.4, 2690, 197, 245, 33.6})}};
+  tables["ipe"] = {
+      13, {profile("220", {220, 110, 5.9, 9.2, 12, 21.2, 177.6, 33.37, 2772, 204.9, 252, 37.25})}};
+  Form46& b = builder();
+  click(arrangement(6));
+  click(program.form45().Command7);
+  pickRow(0);  // UPE 220
+  b.Check1.setValue(1);
+  click(program.form45().Command1);
+  pickRow(0);  // IPE 220
+  click(b.Check2);
+  EXPECT_EQ(b.Text18.text(), "280");
+  b.Check1.setValue(0);
+  click(program.form45().Command4);
+  pickRow(1);  // UNP 220
+  EXPECT_EQ(b.Text7.text(), "80");
+  EXPECT_EQ(b.Text18.text(), "270");
+  EXPECT_FALSE(b.Text18.enabled());
+  click(b.command2);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(b.command3.enabled());
+}
+
+// One Plate first, then BoxPlate: the box has a plate on each side, so IPE 200 (F 28.5) with box
+// plates 8 x 183 mm has A = 28.5 + 2*18.3*0.8 = 57.78, not the 43.14 of one plate.
+TEST_F(BuiltUpSections, BoxPlateClosesBothSidesWhateverOnePlateSaid) {
+  Form46& b = builder();
+  click(arrangement(1));
+  click(program.form45().Command1);
+  pickRow();
+  ASSERT_EQ(model::user::type(b.Text3, "8"), std::nullopt);
+  ASSERT_EQ(model::user::type(b.Text4, "183"), std::nullopt);
+  click(b.Check3);
+  click(b.Check4);
+  EXPECT_EQ(b.Check3.value(), 0);
+  EXPECT_FALSE(b.Check3.enabled());
+  click(b.command2);
+  click(b.command3);
+  EXPECT_EQ(b.Text19.text(), "57.78");
+  click(b.Check4);
+  EXPECT_TRUE(b.Check3.enabled());
+  EXPECT_EQ(b.Check3.value(), 0);
 }
 
 TEST_F(BuiltUpSections, ProfileSwitchOfTheChannelArrangementReopensThePicker) {

@@ -83,9 +83,12 @@ std::vector<PropertyCase> propertyCases() {
               i.boxPlate = true;
               i.bv = 180;
             }),
-       // Sx over D/2 = 11: the cover plates stand out beyond the 18 cm box plates.
+       // Sx over D/2 = 11: the cover plates stand out beyond the 18 cm box plates. Closed, Z is
+       // summed from the parts, each I beside the y axis by its area at c/2 and the box plates
+       // against the outer tips: Zx = 2*1.13*2000/10 + 12*1*21 + 2*0.8*18^2/4 = 452 + 252 +
+       // 129.6; Zy = 20*30 + 2*1*12^2/4 + 2*0.8*18*(30 + 10 + 0.8)/2 = 600 + 72 + 587.52.
        {"92.8", "7425.6", "21651.85", "675.05", "1040.95", "8.95", "15.27", "53.33", "52.8",
-        "4510.4", "22", "41.6", "762.81", "1665.53"}},
+        "4510.4", "22", "41.6", "833.6", "1259.52"}},
       {"two profiles, no horizontal plate",
        with(base(2),
             [](SectionInput& i) {
@@ -172,23 +175,26 @@ SectionInput box(bool userData) {
 
 std::vector<PropertyCase> moreCases() {
   return {
-      // xv = (18 + 1.2 + 0.8)/2 = 10; B = 18 + 9.4 + 1.2 = 28.6; Zx = 2*200 + 30.
+      // xv = (18 + 1.2 + 0.8)/2 = 10; B = 18 + 9.4 + 1.2 = 28.6; Zx = 2*200 + 30. The lying I
+      // counts once in Zy: 20*18.6 + 2*0.8*16*10 + 1.13*1500/9 = 372 + 256 + 188.333.
       {"tied, plates by the webs",
        tied(4),
        {"83.6", "4626.13", "7720.97", "462.61", "539.93", "7.44", "9.61", "50.8", "41.33", "29.35",
-        "20", "28.6", "430", "788"}},
+        "20", "28.6", "430", "816.33"}},
       // xv = (18 + 0.6 + 10 + 0.8)/2 = 14.7; Sx over D/2 = 10, the profiles' flanges beyond the
-      // 16 cm box plates; B adds 2 tv.
+      // 16 cm box plates; B adds 2 tv. Zy = 372 + 25.6*14.7 + 188.333.
       {"tied, plates at the flange tips",
        with(tied(4), [](SectionInput& i) { i.boxPlate = true; }),
        {"83.6", "4626.13", "10692.87", "462.61", "708.14", "7.44", "11.31", "50.8", "41.33",
-        "29.35", "20", "30.2", "430", "908.32"}},
+        "29.35", "20", "30.2", "430", "936.65"}},
       // W counts 2 tv even by the webs; J takes 150 h / 20 = 150 unasked.
+      // Zy = 372 + 2*(12^2/4 + 0.8*16*10) + 188.333.
       {"tied, cover plates",
        tied(5),
        {"107.6", "7274.13", "8008.97", "661.28", "530.4", "8.22", "8.63", "69.23", "41.33",
-        "5602.4", "22", "30.2", "784.4", "860"}},
+        "5602.4", "22", "30.2", "784.4", "888.33"}},
       // A cover plate wider than W = 30.2 sets B and Sy; Sx over D/2 = 11.
+      // Zy = 372 + 2*(40^2/4 + 0.8*16*14.7) + 188.333.
       {"tied, wide cover plates at the tips",
        with(tied(5),
             [](SectionInput& i) {
@@ -196,7 +202,7 @@ std::vector<PropertyCase> moreCases() {
               i.bh = 400;
             }),
        {"163.6", "13452.8", "21359.54", "1222.98", "1067.98", "9.07", "11.43", "116.27", "41.33",
-        "8402.4", "22", "40", "1372.4", "1708.32"}},
+        "8402.4", "22", "40", "1372.4", "1736.65"}},
       // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + tv, one plate only. The I counts once:
       // Zx = 2*191 + 1.13*1943/10 + 1*12*21 + 0.8*15^2/2 = 382 + 219.559 + 252 + 90;
       // Zy = 2*32.2*(12.5 - 2.01) + 1.6*142.4/5 + 2*(12^2/4 + 0.8*15*12.9)
@@ -241,14 +247,15 @@ std::vector<PropertyCase> moreCases() {
             }),
        {"79.8", "1681.6", "1471.68", "280.27", "147.17", "4.59", "4.29", "46.67", "24.8", "20.69",
         "12", "20", "325.6", "254.65"}},
-      // Box plates at the toes: dv = xv = 5 + 5 + 0.4; W = 2 b + c + 2 tv = 21.6; Sx over bv/2.
+      // Box plates at the toes: dv = xv = 5 + 5 + 0.4; W = 2 b + c + 2 tv = 21.6; Sx over D/2 = 6,
+      // the cover plates standing out beyond the 10 cm box plates.
       {"channels back to back, box plates",
        with(pair(8),
             [](SectionInput& i) {
               i.boxPlate = true;
               i.bv = 100;
             }),
-       {"83", "1746.67", "4283.11", "349.33", "396.58", "4.59", "7.18", "46.67", "28", "2136.96",
+       {"83", "1746.67", "4283.11", "291.11", "396.58", "4.59", "7.18", "46.67", "28", "2136.96",
         "12", "21.6", "340", "543.25"}},
       // Not a tabulated area: e = (8*2.5 + 5.04*0.3) / 13.04 = 1.6497 from the shape.
       {"channels back to back, untabulated area",
@@ -332,6 +339,42 @@ SectionInput closedIpe300() {
   return in;
 }
 
+// Two IPE 300 (three for code 3) joined, c = b (2b), cover plates 10 x 300 (10 x 450) and box
+// plates 8 x 280 mm against the outer flange tips.
+SectionInput closedIpe300Row(int code) {
+  SectionInput in = closedIpe300();
+  in.code = code;
+  in.c = code == 2 ? 150 : 300;
+  in.join = true;
+  in.th = 10, in.bh = code == 2 ? 300 : 450, in.bv = 280;
+  return in;
+}
+
+// Two IPE 300 (Sx 557.1) tied by a lying IPE 200 (h 200, b 100, s 5.6, t 8.5 mm, F 28.48, Ix 1943,
+// Iy 142.4, its modulus fields doubled to 388.6 and 56.94), vertical plates 8 x 200 mm by the webs.
+SectionInput ipe300TiedByIpe200() {
+  SectionInput in = closedIpe300();
+  in.code = 4;
+  in.boxPlate = false;
+  in.th = in.bh = 0, in.bv = 200;
+  in.Sx = 557.1;
+  in.h2 = 200, in.b2 = 100, in.s2 = 5.6, in.t2 = 8.5;
+  in.F2 = 28.48, in.Ix2 = 1943, in.Iy2 = 142.4, in.Sx2 = 388.6, in.Sy2 = 56.94;
+  return in;
+}
+
+// Two UNP 200 (F 32.2, e 2.01, Ix 1910, Iy 148, Sx 191) back to back, c 100 mm, cover plates
+// 10 x 300 and box plates 8 x 180 mm across the toes.
+SectionInput boxedUnp200() {
+  SectionInput in = channel(32.2, 200, 75, 8.5, 11.5, 2.01);
+  in.code = 8;
+  in.Ixp = 1910, in.Iyp = 148, in.Sx = 191;
+  in.c = 100;
+  in.th = 10, in.bh = 300, in.tv = 8, in.bv = 180;
+  in.boxPlate = true;
+  return in;
+}
+
 // UNP 200 | IPE 200 | UNP 200 joined (c = 100 + 2*75 mm), cover plates 10 x 250 mm.
 SectionInput coveredBetween() {
   SectionInput in = between(250);
@@ -371,6 +414,23 @@ TEST(SectionProperties, FiguresCheckedAgainstAnIndependentAnalysis) {
       {"IPE 200 between UNP 200", coveredBetween(), &P::Zx, "1126.56"},
       // Zy = 2*32.2*(12.5 - 2.01) + 1.6*142.4/5 + 2*1*25^2/4 = 675.556 + 45.568 + 312.5.
       {"IPE 200 between UNP 200", coveredBetween(), &P::Zy, "1033.62"},
+      // Ix = 2*1910 + 2*30*1^3/12 + 60*10.5^2 + 2*18^3*0.8/12 = 3820 + 5 + 6615 + 777.6; Sx over
+      // D/2 = 11, the cover plates beyond the 18 cm box plates.
+      {"UNP 200 back to back, box plates", boxedUnp200(), &P::Ix, "11217.6"},
+      {"UNP 200 back to back, box plates", boxedUnp200(), &P::Sx, "1019.78"},
+      // Closed, each I beside the y axis counts its area at c/2, the box plates at
+      // (c + b + tv)/2 = 15.4: Zy = 53.81*15 + 2*1*30^2/4 + 2*0.8*28*15.4 = 807.15 + 450 + 689.92;
+      // Zx = 2*1.13*8356/15 + 30*1*31 + 2*0.8*28^2/4 = 1258.971 + 930 + 313.6.
+      {"two IPE 300 closed", closedIpe300Row(2), &P::Zy, "1947.07"},
+      {"two IPE 300 closed", closedIpe300Row(2), &P::Zx, "2502.57"},
+      // The middle I by the method's factor: Zy = 1.6*603.8/7.5 + 53.81*30 + 2*1*45^2/4
+      // + 2*0.8*28*22.9 = 128.811 + 1614.3 + 1012.5 + 1025.92;
+      // Zx = 3*1.13*8356/15 + 45*1*31 + 313.6 = 1888.456 + 1395 + 313.6.
+      {"three IPE 300 closed", closedIpe300Row(3), &P::Zy, "3781.53"},
+      {"three IPE 300 closed", closedIpe300Row(3), &P::Zx, "3597.06"},
+      // The lying I counts once: Zy = 53.81*20.71 + 2*0.8*20*(20 + 1.42 + 0.8)/2 + 1.13*1943/10
+      // = 1114.405 + 355.52 + 219.559.
+      {"two IPE 300 tied by IPE 200", ipe300TiedByIpe200(), &P::Zy, "1689.48"},
       {"RHS 200 x 100 x 10", rhs200x100x10(), &P::Asx, "20"},
       {"RHS 200 x 100 x 10", rhs200x100x10(), &P::Asy, "40"},
   };
