@@ -1,5 +1,6 @@
 #include "beam_connections/end_plate_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/errors.h"
@@ -151,11 +152,10 @@ EndPlateThickness endPlateThickness(const EndPlateThicknessInput& in) {
   r.T = Ff / in.NTB;
   r.B = boltArea(M) * in.Q * in.Fu;
   r.beta = checkedDiv(a, bl) * (r.B / r.T - 1);
+  // Highly used bolts (beta < delta / (1 + delta)) leave less prying to the plate: alpha' < 1
+  // and a larger moment at the flange face.
   r.alpha = 1;
-  if (r.beta < 1) {
-    const double x = checkedDiv(r.beta, r.delta * (r.beta - 1));
-    if (x >= 1) r.alpha = x;
-  }
+  if (r.beta < 1) r.alpha = std::min(1.0, checkedDiv(r.beta, r.delta * (1 - r.beta)));
   const double spread = 1 + r.delta * r.alpha;
   r.q = checkedDiv(in.b1 * r.T * r.delta * r.alpha, spread * (a - M / 20));
   r.M1 = checkedDiv(bl * r.T, spread);

@@ -18,9 +18,8 @@ YieldLineResult yieldLinePlate(const YieldLineInput& in) {
       in.Fy * checkedDiv(4 * checkedSqrt(2 * T * a * b * (a + b)) + in.L * (a + b), a * b));
   YieldLineResult r;
   r.tw = checkedSqrt(checkedDiv(F4, D));
-  const double X = b * checkedSqrt(1 + checkedDiv(c, 2 * b));
-  const double Y = a * checkedSqrt(1 + checkedDiv(c, 2 * a));
-  r.u = X > Y ? X : Y;
+  // The reach that minimises the load of the mechanism whose thickness is given above.
+  r.u = checkedSqrt(checkedDiv(2 * T * a * b, a + b));
   return r;
 }
 

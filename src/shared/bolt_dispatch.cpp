@@ -34,8 +34,11 @@ std::string largerBraceForce(const SourceFields& f) {
   return plain(Pt > Pc ? Pt : Pc);
 }
 
+// tuv is per shear plane; the checks divide by the planes (the splice plates) themselves, so
+// each bolt goes with its force on all of them.
 std::string spliceShear(const SourceFields& f) {
-  return plain(model::roundHalfEven(val(f.Text6) * val(f.Text12) * val(f.Text5), 2));
+  const double perBolt = val(f.Text12) * val(f.Text8);
+  return plain(model::roundHalfEven(val(f.Text6) * perBolt * val(f.Text5), 2));
 }
 
 Writes slipCritical(Source source, const SourceFields& f) {

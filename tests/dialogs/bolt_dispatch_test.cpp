@@ -118,24 +118,26 @@ const BlockCase kBlocks[] = {
      Source::CornerGusset,
      {.Text17 = "15.50", .Text31 = "12.34", .Text61 = "1"},
      {{Op::Shear, "15.5"}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}}},
-    {"web-splice bolt group: n2 x tuv x n1 rounded, class A",
+    // Two plates: 3.24 ton a plane is 6.48 a bolt, 8 bolts 51.84 (the planes go separately).
+    {"web-splice bolt group: n2 x tuv x n x n1 rounded, class A",
      Target::SlipCritical,
      Source::SpliceBolts,
-     {.Text5 = "2", .Text6 = "3", .Text8 = "2", .Text12 = "1.234", .Combo1 = "22"},
-     {{Op::Shear, "7.4"},
+     {.Text5 = "2", .Text6 = "4", .Text8 = "2", .Text12 = "3.24", .Combo1 = "20"},
+     {{Op::Shear, "51.84"},
       {Op::Planes, "2"},
       {Op::LockPlanes, ""},
-      {Op::Diameter, "22"},
+      {Op::Diameter, "20"},
       {Op::HideEstimate, ""},
       {Op::LockTension, ""},
       {Op::ShearCaption, kCaption},
       {Op::ClassA, ""}}},
-    {"web-splice bolt group toward bearing: clear distance 0.2 d",
+    {"web-splice bolt group, one plate, toward bearing: 3 x 1.234 x 1 x 2 = 7.404 rounded, "
+     "clear distance 0.2 d",
      Target::Bearing,
      Source::SpliceBolts,
-     {.Text5 = "2", .Text6 = "3", .Text8 = "2", .Text12 = "1.234", .Combo1 = "22"},
+     {.Text5 = "2", .Text6 = "3", .Text8 = "1", .Text12 = "1.234", .Combo1 = "22"},
      {{Op::Shear, "7.4"},
-      {Op::Planes, "2"},
+      {Op::Planes, "1"},
       {Op::LockPlanes, ""},
       {Op::Diameter, "22"},
       {Op::HideEstimate, ""},
@@ -353,10 +355,11 @@ TEST(BoltDispatch, TheLaterOfTwoVisibleSourcesStands) {
   EXPECT_EQ(runDispatch(Target::Bearing, {Source::BfpWizard, Source::ShearTab}).served,
             std::vector<Source>{Source::ShearTab});
   EXPECT_EQ(runDispatch(Target::Bearing, {Source::BfpWizard}).shear, "1");
-  // WUF-W wizard with its web-splice bolt group: the bolt group's shear replaces the wizard's.
+  // WUF-W wizard with its web-splice bolt group: the bolt group's shear (4 rows x 1 x 4 plates
+  // x 1 column) replaces the wizard's.
   EXPECT_EQ(runDispatch(Target::SlipCritical, {Source::WufwWizard, Source::SpliceBolts}).shear,
-            "4");
-  EXPECT_EQ(runDispatch(Target::Bearing, {Source::WufwWizard, Source::SpliceBolts}).shear, "4");
+            "16");
+  EXPECT_EQ(runDispatch(Target::Bearing, {Source::WufwWizard, Source::SpliceBolts}).shear, "16");
   // Corner gusset with its forces sheet: the gusset's forces replace the sheet's.
   EXPECT_EQ(runDispatch(Target::SlipCritical, {Source::ForcesSheet, Source::CornerGusset}).shear,
             "6");

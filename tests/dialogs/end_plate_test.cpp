@@ -202,7 +202,7 @@ TEST(EndPlateThickness, WorkedExample) {
   EXPECT_NEAR(t.T, 9081.25, 1e-9);
   EXPECT_NEAR(t.B, 14149.7664, 1e-6);  // 3.1416 x 0.563 x 8000
   EXPECT_NEAR(t.beta, 0.837, 5e-4);
-  EXPECT_EQ(t.alpha, 1);  // beta below 1 gives a negative x
+  EXPECT_EQ(t.alpha, 1);  // beta / (delta (1 - beta)) = 6.58
   EXPECT_NEAR(t.q, 3979.42, 5e-3);
   EXPECT_NEAR(t.M1, 20407.30, 5e-3);
   EXPECT_NEAR(t.M2, 23876.54, 5e-3);
@@ -217,8 +217,9 @@ TEST(EndPlateThickness, HoleDiameterByBoltDiameter) {
   }
 }
 
-// alpha' is 1 unless beta < 1 gives x = beta / (delta (beta - 1)) of 1 or more. With
-// a' / b' = 6 / 4, T = 3 B gives beta = -1 and x = 1 / (2 delta).
+// alpha' = min(1, beta / (delta (1 - beta))) below beta = 1. With a' / b' = 6 / 4 and
+// delta = 0.78: T = 12500 (Mur 40) gives beta = 1.5 (14149.7664 / 12500 - 1) = 0.19797 and
+// alpha' = 0.19797 / (0.78 x 0.80203) = 0.31646; T = 3 B gives beta = -1, alpha' = -1 / 1.56.
 TEST(EndPlateThickness, PryingCoefficient) {
   struct Case {
     double b, Mur, beta, alpha;
@@ -227,16 +228,33 @@ TEST(EndPlateThickness, PryingCoefficient) {
   const double threeB = 3 * B * 8 * 40 / 100000;  // Mur that gives T = 3 B
   for (const Case& c : {
            Case{20, 10, 1.5 * (B / 3125 - 1), 1},  // beta above 1
-           Case{20, threeB, -1, 1},                // delta 0.78: x = 0.64
-           Case{5, threeB, -1, 1 / 0.24},          // delta 0.12: x = 4.17
+           Case{20, 29.06, 0.837195, 1},           // x = 6.58, above 1
+           Case{20, 40, 0.197972, 0.316461},       // highly used bolts
+           Case{20, threeB, -1, -1 / 1.56},        // bolts overloaded
+           Case{5, threeB, -1, -1 / 0.24},         // delta 0.12
        }) {
     EndPlateThicknessInput in = plate();
     in.b = c.b;
     in.Mur = c.Mur;
     const drenmak::EndPlateThickness t = drenmak::endPlateThickness(in);
-    EXPECT_NEAR(t.beta, c.beta, 1e-9) << c.b << " " << c.Mur;
-    EXPECT_NEAR(t.alpha, c.alpha, 1e-9) << c.b << " " << c.Mur;
+    EXPECT_NEAR(t.beta, c.beta, 5e-6) << c.b << " " << c.Mur;
+    EXPECT_NEAR(t.alpha, c.alpha, 5e-6) << c.b << " " << c.Mur;
   }
+}
+
+// Where alpha' falls below 1 the moment at the flange face governs and the plate thickens. Mur
+// 40: 1 + 0.78 x 0.31646 = 1.24684; M1 = 4 x 12500 / 1.24684 = 40101.40, q = 5 x 12500 x 0.78 x
+// 0.31646 / (1.24684 x 5) = 2474.65, M2 = 6 q = 14847.90; tpl = sqrt(4 M1 / (0.9 x 2400 x 10)) =
+// 2.73 (2.47 with alpha' = 1, where M2 = 32865.17 governed).
+TEST(EndPlateThickness, HighlyUsedBoltsThickenThePlate) {
+  EndPlateThicknessInput in = plate();
+  in.Mur = 40;
+  const drenmak::EndPlateThickness t = drenmak::endPlateThickness(in);
+  EXPECT_NEAR(t.T, 12500, 1e-9);
+  EXPECT_NEAR(t.q, 2474.65, 5e-3);
+  EXPECT_NEAR(t.M1, 40101.40, 5e-3);
+  EXPECT_NEAR(t.M2, 14847.90, 5e-3);
+  EXPECT_EQ(r2(t.tpl), 2.73);
 }
 
 TEST(EndPlateThickness, RefusesMissingInputsAndTooDeepABeam) {

@@ -27,12 +27,16 @@ TEST(YieldLinePlate, WorkedExamples) {
   };
   for (const Case& c : {
            // T = 30: D = 2400 (4 sqrt(120000) + 400) / 100 = 42855.4; tw = sqrt(80000 / D);
-           // u = 10 sqrt(1.5).
-           Case{{.a = 10, .b = 10, .c = 10, .L = 20, .Fy = 2400, .Rn = 20}, 1.366288, 12.247449},
-           // T = 35: D = 2400 (4 sqrt(262500) + 500) / 150; u = 15 sqrt(4 / 3) from the wider gap.
-           Case{{.a = 10, .b = 15, .c = 10, .L = 20, .Fy = 2400, .Rn = 20}, 1.400448, 17.320508},
+           // u = sqrt(2 x 30 x 100 / 20) = sqrt(300).
+           Case{{.a = 10, .b = 10, .c = 10, .L = 20, .Fy = 2400, .Rn = 20}, 1.366288, 17.320508},
+           // T = 35: D = 2400 (4 sqrt(262500) + 500) / 150; u = sqrt(2 x 35 x 150 / 25) =
+           // sqrt(420).
+           Case{{.a = 10, .b = 15, .c = 10, .L = 20, .Fy = 2400, .Rn = 20}, 1.400448, 20.493902},
            // The wider gap on the other side gives the same reach.
-           Case{{.a = 15, .b = 10, .c = 10, .L = 20, .Fy = 2400, .Rn = 20}, 1.400448, 17.320508},
+           Case{{.a = 15, .b = 10, .c = 10, .L = 20, .Fy = 2400, .Rn = 20}, 1.400448, 20.493902},
+           // A wide patch between narrow gaps: T = 24, D = 2400 (4 sqrt(2304) + 30) / 8 = 66600;
+           // u = sqrt(2 x 24 x 8 / 6) = 8.
+           Case{{.a = 2, .b = 4, .c = 18, .L = 5, .Fy = 2400, .Rn = 20}, 1.095993, 8},
        }) {
     const drenmak::YieldLineResult r = drenmak::yieldLinePlate(c.in);
     EXPECT_NEAR(r.tw, c.tw, 5e-6) << c.in.a << " " << c.in.b;
@@ -97,12 +101,12 @@ TEST_F(YieldLine, WorkedExamplesWithTheEqualBoxes) {
   click(f().Command1);
   EXPECT_EQ(f().Text2.text(), "10");
   EXPECT_EQ(f().Text7.text(), "1.37");
-  EXPECT_EQ(f().Text5.text(), "12.25");
+  EXPECT_EQ(f().Text5.text(), "17.32");
   click(f().Check1);
   type(f().Text2, "15");
   click(f().Command1);
   EXPECT_EQ(f().Text7.text(), "1.4");
-  EXPECT_EQ(f().Text5.text(), "17.32");
+  EXPECT_EQ(f().Text5.text(), "20.49");
   EXPECT_TRUE(platform.messages.empty());
 }
 
