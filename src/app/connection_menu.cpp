@@ -239,9 +239,11 @@ Form28::Form28(Program& program)
     } else if (Option7.value()) {
       p.form19().show();
     } else if (Option8.value()) {
-      p.form10().show();
+      Form10& plate = p.form10();
+      plate.show();
       // After the show, so that the plate dialog loads with its flag still empty.
-      p.form10().Text30.setText("1");
+      p.handOver(*this, plate, {{&plate.Text30, [] { return std::string("1"); }}},
+                 model::Application::AtClose::Keep);
     } else {
       p.form39().show();
     }

@@ -225,7 +225,9 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values)
   {
     Dialog::Deciding receiver(from.deciding_);
     for (std::size_t k = 0; k < made->values.size(); ++k) {
-      if (Control* target = made->values[k].target; target && valueOf(*target) != made->written[k])
+      const bool worked = k < made->sources.size() && !made->sources[k].empty();
+      if (Control* target = made->values[k].target;
+          worked && target && valueOf(*target) != made->written[k])
         return false;
       if (k < made->sources.size())
         madeFrom.insert(madeFrom.end(), made->sources[k].begin(), made->sources[k].end());
@@ -309,7 +311,7 @@ void Application::handOverSourceClosed(Dialog& d) {
   for (const HandOver& h : closed) {
     if (h.atClose == AtClose::Close)
       h.to->unload();
-    else
+    else if (h.atClose == AtClose::EmptyResults)
       writeInto(*h.to, [&] { h.to->emptyAllResults(); });
   }
 }

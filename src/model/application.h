@@ -93,8 +93,9 @@ class Application {
     std::vector<Control*> optional = {};
   };
   // When the dialog that handed the values closes: the receiver closes with it, or only its
-  // results are emptied.
-  enum class AtClose { Close, EmptyResults };
+  // results are emptied, or (for presets and flags worked out from nothing of the source) it
+  // keeps all.
+  enum class AtClose { Close, EmptyResults, Keep };
   // Values `from` hands to `to`, which stays open beside it: written now and, while both are
   // still the openings they were, written again whenever a field of `from` changes and a value
   // with it (a field typed over since is left alone), so that the results of `to`, which read
@@ -104,9 +105,9 @@ class Application {
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
-  // or when one of them was typed over in `from` since: the design is not for the values of
-  // `to`. What is written follows the fields of `to` the handed values were worked from: a
-  // change of one empties it, as any result.
+  // or when one of them that is worked out from fields of `to` was typed over in `from` since:
+  // the design is not for the values of `to`. What is written follows the fields of `to` the handed
+  // values were worked from: a change of one empties it, as any result.
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;

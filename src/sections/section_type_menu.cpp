@@ -27,7 +27,9 @@ Form47::Form47(Program& program)
 
 void Form47::choose(int code) {
   setUpBuilder(code);
-  app().form45().Text1.setText(std::to_string(code));
+  Form45& picker = app().form45();
+  app().handOver(*this, picker, {{&picker.Text1, [code] { return std::to_string(code); }}},
+                 model::Application::AtClose::Keep);
   enableFamilies(code);
   app().form46().Picture2.setPicture(sectionImage(code));
   hide();
@@ -56,8 +58,13 @@ void Form47::setUpBuilder(int n) {
   b.Frame8.setEnabled(n != 7);
   b.Frame7.setVisible(n != 7);
   b.Frame6.setVisible(n == 7);
+  // The builder starts the chosen section from these.
+  std::vector<model::Application::Handed> presets;
+  const auto preset = [&presets](model::Control& c, const char* value) {
+    presets.push_back({&c, [value] { return std::string(value); }});
+  };
   if (n == 7) {
-    for (model::TextBox* t : {&b.Text1, &b.Text2, &b.Text3, &b.Text4}) t->setText("");
+    for (model::TextBox* t : {&b.Text1, &b.Text2, &b.Text3, &b.Text4}) preset(*t, "");
   } else {
     b.Text1.setEnabled(n != 4);
     b.Text2.setEnabled(n != 4);
@@ -70,7 +77,8 @@ void Form47::setUpBuilder(int n) {
   b.Check1.setVisible(among({4, 5, 6}));
   if (n == 4 || n == 5) b.Check1.setCaption("Horizental Profile define");
   if (n == 6) b.Check1.setCaption("U shape profil define else I shape define");
-  if (spaced) b.Check2.setValue(0);
+  if (spaced) preset(b.Check2, "0");
+  app().handOver(*this, b, std::move(presets), model::Application::AtClose::Keep);
   b.Check2.setVisible(spaced);
   if (n == 1) b.Check3.setVisible(true);
   b.Check4.setVisible(among({1, 2, 3, 4, 5, 8}));

@@ -1,0 +1,234 @@
+// Values one dialog hands another: empty arrives empty, the receiver follows its source while
+// both stay open, a design handed back goes with the inputs it was made for, and a write into
+// another dialog outside a hand-over is reported.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/application.h"
+#include "model/controls.h"
+#include "model/numbers.h"
+#include "model/platform.h"
+#include "model/user.h"
+
+namespace {
+
+using namespace model;
+
+class FormR;
+
+// The source: a force, an optional note, and the design handed back into Text3.
+class FormS final : public Dialog {
+ public:
+  FormS(Application& app, FormR& r) : Dialog(app, "FormS", {.caption = "Source"}), r_(r) {
+    Command1.onClick = [this] { open(); };
+    Command2.onClick = [this] { stray(); };
+  }
+  void open();
+  void stray();
+  Application::AtClose atClose = Application::AtClose::EmptyResults;
+  TextBox Text1{*this, "Text1", {.text = "5"}};
+  TextBox Text2{*this, "Text2"};
+  TextBox Text3{*this, "Text3"};
+  TextBox Text4{*this, "Text4", {.text = "1"}};  // a divisor of the force
+  CommandButton Command1{*this, "Command1", {.caption = "Open"}};
+  CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
+
+ private:
+  FormR& r_;
+};
+
+// The receiver: designs for the force it is handed and hands the design back.
+class FormR final : public Dialog {
+ public:
+  FormR(Application& app, FormS& s) : Dialog(app, "FormR", {.caption = "Receiver"}), s_(s) {
+    Command2.onClick = [this] {
+      handedBack =
+          application().handBack(*this, s_, {{&s_.Text3, [this] { return Text3.text(); }}});
+    };
+    calculation({.button = &Command1, .results = {&Text3}, .states = {&Command2}});
+    Command1.onClick = [this] {
+      Text3.setNumber(Text1.number() * 10);
+      Command2.setEnabled(true);
+    };
+  }
+  std::string inputErrorText() const override { return "error in input data...!"; }
+  TextBox Text1{*this, "Text1"};
+  TextBox Text2{*this, "Text2"};
+  TextBox Text3{*this, "Text3"};
+  CommandButton Command1{*this, "Command1", {.caption = "Cal"}};
+  CommandButton Command2{*this, "Command2", {.caption = "Ok", .enabled = false}};
+  std::optional<bool> handedBack;
+
+ private:
+  FormS& s_;
+};
+
+void FormS::open() {
+  r_.show();
+  application().handOver(
+      *this, r_,
+      {{&r_.Text1, [this] { return str(checkedDiv(2 * Text1.number(), Text4.number())); }},
+       {&r_.Text2, [this] { return Text2.text(); }, {&Text2}}},
+      atClose);
+}
+
+void FormS::stray() { r_.Text2.setText("typed by the source"); }
+
+struct Strays : Observer {
+  std::vector<std::string> heard;
+  void strayWrite(Control& c, Dialog& writer) override {
+    heard.push_back(writer.name() + ">" + c.dialog().name() + "." + c.displayName());
+  }
+};
+
+class HandOver : public ::testing::Test {
+ protected:
+  HandOver() { app.setObserver(&strays); }
+  ~HandOver() override { app.setObserver(nullptr); }
+  void open() {
+    app.act([&] { s.show(); });
+    ASSERT_FALSE(user::click(s.Command1));
+  }
+  // Designs in the receiver and hands the design back.
+  void designAndHandBack() {
+    ASSERT_FALSE(user::click(r.Command1));
+    ASSERT_FALSE(user::click(r.Command2));
+  }
+  HeadlessPlatform platform;
+  struct App final : Application {
+    using Application::Application;
+    FormR r{*this, s};
+    FormS s{*this, r};
+  };
+  App app{platform};
+  FormS& s = app.s;
+  FormR& r = app.r;
+  Strays strays;
+};
+
+// What the receiver shows of a source, as the user leaves the source before opening it.
+TEST_F(HandOver, TheValueArrivesAsWorkedOutOrEmpty) {
+  struct Case {
+    const char* force;
+    const char* divisor;
+    const char* note;
+    const char* shownForce;
+    const char* shownNote;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"5", "1", "", "10", ""},  // the optional note may stay empty
+           {"5", "2", "M20", "5", "M20"},
+           {"", "1", "", "", ""},  // empty, never "0"
+           {"  ", "1", "", "", ""},
+           {"5", "", "", "", ""},   // a source it is worked from is empty
+           {"5", "0", "", "", ""},  // no finite value
+       }) {
+    SCOPED_TRACE(std::string(c.force) + " / " + c.divisor);
+    HeadlessPlatform platform;
+    App app{platform};
+    app.act([&] { app.s.show(); });
+    ASSERT_FALSE(user::type(app.s.Text1, c.force));
+    ASSERT_FALSE(user::type(app.s.Text4, c.divisor));
+    ASSERT_FALSE(user::type(app.s.Text2, c.note));
+    ASSERT_FALSE(user::click(app.s.Command1));
+    EXPECT_EQ(app.r.Text1.text(), c.shownForce);
+    EXPECT_EQ(app.r.Text2.text(), c.shownNote);
+    // An emptied value is refused by the receiver's calculation as any empty input.
+    ASSERT_FALSE(user::click(app.r.Command1));
+    const bool refused = std::string(c.shownForce).empty();
+    EXPECT_EQ(app.r.Text3.text(), refused ? "" : str(val(c.shownForce) * 10));
+    EXPECT_EQ(platform.messages.size(), refused ? 1u : 0u);
+  }
+}
+
+TEST_F(HandOver, TheReceiverFollowsItsSourceAndATypedValueStays) {
+  open();
+  ASSERT_EQ(r.Text1.text(), "10");
+  ASSERT_FALSE(user::click(r.Command1));
+  ASSERT_EQ(r.Text3.text(), "100");
+  ASSERT_FALSE(user::type(s.Text1, "6"));
+  EXPECT_EQ(r.Text1.text(), "12");
+  EXPECT_EQ(r.Text3.text(), "");  // its own rule empties the results
+  ASSERT_FALSE(user::type(s.Text1, ""));
+  EXPECT_EQ(r.Text1.text(), "");
+  ASSERT_FALSE(user::type(s.Text1, "7"));
+  EXPECT_EQ(r.Text1.text(), "14");
+  ASSERT_FALSE(user::type(r.Text1, "3"));
+  ASSERT_FALSE(user::type(s.Text1, "8"));
+  EXPECT_EQ(r.Text1.text(), "3");
+  EXPECT_TRUE(strays.heard.empty());
+}
+
+TEST_F(HandOver, ADesignHandedBackGoesWithTheInputsItWasMadeFor) {
+  open();
+  designAndHandBack();
+  ASSERT_EQ(r.handedBack, true);
+  ASSERT_EQ(s.Text3.text(), "100");
+  for (TextBox* input : {&s.Text1, &s.Text4, &s.Text2}) {
+    SCOPED_TRACE(input->displayName());
+    ASSERT_FALSE(user::type(*input, "4"));
+    EXPECT_EQ(s.Text3.text(), "");
+    designAndHandBack();
+    EXPECT_EQ(s.Text3.text(), str(val(r.Text1.text()) * 10));
+  }
+  EXPECT_TRUE(strays.heard.empty());
+}
+
+// Nothing is handed back for a value the design was not made for.
+TEST_F(HandOver, NothingIsHandedBackForAnotherValue) {
+  // Typed over in the receiver.
+  open();
+  ASSERT_FALSE(user::type(r.Text1, "3"));
+  designAndHandBack();
+  EXPECT_EQ(r.handedBack, false);
+  EXPECT_EQ(s.Text3.text(), "");
+  // The receiver left open after its source closed, then a new opening of the source.
+  ASSERT_FALSE(user::type(r.Text1, "10"));
+  ASSERT_FALSE(user::click(r.Command1));
+  app.act([&] { s.unload(); });
+  app.act([&] { s.show(); });
+  ASSERT_FALSE(user::click(r.Command1));
+  ASSERT_FALSE(user::click(r.Command2));
+  EXPECT_EQ(r.handedBack, false);
+  EXPECT_EQ(s.Text3.text(), "");
+}
+
+TEST_F(HandOver, WhenTheSourceClosesTheReceiverClosesEmptiesOrKeeps) {
+  using At = Application::AtClose;
+  struct Case {
+    At at;
+    bool loaded;
+    const char* result;
+  };
+  for (const Case& c : {Case{At::Close, false, ""}, Case{At::EmptyResults, true, ""},
+                        Case{At::Keep, true, "100"}}) {
+    HeadlessPlatform platform;
+    App app{platform};
+    app.s.atClose = c.at;
+    app.act([&] { app.s.show(); });
+    ASSERT_FALSE(user::click(app.s.Command1));
+    ASSERT_FALSE(user::click(app.r.Command1));
+    app.act([&] { app.s.unload(); });
+    EXPECT_EQ(app.r.isLoaded(), c.loaded);
+    if (c.loaded) EXPECT_EQ(app.r.Text3.text(), c.result);
+  }
+}
+
+TEST_F(HandOver, AWriteIntoAnotherDialogOutsideAHandOverIsReported) {
+  open();
+  ASSERT_TRUE(strays.heard.empty());
+  const int before = app.strayWrites();
+  ASSERT_FALSE(user::click(s.Command2));
+  EXPECT_EQ(app.strayWrites(), before + 1);
+  EXPECT_EQ(strays.heard, std::vector<std::string>{"FormS>FormR.Text2"});
+  // A user's own typing, and what the runtime writes, are no stray writes.
+  ASSERT_FALSE(user::type(r.Text2, "x"));
+  ASSERT_FALSE(user::type(s.Text1, "9"));
+  EXPECT_EQ(strays.heard.size(), 1u);
+}
+
+}  // namespace
