@@ -370,6 +370,7 @@ class DialogTurn {
     target_ = dialogs[index_];
     run_.app->startupDirectory = run_.platform->currentDirectory();
     errors_ = 0;
+    strays_ = 0;
     note("# fresh run");
     return true;
   }
@@ -559,6 +560,10 @@ class DialogTurn {
         }
       return found(what, "a handler failed with a fault of the program: " + text);
     }
+    if (app.strayWrites() != strays_) {
+      strays_ = app.strayWrites();
+      return found(what, "a handler wrote into another dialog outside a hand-over");
+    }
     if (app.ended()) return true;  // nothing can be read any more
     setWhere(where("reading the fields after: " + what));
     dog_.begin();
@@ -638,6 +643,7 @@ class DialogTurn {
   Run run_;
   Dialog* target_ = nullptr;
   int errors_ = 0;
+  int strays_ = 0;
   int step_ = 0;
   std::string escaped_;
   std::deque<std::string> recent_;
