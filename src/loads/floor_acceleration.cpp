@@ -109,24 +109,22 @@ void Form52::calculate() {
   Text13.setRounded(a.Siz, 2);
 }
 
-// The seismic coefficient dialog serves this one while it is visible behind it; only A and the
-// site matter here.
+// The seismic coefficient dialog serves this one beside it; only A and the site matter here.
 void Form52::fetchSite() {
   Form26& f = app().form26();
-  f.show();
+  f.serve(*this);
   f.Frame4.setEnabled(false);
   f.Frame5.setEnabled(false);
 }
 
-// Only results are handed back: an emptied field leaves the tank calculator's value alone.
+// The accelerations go back as they stand, an empty one too, and only for the sloshing periods
+// the tank calculator handed.
 void Form52::handBack() {
   Form51& f = app().form51();
-  const auto copy = [](model::TextBox& from, model::TextBox& to) {
-    if (!from.text().empty()) to.setText(from.text());
-  };
-  copy(Text13, f.Text18);
-  copy(Text10, f.Text19);
-  copy(Text5, f.Text20);
+  app().handBack(*this, f,
+                 {{&f.Text18, [this] { return Text13.text(); }},
+                  {&f.Text19, [this] { return Text10.text(); }},
+                  {&f.Text20, [this] { return Text5.text(); }}});
   hide();
 }
 

@@ -158,11 +158,11 @@ void Form41::fillHeight() {
   if (H != 0 && h != 0) Text6.setNumber(H - h / 2);
 }
 
-// The seismic coefficient dialog serves this one while it is visible behind it; the structure
-// and the period do not concern a component.
+// The seismic coefficient dialog serves this one beside it; the structure and the period do not
+// concern a component.
 void Form41::fetchSeismicCoefficient() {
   Form26& f = app().form26();
-  f.show();
+  f.serve(*this);
   f.Frame4.setEnabled(false);
   f.Frame5.setEnabled(false);
 }

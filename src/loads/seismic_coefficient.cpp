@@ -159,6 +159,7 @@ void Form26::load() {
   Combo2.setListIndex(4);
   Option9.setValue(true);
   diagramDrawn = false;
+  servesCaller = false;
   crossHair.reset();
   Command3.setEnabled(false);
   Command4.setEnabled(false);
@@ -366,31 +367,33 @@ void Form26::calculatePeriod(bool asked) {
 
 void Form26::showBehaviourFactors() { app().form25().show(); }
 
-// The first visible caller, in this order, takes the values; each test loads a caller that is
-// not loaded, hidden. A site factor of 1 + 0 is never right, so before any spectrum has been
-// calculated in the run S is taken from the soil and hazard chosen now.
+// The values go back only to a caller that opened this opening and handed it what it still
+// shows; of several, the first visible in this order. The main menu comes back when no caller
+// is visible (each test loads a caller that is not loaded, hidden), unless this dialog closes
+// with its caller.
 void Form26::handBack() {
   Program& p = app();
-  const double A = Text1.number();
-  const double H = Text4.number();
-  const double I = Combo1.number();
-  const double BA = Text3.number();
-  const auto siteS = [this] {
-    if (S == 0) selectSoilParameters();
-    return S;
-  };
-  if (p.form41().visible()) {
-    toForm41(A, 1 + siteS(), H);
-  } else if (p.form52().visible()) {
-    toForm52(A, 1 + siteS(), H);
-  } else if (p.form51().visible()) {
-    const double Sai = impulsiveAcceleration(siteS(), A, I);
-    toForm51(Sai, BA != 0 ? std::optional<double>(1.5 * BA * I) : std::nullopt);
-  } else if (p.form7().visible()) {
-    toForm7(peakGroundVelocity(BA), A);
-  } else {
+  // Looking at the opening first loads no caller that is not open.
+  const auto opened = [&](Form& caller) { return p.handsOver(caller, *this) && caller.visible(); };
+  if (opened(p.form41())) {
+    toSite(p.form41(), p.form41().Text1, p.form41().Text2, p.form41().Text7);
+  } else if (opened(p.form52())) {
+    toSite(p.form52(), p.form52().Text1, p.form52().Text2, p.form52().Text7);
+  } else if (opened(p.form51())) {
+    toForm51();
+  } else if (opened(p.form7())) {
+    toForm7();
+  } else if (!servesCaller && !p.form41().visible() && !p.form52().visible() &&
+             !p.form51().visible() && !p.form7().visible()) {
     p.form4().show();
   }
+}
+
+// A site factor of 1 + 0 is never right, so before any spectrum has been calculated in the run S
+// is taken from the soil and hazard chosen now.
+double Form26::siteS() {
+  if (S == 0) selectSoilParameters();
+  return S;
 }
 
 namespace {
@@ -564,40 +567,43 @@ void Form26::exportSpectrum() {
   Text1.setText(model::str(A));
 }
 
-// Writing H runs its change handler, which places the component in the top storey.
-void Form26::toForm41(double A, double onePlusS, double H) {
-  Form41& f = app().form41();
-  f.Text1.setNumber(A);
-  f.Text2.setNumber(onePlusS);
-  if (H != 0) f.Text7.setNumber(H);
+void Form26::serve(Form& caller, std::vector<model::Application::Handed> values) {
+  show();
+  servesCaller = true;
+  app().handOver(caller, *this, std::move(values), model::Application::AtClose::Close);
 }
 
-void Form26::toForm52(double A, double onePlusS, double H) {
-  Form52& f = app().form52();
-  f.Text1.setNumber(A);
-  f.Text2.setNumber(onePlusS);
-  if (H != 0) f.Text7.setNumber(H);
+// A, 1 + S and, when given, H. Writing H runs the caller's change handler, which places the
+// component in the top storey.
+void Form26::toSite(Form& caller, model::TextBox& A, model::TextBox& onePlusS, model::TextBox& H) {
+  std::vector<model::Application::Handed> values{
+      handedNumber(A, [this] { return Text1.number(); }),
+      handedNumber(onePlusS, [this] { return 1 + siteS(); })};
+  if (Text4.number() != 0) values.push_back(handedNumber(H, [this] { return Text4.number(); }));
+  app().handBack(*this, caller, std::move(values));
 }
 
 // Sa(i) always; the sloshing acceleration, unrounded, into the direction the tank calculator's
 // hand-over code asked for.
-void Form26::toForm51(double Sai, std::optional<double> Sc) {
+void Form26::toForm51() {
   Form51& f = app().form51();
-  f.Text18.setNumber(Sai);
-  if (!Sc) return;
+  std::vector<model::Application::Handed> values{handedNumber(f.Text18, [this] {
+    return impulsiveAcceleration(siteS(), Text1.number(), Combo1.number());
+  })};
   const double code = f.Text21.number();
-  if (code == 1)
-    f.Text19.setNumber(*Sc);
-  else if (code == 2)
-    f.Text20.setNumber(*Sc);
+  if (code == 1 || code == 2)
+    values.push_back(handedNumber(code == 1 ? f.Text19 : f.Text20,
+                                  [this] { return 1.5 * Text3.number() * Combo1.number(); }));
+  app().handBack(*this, f, std::move(values));
 }
 
 // Writing A runs the footing's own copy of A into Kh first.
-void Form26::toForm7(double PGV, double A) {
+void Form26::toForm7() {
   Form7& f = app().form7();
-  f.Text26.setNumber(PGV);
-  f.Text27.setNumber(A);
-  f.Text3.setNumber(A);
+  app().handBack(*this, f,
+                 {handedNumber(f.Text26, [this] { return peakGroundVelocity(Text3.number()); }),
+                  handedNumber(f.Text27, [this] { return Text1.number(); }),
+                  handedNumber(f.Text3, [this] { return Text1.number(); })});
 }
 
 }  // namespace drenmak

@@ -2,8 +2,9 @@
 // The seismic coefficient calculator "Standard 2800 4th": the design spectrum of one site gives
 // B.A at the period T, the seismic coefficient C (never below 0.12 A I) and the exponent K; the
 // period comes typed or from the building's height. The main menu opens it, and so do the load
-// dialogs and the footing calculator as a value provider: closing it hands A, 1 + S, H, B.A or
-// the peak ground velocity to the first of them that is visible.
+// dialogs and the footing calculator as a value provider: closing it hands A, 1 + S, H, the
+// accelerations or the peak ground velocity back to the caller that opened it, and it closes
+// with that caller.
 
 #include <optional>
 #include <utility>
@@ -18,6 +19,10 @@ namespace drenmak {
 class Form26 final : public Form {
  public:
   explicit Form26(Program& program);
+
+  // Opens this dialog beside `caller` as the provider of its values; `values` are what the
+  // caller hands it (a period).
+  void serve(Form& caller, std::vector<model::Application::Handed> values = {});
 
   static constexpr const char* kInputErrorText = "error in input data...!";
   std::string inputErrorText() const override { return kInputErrorText; }
@@ -148,6 +153,8 @@ class Form26 final : public Form {
   double S = 0, T0 = 0, Ts = 0;
   // A spectrum has been drawn since the dialog was loaded.
   bool diagramDrawn = false;
+  // A caller opened this opening: closing it then never brings the main menu back.
+  bool servesCaller = false;
   // The spectrum point store of the last "Show Diagram" of the run, with its sampling: the plot,
   // the read-out and the export all read these, never the fields typed since.
   std::vector<double> spectrum;
@@ -200,6 +207,8 @@ class Form26 final : public Form {
   void calculatePeriod(bool asked);
   void showBehaviourFactors();
   void handBack();
+  // S of the spectrum calculated last, or of the site chosen now before any.
+  double siteS();
 
   // The spectrum plot, its cross-hair and the export.
   void sampleSpectrum(double A);
@@ -217,10 +226,9 @@ class Form26 final : public Form {
   double plotPeak();
 
   // Hand-backs into the callers.
-  void toForm41(double A, double onePlusS, double H);
-  void toForm52(double A, double onePlusS, double H);
-  void toForm51(double Sai, std::optional<double> Sc);
-  void toForm7(double PGV, double A);
+  void toSite(Form& caller, model::TextBox& A, model::TextBox& onePlusS, model::TextBox& H);
+  void toForm51();
+  void toForm7();
 };
 
 }  // namespace drenmak

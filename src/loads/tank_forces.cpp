@@ -100,9 +100,9 @@ Form51::Form51(Program& program)
   Option1.onClick = [this] { shapeChosen(true); };
   Option2.onClick = [this] { shapeChosen(false); };
   Command1.onClick = [this] { calculateTank(); };
-  Command2.onClick = [this] { fetchAcceleration(0, model::str(0.3)); };
-  Command3.onClick = [this] { fetchAcceleration(1, Text5.text()); };
-  Command4.onClick = [this] { fetchAcceleration(2, Text6.text()); };
+  Command2.onClick = [this] { fetchAcceleration(0); };
+  Command3.onClick = [this] { fetchAcceleration(1); };
+  Command4.onClick = [this] { fetchAcceleration(2); };
   Check1.onClick = [this] { floorSpectrumClicked(); };
   Command5.onClick = [this] { calculateForces(); };
   Command6.onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
@@ -189,36 +189,36 @@ void Form51::calculateForces() {
     app().msgBox("alfa =" + model::messageNumber(model::roundHalfEven(f.alfa, 2)));
 }
 
-// The seismic coefficient dialog serves this one while it is visible behind it; it reads the
-// code when it closes. Sa(i) is taken at 0.3 s without the period frame.
-void Form51::fetchAcceleration(int code, const std::string& T) {
+// The seismic coefficient dialog serves this one beside it; it reads the code when it closes.
+// Sa(i) is taken at 0.3 s without the period frame; a sloshing period follows this tank while
+// the dialog stays open, so that closing it hands back no acceleration of the tank before.
+void Form51::fetchAcceleration(int code) {
   Text21.setText(std::to_string(code));
   Form26& f = app().form26();
-  f.show();
+  if (code == 0) {
+    f.serve(*this, {{&f.Text5, [] { return model::str(0.3); }}});
+  } else {
+    model::TextBox& period = code == 1 ? Text5 : Text6;
+    f.serve(*this, {{&f.Text5, [&period] { return period.text(); }}});
+  }
   f.Combo2.setEnabled(false);
   f.Picture1.setEnabled(false);
   if (code == 0) f.Frame5.setEnabled(false);
   f.Command5.setEnabled(false);
-  if (code == 0) {
-    f.Text5.setText(T);
-    return;
-  }
-  // The sloshing period follows this tank while the dialog stays open, so that closing it hands
-  // back no acceleration of the tank before.
-  model::TextBox& period = code == 1 ? Text5 : Text6;
-  app().handOver(*this, f, {{&f.Text5, [&period] { return period.text(); }}},
-                 model::Application::AtClose::EmptyResults);
 }
 
-// While the floor spectrum is used, the accelerations come from the floor acceleration dialog.
+// While the floor spectrum is used, the accelerations come from the floor acceleration dialog,
+// which follows the sloshing periods of this tank and closes with it.
 void Form51::floorSpectrumClicked() {
   const bool floor = Check1.checked();
   for (model::CommandButton* b : {&Command2, &Command3, &Command4}) b->setEnabled(!floor);
   if (!floor) return;
   Form52& f = app().form52();
   f.show();
-  f.Text3.setText(Text5.text());
-  f.Text4.setText(Text6.text());
+  app().handOver(
+      *this, f,
+      {{&f.Text3, [this] { return Text5.text(); }}, {&f.Text4, [this] { return Text6.text(); }}},
+      model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

@@ -182,8 +182,8 @@ class Form51 final : public Form {
   void calculateTank();
   void calculateForces();
   // Sa(i) (code 0) or the sloshing acceleration along x (1) or y (2) from the seismic
-  // coefficient dialog, at the period `T` (text).
-  void fetchAcceleration(int code, const std::string& T);
+  // coefficient dialog.
+  void fetchAcceleration(int code);
   void floorSpectrumClicked();
 };
 

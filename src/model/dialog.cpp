@@ -226,8 +226,8 @@ void Dialog::moveFocus(Control* c) {
   if (Observer* o = app_.observer()) o->controlChanged(*c, Prop::Focus);
   if (previous && previous->onLostFocus) app_.run(*this, previous->onLostFocus);
   if (c->kind() == Kind::OptionButton) {
+    // Chosen by the dialog itself, whoever showed it.
     auto* opt = static_cast<OptionButton*>(c);
-    // The dialog's own act, whoever moved the focus.
     if (!opt->value()) app_.run(*this, [opt] { opt->setValue(true); });
   }
   if (c->onGotFocus) app_.run(*this, c->onGotFocus);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/nonstructural_menu.h"
 #include "loads/floor_acceleration_calc.h"
 #include "loads/seismic_coefficient.h"
@@ -101,14 +102,18 @@ class FloorAccelerationDialog : public ::testing::Test {
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
   std::vector<std::string> messages() { return test_support::takeMessages(platform); }
 
-  // A tank on the sixth metre of a 12 m building, its periods handed in by the tank calculator.
+  // A tank on the sixth metre of a 12 m building, its periods handed in by the tank calculator
+  // (10 m by 6 m, 4 m deep: Tc(x) 3.87 s, Tc(y) 2.81 s).
   void onAFloor() {
-    code([&] {
-      program.form51().show();
-      f().show();
-      f().Text3.setText("3.87");
-      f().Text4.setText("2.81");
-    });
+    drenmak::Form51& tank = program.form51();
+    code([&] { tank.show(); });
+    type(tank.Text1, "10");
+    type(tank.Text2, "6");
+    type(tank.Text3, "4");
+    click(tank.Command1);
+    click(tank.Check1);
+    ASSERT_EQ(f().Text3.text(), "3.87");
+    ASSERT_EQ(f().Text4.text(), "2.81");
     type(f().Text1, "0.35");
     type(f().Text2, "2.75");
     type(f().Text7, "12");
@@ -178,7 +183,7 @@ TEST_F(FloorAccelerationDialog, ChosenApWaitsWhileCalIsChecked) {
   EXPECT_EQ(f().Text10.text(), "1.54");
 }
 
-TEST_F(FloorAccelerationDialog, OkHandsBackOnlyResultsAndHides) {
+TEST_F(FloorAccelerationDialog, OkHandsBackTheResultsAsTheyStandAndHides) {
   onAFloor();
   drenmak::Form51& tank = program.form51();
   click(f().Command2);
@@ -188,15 +193,65 @@ TEST_F(FloorAccelerationDialog, OkHandsBackOnlyResultsAndHides) {
   EXPECT_EQ(tank.Text18.text(), "0.77");
   EXPECT_EQ(tank.Text19.text(), "1.16");
   EXPECT_EQ(tank.Text20.text(), "1.16");
-  // Results emptied by a refused calculation do not wipe the tank calculator's values.
-  code([&] { f().show(); });
+  // Results emptied by a refused calculation arrive empty: no acceleration stays that the floor
+  // dialog no longer shows.
+  click(tank.Check1);
+  click(tank.Check1);
+  ASSERT_TRUE(f().isShown());
   type(f().Text6, "13");
   click(f().Command2);
   EXPECT_EQ(messages(), std::vector<std::string>{"Z Must be Less Than H!"});
   EXPECT_EQ(f().Text13.text(), "");
   click(f().Command3);
-  EXPECT_EQ(tank.Text18.text(), "0.77");
-  EXPECT_EQ(tank.Text20.text(), "1.16");
+  for (model::TextBox* t : {&tank.Text18, &tank.Text19, &tank.Text20})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
+// The floor dialog follows the sloshing periods of the tank on screen, and the accelerations it
+// handed back go with the periods they were worked for.
+TEST_F(FloorAccelerationDialog, FollowsTheTankAndItsAccelerationsGoWithTheTank) {
+  onAFloor();
+  drenmak::Form51& tank = program.form51();
+  click(f().Check1);
+  ASSERT_EQ(f().Text11.text(), "2.13");
+  click(f().Command3);
+  ASSERT_EQ(tank.Text19.text(), "1.54");
+  // A deeper tank: its periods empty, then come back new; "CAL" goes with the old ones.
+  type(tank.Text3, "5");
+  EXPECT_EQ(f().Text3.text(), "");
+  EXPECT_EQ(f().Text4.text(), "");
+  for (model::TextBox* t : {&tank.Text18, &tank.Text19, &tank.Text20})
+    EXPECT_EQ(t->text(), "") << t->name();
+  click(tank.Command1);
+  EXPECT_EQ(f().Text3.text(), "3.72");
+  EXPECT_EQ(f().Text4.text(), "2.78");
+  EXPECT_EQ(f().Check1.value(), 0);
+  EXPECT_EQ(f().Text11.text(), "1.0");
+}
+
+// A period typed over in the floor dialog is not the tank's: "OK" hands nothing back for it.
+TEST_F(FloorAccelerationDialog, NothingGoesBackForAPeriodTypedOver) {
+  onAFloor();
+  drenmak::Form51& tank = program.form51();
+  type(f().Text3, "2");
+  click(f().Command2);
+  ASSERT_EQ(f().Text13.text(), "0.77");
+  click(f().Command3);
+  for (model::TextBox* t : {&tank.Text18, &tank.Text19, &tank.Text20})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
+// The floor dialog serves only the tank: closing the tank closes it, and the seismic
+// coefficient dialog it opened goes with it; only the loads menu comes back.
+TEST_F(FloorAccelerationDialog, ClosesWithTheTank) {
+  onAFloor();
+  click(f().Command1);
+  ASSERT_TRUE(program.form26().isShown());
+  test_support::close(program.form51());
+  EXPECT_FALSE(f().isLoaded());
+  EXPECT_FALSE(program.form26().isLoaded());
+  EXPECT_TRUE(program.form77().isShown());
+  EXPECT_FALSE(program.form4().isShown());
 }
 
 // The site comes from the seismic coefficient dialog even with the tank calculator visible too.

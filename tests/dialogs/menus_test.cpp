@@ -538,6 +538,20 @@ TEST_F(Menus, ClosingTestsCallersInTheirOrderAndLoadsThemHidden) {
   EXPECT_EQ(dialog("Form68").state(), Dialog::State::Hidden);
 }
 
+// The menu a calculator closes back to takes the focus on its first option, which that chooses:
+// the menu's own doing, not a value the calculator writes into it.
+TEST_F(Menus, AMenuShownByAClosingCalculatorChoosesItsFirstOptionItself) {
+  for (const char* name : {"Form41", "Form53", "Form51"}) {
+    model::HeadlessPlatform p;
+    Program run(p, ".");
+    ASSERT_TRUE(run.act([&] { run.find(name)->show(); }));
+    ASSERT_FALSE(model::user::close(*run.find(name)));
+    EXPECT_TRUE(run.form77().isShown()) << name;
+    EXPECT_EQ(run.form77().Option1.value(), 1) << name;
+    EXPECT_EQ(run.strayWrites(), 0) << name;
+  }
+}
+
 TEST_F(Menus, AReturnRuleThatLeavesNoWindowShowsTheMainMenu) {
   // Opened by code with its flag empty, the plate dialog shows nothing when closed.
   show("Form10");

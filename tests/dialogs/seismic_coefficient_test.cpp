@@ -266,18 +266,44 @@ TEST_F(SeismicCoefficient, AnAccelerationWithoutACEmptiesTheResults) {
   EXPECT_EQ(f().Text6.text(), "");
 }
 
-// The tank calculator takes 1.5 B.A I as its sloshing acceleration: not that of another A.
-TEST_F(SeismicCoefficient, ClosingHandsNoBAOfAnotherAcceleration) {
-  code([&] {
-    program.form51().show();
-    program.form51().Text21.setText("1");
-    f().show();
-  });
-  type(f().Text5, "0.76");
-  ASSERT_EQ(f().Text3.text(), "0.9");
-  type(f().Text1, "0");
-  test_support::close(f());
-  EXPECT_EQ(program.form51().Text19.text(), "");
+// A rectangular tank 10 m by 6 m, 4 m deep, calculated: Tc(x) 3.87 s, Tc(y) 2.81 s.
+void calculatedTank(drenmak::Program& p) {
+  drenmak::Form51& tank = p.form51();
+  ASSERT_TRUE(p.act([&] { tank.show(); }));
+  type(tank.Text1, "10");
+  type(tank.Text2, "6");
+  type(tank.Text3, "4");
+  click(tank.Command1);
+}
+
+// The caller opened (a tank calculated first) and its button pressed.
+void openFor(drenmak::Program& p, model::Dialog& caller, const char* button) {
+  if (&caller == &p.form51())
+    calculatedTank(p);
+  else
+    ASSERT_TRUE(p.act([&] { caller.show(); }));
+  click(*caller.find(button));
+}
+
+// The tank calculator takes 1.5 B.A I as its sloshing acceleration: not that of another A, and
+// nothing for a period other than the tank's.
+TEST_F(SeismicCoefficient, ClosingHandsTheTankNothingOfOtherInputs) {
+  struct Case {
+    const char* field;
+    const char* typed;
+  };
+  for (const Case& c : {Case{"Text1", ""}, Case{"Text5", "1"}}) {
+    SCOPED_TRACE(c.field);
+    model::HeadlessPlatform pf;
+    drenmak::Program p{pf, databaseDir()};
+    calculatedTank(p);
+    click(p.form51().Command3);
+    ASSERT_EQ(p.form26().Text3.text(), "0.29");
+    type(*p.form26().find(c.field), c.typed);
+    test_support::close(p.form26());
+    EXPECT_EQ(p.form51().Text19.text(), "");
+    EXPECT_EQ(p.form51().Text18.text(), "");
+  }
 }
 
 // Periods run forwards from a positive T(start) to T(end): a start, a step or a range of zero or
@@ -352,32 +378,96 @@ TEST_F(SeismicCoefficient, ClosingWithoutACallerShowsTheMainMenu) {
   EXPECT_TRUE(program.form4().isShown());
 }
 
-// Each caller keeps the focus after the close; the main menu stays hidden. A site factor is
-// never 1 + 0: before any spectrum it comes from the soil chosen.
-TEST_F(SeismicCoefficient, ClosingServesTheFirstVisibleCaller) {
+// Closing hands the values back to the caller whose button opened the dialog; the caller stays
+// on the screen and the main menu hidden. A site factor is never 1 + 0: before any spectrum it
+// comes from the soil chosen.
+TEST_F(SeismicCoefficient, ClosingHandsBackToTheCallerThatOpenedIt) {
   struct Case {
-    const char* caller;
+    const char *caller, *button;
     bool soilI;
-    double S;
+    std::vector<std::pair<const char*, const char*>> handed;
   };
-  for (const Case& c :
-       {Case{"Form41", false, 1.75}, Case{"Form52", false, 1.75}, Case{"Form52", true, 1.5},
-        Case{"Form51", false, 1.75}, Case{"Form7", false, 0}}) {
+  for (const Case& c : {
+           // 1 + 1.75 for soil III at a very high hazard.
+           Case{"Form41", "Command1", false, {{"Text1", "0.35"}, {"Text2", "2.75"}}},
+           // Soil I: S = 1.5.
+           Case{"Form52", "Command1", true, {{"Text1", "0.35"}, {"Text2", "2.5"}}},
+           // Sa(i) at 0.3 s: 2.75 x 0.35 x 1.0 = 0.9625.
+           Case{"Form51", "Command2", false, {{"Text18", "0.96"}, {"Text19", ""}}},
+           // B.A = 0.72 at 1 s: PGV 0.946 x 0.72 = 0.681; A is also Kh.
+           Case{"Form7",
+                "Command2",
+                false,
+                {{"Text26", "0.68"}, {"Text27", "0.35"}, {"Text3", "0.35"}}},
+       }) {
+    SCOPED_TRACE(c.caller);
     model::HeadlessPlatform pf;
     drenmak::Program p{pf, databaseDir()};
-    ASSERT_TRUE(p.act([&] {
-      p.find(c.caller)->show();
-      p.form26().show();
-      // Without a sampling range no spectrum is calculated.
-      p.form26().tstart.setText("");
-    }));
+    model::Dialog& caller = *p.find(c.caller);
+    openFor(p, caller, c.button);
     Form26& d = p.form26();
+    ASSERT_TRUE(d.isShown());
+    // Without a sampling range no spectrum is calculated.
+    type(d.tstart, "");
     if (c.soilI) click(d.Option1);
-    EXPECT_DOUBLE_EQ(d.S, 0) << c.caller;
     test_support::close(d);
-    EXPECT_DOUBLE_EQ(d.S, c.S) << c.caller;
-    EXPECT_TRUE(p.find(c.caller)->isShown()) << c.caller;
-    EXPECT_FALSE(p.form4().isLoaded()) << c.caller;
+    for (const auto& [field, text] : c.handed)
+      EXPECT_EQ(model::valueOf(*caller.find(field)), text) << field;
+    EXPECT_TRUE(caller.isShown());
+    EXPECT_FALSE(p.form4().isLoaded());
+  }
+}
+
+// An emptied value arrives empty, never as "0": the caller's own value goes with it.
+TEST_F(SeismicCoefficient, AnEmptyAArrivesEmpty) {
+  struct Case {
+    const char *caller, *button;
+    std::vector<const char*> emptied;
+  };
+  for (const Case& c :
+       {Case{"Form41", "Command1", {"Text1"}}, Case{"Form52", "Command1", {"Text1"}},
+        Case{"Form7", "Command2", {"Text26", "Text27", "Text3"}}}) {
+    SCOPED_TRACE(c.caller);
+    model::HeadlessPlatform pf;
+    drenmak::Program p{pf, databaseDir()};
+    model::Dialog& caller = *p.find(c.caller);
+    openFor(p, caller, c.button);
+    for (const char* field : c.emptied) type(*caller.find(field), "0.3");
+    type(p.form26().Text1, "");
+    test_support::close(p.form26());
+    for (const char* field : c.emptied) EXPECT_EQ(model::valueOf(*caller.find(field)), "") << field;
+  }
+}
+
+// Opened other than by the caller's button, the dialog hands that caller nothing.
+TEST_F(SeismicCoefficient, NothingGoesBackToACallerThatDidNotOpenIt) {
+  code([&] {
+    program.form41().show();
+    f().show();
+  });
+  test_support::close(f());
+  EXPECT_EQ(program.form41().Text1.text(), "");
+  EXPECT_FALSE(program.form4().isShown());
+}
+
+// The dialog serves its caller only: closing the caller closes it, and only the caller's own
+// menu comes back.
+TEST_F(SeismicCoefficient, ClosesWithItsCaller) {
+  struct Case {
+    const char *caller, *button, *menu;
+  };
+  for (const Case& c : {Case{"Form41", "Command1", "Form77"}, Case{"Form51", "Command3", "Form77"},
+                        Case{"Form7", "Command2", "Form54"}}) {
+    SCOPED_TRACE(c.caller);
+    model::HeadlessPlatform pf;
+    drenmak::Program p{pf, databaseDir()};
+    model::Dialog& caller = *p.find(c.caller);
+    openFor(p, caller, c.button);
+    ASSERT_TRUE(p.form26().isShown());
+    test_support::close(caller);
+    EXPECT_FALSE(p.form26().isLoaded());
+    EXPECT_TRUE(p.find(c.menu)->isShown());
+    EXPECT_FALSE(p.form4().isShown());
   }
 }
 
