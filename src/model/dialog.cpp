@@ -227,7 +227,8 @@ void Dialog::moveFocus(Control* c) {
   if (previous && previous->onLostFocus) app_.run(*this, previous->onLostFocus);
   if (c->kind() == Kind::OptionButton) {
     auto* opt = static_cast<OptionButton*>(c);
-    if (!opt->value()) opt->setValue(true);
+    // Chosen by the focus: the dialog's own act, whoever showed it.
+    if (!opt->value()) app_.run(*this, [opt] { opt->setValue(true); });
   }
   if (c->onGotFocus) app_.run(*this, c->onGotFocus);
 }

@@ -393,10 +393,13 @@ TEST_F(CornerBrace, GeneralRunWritesTheOutlineAndEnablesTheHandOvers) {
                                                &f().Command7, &f().Command8, &f().Command9,
                                                &f().Command10};
   for (model::Control* c : handOvers) EXPECT_TRUE(c->enabled()) << c->displayName();
-  // A changed Pc empties the forces, and no button hands them on any more.
+  // A changed Pc empties the forces, and no button hands them on any more; the plate's sketch
+  // goes with them.
   type(f().Text17, "70");
   EXPECT_EQ(f().Text55.text(), "");
   for (model::Control* c : handOvers) EXPECT_FALSE(c->enabled()) << c->displayName();
+  EXPECT_FALSE(f().Picture4.visible());
+  EXPECT_TRUE(f().Frame4.visible());
 }
 
 TEST_F(CornerBrace, NegativeOutlineLengthsAreMarkedAndTheShortWeldGivesNoSize) {
