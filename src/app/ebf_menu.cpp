@@ -17,7 +17,9 @@ Form75::Form75(Program& program)
       Form37& connection = p.form37();
       connection.show();
       connection.Picture2.setVisible(true);  // the lower-plate panel of the eccentric brace
-      connection.Text14.setText("1");        // so that closing it comes back here
+      // So that closing it comes back here.
+      app().handOver(*this, connection, {{&connection.Text14, [] { return std::string("1"); }}},
+                     model::Application::AtClose::EmptyResults);
     }
     hide();
   };

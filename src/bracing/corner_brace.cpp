@@ -505,9 +505,13 @@ void Form6::ultimateMode() {
   Text15.setText("2040000");
 }
 
-// Two channels make the brace.
+// Two channels make the brace. Without the channel, its steel or Ry there is no tension to hand
+// on: empty, never "0".
 void Form6::braceTension() {
-  Text31.setRounded(2 * Text1.number() * Text2.number() * Text27.number() / 1000, 2);
+  if (Text1.text().empty() || Text2.text().empty() || Text27.text().empty())
+    Text31.setText("");
+  else
+    Text31.setRounded(2 * Text1.number() * Text2.number() * Text27.number() / 1000, 2);
 }
 
 void Form6::columnBase() {

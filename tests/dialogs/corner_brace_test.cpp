@@ -329,7 +329,7 @@ TEST_F(CornerBrace, OpensInUltimateModeFromTheMainMenu) {
   EXPECT_TRUE(f().Option2.value());
   EXPECT_EQ(f().Text27.text(), "1.2");
   EXPECT_EQ(f().Text15.text(), "2040000");
-  EXPECT_EQ(f().Text31.text(), "0");
+  EXPECT_EQ(f().Text31.text(), "");  // no channel: no tension, not 0
   EXPECT_EQ(f().Check2.value(), 1);
   EXPECT_FALSE(f().Check2.enabled());
   EXPECT_EQ(f().Label44.caption(), "Fcre(kgf/cm2)=");
@@ -347,6 +347,8 @@ TEST_F(CornerBrace, SmallHandlers) {
   code([&] { f().show(); });
   type(f().Text1, "10.0");
   EXPECT_EQ(f().Text31.text(), "57.6");
+  type(f().Text1, "");
+  EXPECT_EQ(f().Text31.text(), "");
   type(f().Text3, "0.9");
   click(f().Check5);
   EXPECT_EQ(f().Text3.text(), "1.0");
