@@ -8,6 +8,7 @@
 #include "bracing/brace_angle.h"
 #include "bracing/corner_beam_forces.h"
 #include "bracing/corner_gusset_calc.h"
+#include "bracing/sheet_forces.h"
 #include "members/compressive_stress.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/connection_forces.h"
@@ -440,20 +441,10 @@ void Form6::beamForces() {
   sheet.Frame2.setCaption("Case I - Buckling Case");
   sheet.Frame3.setCaption("Case II - Post Buckling Case");
   sheet.showSketch(false);
-  using Force = double CornerBeamForces::*;
-  std::vector<model::Application::Handed> values;
-  for (const auto& [target, force] :
-       {std::pair<model::TextBox*, Force>{&sheet.Text1, &CornerBeamForces::Vbc},
-        {&sheet.Text2, &CornerBeamForces::Vbt},
-        {&sheet.Text3, &CornerBeamForces::Hbc},
-        {&sheet.Text4, &CornerBeamForces::Hbt},
-        {&sheet.Text6, &CornerBeamForces::V1},
-        {&sheet.Text9, &CornerBeamForces::H1},
-        {&sheet.Text5, &CornerBeamForces::H2},
-        {&sheet.Text8, &CornerBeamForces::V2}})
-    values.push_back(handedNumber(*target, [this, force] {
-      return model::roundHalfEven(cornerBeamForces(beamForcesInput()).*force, 2);
-    }));
+  using F = CornerBeamForces;
+  std::vector<model::Application::Handed> values =
+      sheetForces<F>(sheet, [this] { return cornerBeamForces(beamForcesInput()); },
+                     {&F::Vbc, &F::Vbt, &F::Hbc, &F::Hbt, &F::V1, &F::H1, &F::H2, &F::V2});
   values.push_back(
       handedNumber(sheet.Text7, [this] { return (Frame4.visible() ? Text48 : Text26).number(); }));
   app().handOver(*this, sheet, std::move(values), model::Application::AtClose::Close);

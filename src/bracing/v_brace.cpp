@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/sketch.h"
 #include "bracing/brace_angle.h"
+#include "bracing/sheet_forces.h"
 #include "bracing/v_beam_forces.h"
 #include "bracing/v_gusset_calc.h"
 #include "members/compressive_stress.h"
@@ -325,19 +326,10 @@ void Form9::beamForces() {
   sheet.Label2.setCaption("Vbt max=");
   sheet.Label3.setCaption("Hbc max=");
   sheet.Label4.setCaption("Hbt max=");
-  using Force = double VBeamForces::*;
-  std::vector<model::Application::Handed> values;
-  for (const auto& [target, force] :
-       {std::pair<model::TextBox*, Force>{&sheet.Text1, &VBeamForces::Vc},
-        {&sheet.Text2, &VBeamForces::Vt},
-        {&sheet.Text3, &VBeamForces::Hc},
-        {&sheet.Text4, &VBeamForces::Ht},
-        {&sheet.Text6, &VBeamForces::Vtop},
-        {&sheet.Text9, &VBeamForces::Htop},
-        {&sheet.Text5, &VBeamForces::Hbottom},
-        {&sheet.Text8, &VBeamForces::Vbottom}})
-    values.push_back(handedNumber(
-        *target, [this, force] { return model::roundHalfEven(beamForcesNow().*force, 2); }));
+  using F = VBeamForces;
+  std::vector<model::Application::Handed> values = sheetForces<F>(
+      sheet, [this] { return beamForcesNow(); },
+      {&F::Vc, &F::Vt, &F::Hc, &F::Ht, &F::Vtop, &F::Htop, &F::Hbottom, &F::Vbottom});
   values.push_back(handedNumber(sheet.Text7, [this] { return Text8.number(); }));
   values.push_back(handedNumber(sheet.Text12, [this] { return Text27.number(); }));
   app().handOver(*this, sheet, std::move(values), model::Application::AtClose::Close);
