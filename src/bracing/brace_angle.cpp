@@ -1,6 +1,8 @@
 #include "bracing/brace_angle.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
@@ -8,8 +10,14 @@
 namespace drenmak {
 
 namespace {
+
 constexpr int kBoxTop = 120 + 3 * 405 + 60, kButtonTop = kBoxTop + 480;
+
+std::function<std::string()> fixed(const char* text) {
+  return [text] { return std::string(text); };
 }
+
+}  // namespace
 
 model::Props Form14::braceBox() {
   return model::Props{.caption = "X مهاربند", .fore = model::kMagenta, .rightToLeft = true}.at(
@@ -49,10 +57,17 @@ Form14::Form14(Program& program)
                .positive = {&Text1, &Text2}});
 }
 
+// Tied to the dialog that asked: it closes with it, and hands back only into that opening.
 void Form14::openFor(Caller caller) {
   if (isLoaded() && caller_ != caller) unload();
   caller_ = caller;
+  const bool fresh = !isLoaded();
   show();
+  model::Dialog& asking =
+      caller == Caller::Corner ? static_cast<model::Dialog&>(app().form6()) : app().form9();
+  app().handOver(asking, *this, {}, model::Application::AtClose::Close);
+  // The load ticked the brace type before the tie: its corner boxes are set now.
+  if (fresh) braceType();
 }
 
 // Without a caller named, the corner dialog on the screen is the one served.
@@ -65,13 +80,12 @@ void Form14::braceType() {
   if (!forCorner()) return;
   Form6& f = app().form6();
   if (Check1.checked()) {
-    f.Check3.setValue(0);
-    f.Check4.setValue(0);
+    app().handBack(*this, f, {{&f.Check3, fixed("0")}, {&f.Check4, fixed("0")}});
     f.Check3.setEnabled(false);
     f.Check4.setEnabled(false);
     Label8.setVisible(false);
   } else {
-    f.Check3.setValue(1);
+    app().handBack(*this, f, {{&f.Check3, fixed("1")}});
     Label8.setVisible(true);
   }
 }
@@ -88,6 +102,7 @@ void Form14::calculate() {
 }
 
 // An angle of 0 would overwrite the caller's angle with one no brace has: "Ok" waits for "Cal".
+// Each value the plain text of the number read.
 void Form14::handBack() {
   if (Text3.text().empty()) {
     app().msgBox(kInputErrorText);
@@ -95,21 +110,18 @@ void Form14::handBack() {
   }
   if (forCorner()) {
     Form6& f = app().form6();
-    f.Text10.setNumber(Text3.number());
-    f.Text30.setNumber(Text1.number());
-    f.Text36.setText(Check1.checked() ? "1" : "0");
+    app().handBack(*this, f,
+                   {handedNumber(f.Text10, [this] { return Text3.number(); }),
+                    handedNumber(f.Text30, [this] { return Text1.number(); }),
+                    {&f.Text36, [this] { return std::string(Check1.checked() ? "1" : "0"); }}});
   } else if (app().form9().visible()) {
-    toForm9();
+    Form9& f = app().form9();
+    app().handBack(*this, f,
+                   {handedNumber(f.Text18, [this] { return Text3.number(); }),
+                    handedNumber(f.Text23, [this] { return Text1.number(); }),
+                    handedNumber(f.Text27, [this] { return Text2.number(); })});
   }
   unload();
-}
-
-// Each the plain text of the number read.
-void Form14::toForm9() {
-  Form9& f = app().form9();
-  f.Text18.setNumber(Text3.number());
-  f.Text23.setNumber(Text1.number());
-  f.Text27.setNumber(Text2.number());
 }
 
 }  // namespace drenmak

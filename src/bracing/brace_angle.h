@@ -59,8 +59,6 @@ class Form14 final : public Form {
   void braceType();
   void calculate();
   void handBack();
-  // The V brace dialog's fields, filled when it is built.
-  void toForm9();
 
   Caller caller_ = Caller::Any;
 };

@@ -198,8 +198,12 @@ Form37::Form37(Program& program)
        .inputs = {&Text8, &Text4, &Text3, &Text12, &Text31, &Text24, &Text7, &Text5, &Check1}});
 }
 
+// Without the channel, its steel or Ry there is no tension to hand on: empty, never "0".
 void Form37::updateTension() {
-  Text31.setRounded(braceTension(Text1.number(), Text2.number(), Text27.number()), 2);
+  if (Text1.text().empty() || Text2.text().empty() || Text27.text().empty())
+    Text31.setText("");
+  else
+    Text31.setRounded(braceTension(Text1.number(), Text2.number(), Text27.number()), 2);
 }
 
 BracePlateInput Form37::input() {

@@ -8,6 +8,7 @@
 #include "bracing/brace_angle.h"
 #include "bracing/corner_beam_forces.h"
 #include "bracing/corner_gusset_calc.h"
+#include "bracing/sheet_forces.h"
 #include "members/compressive_stress.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/connection_forces.h"
@@ -335,9 +336,11 @@ Form6::Form6(Program& program)
   // then finds itself cleared and leaves the ticked one alone.
   Check3.onClick = [this] {
     if (Check3.checked() && Check4.checked()) Check4.setValue(0);
+    cornerChanged();
   };
   Check4.onClick = [this] {
     if (Check4.checked() && Check3.checked()) Check3.setValue(0);
+    cornerChanged();
   };
   Check1.onClick = [this] { columnBase(); };
   Text60.onChange = [this] { kEdited_ = true; };
@@ -363,28 +366,42 @@ Form6::Form6(Program& program)
   calculation(
       {.button = &Command1,
        .results = results,
-       .states = {&Command5, &Check3, &Check4, &Command7, &Command8, &Command9, &Command10},
+       // The general plate's sketch belongs to its results.
+       .states = {&Command5, &Check3, &Check4, &Command7, &Command8, &Command9, &Command10,
+                  &Picture4},
        .positive = {&Text1, &Text2, &Text4, &Text7, &Text15, &Text29, &Text20, &Text28},
        // The storey height, the corner boxes and the bolt code serve the hand-overs; the mode box
        // and the steel options reach it through the values they write.
        .unread = {&Text30, &Text61, &Check3, &Check4, &Check2, &Option1, &Option2, &Text9}});
 }
 
-// The brace length between the beam's underside and the floor below, along the brace.
+// The brace length between the beam's underside and the floor below, along the brace; 0 when
+// the storey height or the angle is 0. A blank beam depth reads 0: in column-base mode it is
+// hidden and the brace runs from the floor.
+double Form6::braceLength() {
+  const double H = Text30.number(), alpha = Text10.number(), Hb = Text25.number();
+  if (H == 0 || alpha == 0) return 0;
+  return (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
+}
+
+// The compressive-stress dialog follows the length while it stays open and closes with this
+// dialog; the Pc it hands back goes when the length it was found for changes.
 void Form6::pCal() {
   Form11& f = app().form11();
   f.showFor(Form11::Caller::CornerGusset);
-  const double H = Text30.number(), alpha = Text10.number(), Hb = Text25.number();
-  double L = 0;
-  if (H != 0 && alpha != 0) L = (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
-  if (Text36.number() == 0) {
-    f.Text5.setText("0.8");
-    f.Text6.setText("0.8");
-  }
-  f.Text7.setRounded(L, 0);
+  std::vector<model::Application::Handed> values;
+  // A V brace (not an X brace) buckles out of its plane at 0.8 of its length; an X brace
+  // leaves the factors as they stand.
+  for (model::TextBox* k : {&f.Text5, &f.Text6})
+    values.push_back(
+        {k, [this, k] { return Text36.number() == 0 ? std::string("0.8") : k->text(); }});
+  values.push_back(
+      handedNumber(f.Text7, [this] { return model::roundHalfEven(braceLength(), 0); }));
+  values.back().optional = {&Text25};
+  app().handOver(*this, f, std::move(values), model::Application::AtClose::Close);
 }
 
-void Form6::beamForces() {
+CornerBeamForcesInput Form6::beamForcesInput() {
   CornerBeamForcesInput in{
       .Pc = Text17.number(), .r = Text33.number(), .Hb = Text25.number(), .Hc = Text24.number()};
   const bool general = Frame4.visible();
@@ -393,27 +410,44 @@ void Form6::beamForces() {
   in.corner = Check3.checked()   ? BraceCorner::Tension
               : Check4.checked() ? BraceCorner::Compression
                                  : BraceCorner::Plain;
+  return in;
+}
+
+// The sheet's first four captions name the corner the forces are for.
+void Form6::sheetCaptions(Form31& sheet) {
+  const bool corner = Check3.checked() || Check4.checked();
+  sheet.Label1.setCaption(corner ? "Vbc =" : "Vbt max =");
+  sheet.Label2.setCaption(corner ? "Vbt =" : "Vbb max=");
+  sheet.Label3.setCaption(corner ? "Hbc =" : "Hct min=");
+  sheet.Label4.setCaption(corner ? "Hbt =" : "Hcb max=");
+}
+
+// The sheet follows the forces while it stays open (a blank source leaves its force empty) and
+// closes with this dialog.
+// The sheet left open follows the corner: its forces by the hand-over, its captions here.
+void Form6::cornerChanged() {
+  if (app().handsOver(*this, app().form31())) sheetCaptions(app().form31());
+}
+
+void Form6::beamForces() {
   // The button waits for a calculation of this opening, which gives the radius; a hidden field
   // can still hold nothing.
-  if (in.r == 0) {
+  if (Text33.number() == 0) {
     app().msgBox(kInputErrorText);
     return;
   }
-  const CornerBeamForces b = cornerBeamForces(in);
   Form31& sheet = app().form31();
   sheet.show();
   sheet.Frame2.setCaption("Case I - Buckling Case");
   sheet.Frame3.setCaption("Case II - Post Buckling Case");
   sheet.showSketch(false);
-  sheet.Text1.setRounded(b.Vbc, 2);
-  sheet.Text2.setRounded(b.Vbt, 2);
-  sheet.Text3.setRounded(b.Hbc, 2);
-  sheet.Text4.setRounded(b.Hbt, 2);
-  sheet.Text6.setRounded(b.V1, 2);
-  sheet.Text9.setRounded(b.H1, 2);
-  sheet.Text5.setRounded(b.H2, 2);
-  sheet.Text8.setRounded(b.V2, 2);
-  sheet.Text7.setNumber((general ? Text48 : Text26).number());
+  using F = CornerBeamForces;
+  std::vector<model::Application::Handed> values =
+      sheetForces<F>(sheet, [this] { return cornerBeamForces(beamForcesInput()); },
+                     {&F::Vbc, &F::Vbt, &F::Hbc, &F::Hbt, &F::V1, &F::H1, &F::H2, &F::V2});
+  values.push_back(
+      handedNumber(sheet.Text7, [this] { return (Frame4.visible() ? Text48 : Text26).number(); }));
+  app().handOver(*this, sheet, std::move(values), model::Application::AtClose::Close);
   for (model::Control* c : std::initializer_list<model::Control*>{
            &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],
            &sheet.Text8, &sheet.Text9})
@@ -422,11 +456,7 @@ void Form6::beamForces() {
   for (model::Control* c : std::initializer_list<model::Control*>{
            &sheet.Text12, &sheet.Label10, &sheet.Label5[9], &sheet.Command2, &sheet.Command3})
     c->setVisible(false);
-  const bool corner = in.corner != BraceCorner::Plain;
-  sheet.Label1.setCaption(corner ? "Vbc =" : "Vbt max =");
-  sheet.Label2.setCaption(corner ? "Vbt =" : "Vbb max=");
-  sheet.Label3.setCaption(corner ? "Hbc =" : "Hct min=");
-  sheet.Label4.setCaption(corner ? "Hbt =" : "Hcb max=");
+  sheetCaptions(sheet);
 }
 
 // The chooser reads the code and the forces from this dialog when the user confirms it.
@@ -437,13 +467,18 @@ void Form6::bolts(const char* code) {
   chooser.Option2.setEnabled(false);
 }
 
-// Allowable-mode forces would be service loads; the check takes factored ones.
+// Allowable-mode forces would be service loads; the check takes factored ones. It follows
+// them while it stays open and keeps no results once this dialog closes.
 void Form6::squareBolts(model::TextBox& shear, model::TextBox& tension) {
-  const double factor = Check2.checked() ? 1 : 1.5;
   Form24& check = app().form24();
   check.show();
-  check.Text6.setNumber(shear.number() * factor);
-  check.Text10.setNumber(tension.number() * factor);
+  const auto factored = [this](model::TextBox& force) {
+    return [this, &force] { return force.number() * (Check2.checked() ? 1 : 1.5); };
+  };
+  app().handOver(
+      *this, check,
+      {handedNumber(check.Text6, factored(shear)), handedNumber(check.Text10, factored(tension))},
+      model::Application::AtClose::EmptyResults);
   check.Command2.setEnabled(false);
 }
 
@@ -461,9 +496,13 @@ void Form6::ultimateMode() {
   Text15.setText("2040000");
 }
 
-// Two channels make the brace.
+// Two channels make the brace. Without the channel, its steel or Ry there is no tension to hand
+// on: empty, never "0".
 void Form6::braceTension() {
-  Text31.setRounded(2 * Text1.number() * Text2.number() * Text27.number() / 1000, 2);
+  if (Text1.text().empty() || Text2.text().empty() || Text27.text().empty())
+    Text31.setText("");
+  else
+    Text31.setRounded(2 * Text1.number() * Text2.number() * Text27.number() / 1000, 2);
 }
 
 void Form6::columnBase() {
@@ -502,11 +541,12 @@ void Form6::columnBase() {
   Text25.setVisible(true);
   Label59[1].setVisible(true);
   Label60[1].setVisible(true);
-  // The outputs of the design that the next calculation would run.
+  // The outputs of the design that the next calculation would run; the sketch only beside
+  // results.
   const double alpha = Text10.number();
   const bool general = alpha != 0 && (alpha < Text58.number() || alpha > Text59.number());
   Frame4.setVisible(general);
-  Picture4.setVisible(general);
+  Picture4.setVisible(general && !Text41.text().empty());
 }
 
 CornerGussetInput Form6::inputs() {

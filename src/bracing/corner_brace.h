@@ -10,6 +10,7 @@
 namespace drenmak {
 
 struct CornerGussetInput;
+struct CornerBeamForcesInput;
 
 class Form6 final : public Form {
  public:
@@ -208,7 +209,11 @@ class Form6 final : public Form {
   void general(const CornerGussetInput& in);
   void square(CornerGussetInput in);
   void enableBeamForces();
+  double braceLength();
   void pCal();
+  CornerBeamForcesInput beamForcesInput();
+  void sheetCaptions(Form31& sheet);
+  void cornerChanged();
   void beamForces();
   void bolts(const char* code);
   void squareBolts(model::TextBox& shear, model::TextBox& tension);

@@ -88,10 +88,12 @@ Form43::Form43(Program& program)
   registerPicture(kPicture, link());
   Command1.onClick = [this] { check(); };
   Command2.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
+  // The section check hands its section back into this opening only, and closes with it.
   Command3.onClick = [this] {
     Form15& sectionCheck = app().form15();
     sectionCheck.show();
     sectionCheck.Command4.setEnabled(false);
+    app().handOver(*this, sectionCheck, {}, model::Application::AtClose::Close);
   };
   Text6.onChange = [this] {
     sectionChanged();

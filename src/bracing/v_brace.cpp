@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/sketch.h"
 #include "bracing/brace_angle.h"
+#include "bracing/sheet_forces.h"
 #include "bracing/v_beam_forces.h"
 #include "bracing/v_gusset_calc.h"
 #include "members/compressive_stress.h"
@@ -239,13 +240,22 @@ void Form9::ultimateMode() {
   Text15.setText("2040000");
 }
 
-// The brace length between the beam's underside and the floor, along the brace.
-void Form9::calFcre() {
-  app().form11().showFor(Form11::Caller::ChevronGusset);
+// The brace length between the beam's underside and the floor, along the brace; 0 when the
+// storey height, the beam depth or the angle is 0.
+double Form9::braceLength() {
   const double H = Text23.number(), Hb = Text21.number(), alpha = Text18.number();
-  double L = 0;
-  if (H != 0 && Hb != 0 && alpha != 0) L = (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
-  app().form11().Text7.setRounded(L, 0);
+  if (H == 0 || Hb == 0 || alpha == 0) return 0;
+  return (100 * H - Hb) / std::sin(alpha * 3.1416 / 180);
+}
+
+// The compressive-stress dialog follows the length while it stays open and closes with this
+// dialog; the Fcre it hands back goes when the length it was found for changes.
+void Form9::calFcre() {
+  Form11& f = app().form11();
+  f.showFor(Form11::Caller::ChevronGusset);
+  app().handOver(*this, f,
+                 {handedNumber(f.Text7, [this] { return model::roundHalfEven(braceLength(), 0); })},
+                 model::Application::AtClose::Close);
 }
 
 VGussetInput Form9::gussetInputs() {
@@ -296,13 +306,18 @@ void Form9::calculate() {
   Command6.setEnabled(true);
 }
 
+VBeamForces Form9::beamForcesNow() {
+  return vBeamForces({.alpha = Text18.number(),
+                      .Ry = Text10.number(),
+                      .Fy = Text2.number(),
+                      .A = Text1.number(),
+                      .Fcre = Text17.number(),
+                      .vBrace = Check3.checked()});
+}
+
+// The sheet follows the forces while it stays open (a blank source leaves its force empty) and
+// closes with this dialog.
 void Form9::beamForces() {
-  const VBeamForces b = vBeamForces({.alpha = Text18.number(),
-                                     .Ry = Text10.number(),
-                                     .Fy = Text2.number(),
-                                     .A = Text1.number(),
-                                     .Fcre = Text17.number(),
-                                     .vBrace = Check3.checked()});
   Form31& sheet = app().form31();
   sheet.show();
   sheet.Frame3.setCaption("Case I - Buckling Case");
@@ -311,16 +326,13 @@ void Form9::beamForces() {
   sheet.Label2.setCaption("Vbt max=");
   sheet.Label3.setCaption("Hbc max=");
   sheet.Label4.setCaption("Hbt max=");
-  sheet.Text1.setRounded(b.Vc, 2);
-  sheet.Text2.setRounded(b.Vt, 2);
-  sheet.Text3.setRounded(b.Hc, 2);
-  sheet.Text4.setRounded(b.Ht, 2);
-  sheet.Text6.setRounded(b.Vtop, 2);
-  sheet.Text9.setRounded(b.Htop, 2);
-  sheet.Text5.setRounded(b.Hbottom, 2);
-  sheet.Text8.setRounded(b.Vbottom, 2);
-  sheet.Text7.setNumber(Text8.number());
-  sheet.Text12.setNumber(Text27.number());
+  using F = VBeamForces;
+  std::vector<model::Application::Handed> values = sheetForces<F>(
+      sheet, [this] { return beamForcesNow(); },
+      {&F::Vc, &F::Vt, &F::Hc, &F::Ht, &F::Vtop, &F::Htop, &F::Hbottom, &F::Vbottom});
+  values.push_back(handedNumber(sheet.Text7, [this] { return Text8.number(); }));
+  values.push_back(handedNumber(sheet.Text12, [this] { return Text27.number(); }));
+  app().handOver(*this, sheet, std::move(values), model::Application::AtClose::Close);
   // The span row and the picture that the corner calculator hides belong to this road.
   for (model::Control* c : std::initializer_list<model::Control*>{
            &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],

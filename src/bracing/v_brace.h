@@ -9,6 +9,7 @@
 namespace drenmak {
 
 struct VGussetInput;
+struct VBeamForces;
 
 class Form9 final : public Form {
  public:
@@ -121,6 +122,8 @@ class Form9 final : public Form {
   void calFcre();
   VGussetInput gussetInputs();
   void calculate();
+  double braceLength();
+  VBeamForces beamForcesNow();
   void beamForces();
   void bolts();
 };

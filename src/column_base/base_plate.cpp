@@ -291,45 +291,72 @@ void Form36::calmu2(const BasePlateInputs& in, double e, bool alongB) {
 
 // ---- hand-overs
 
+// The section check follows the column's size while it stays open and closes with this
+// dialog; what it hands back goes when the size it was found for changes.
 void Form36::toSectionCheck() {
   Form15& f = app().form15();
   f.show();
   f.Command4.setEnabled(false);
+  const auto ry = [] { return std::string("1.15"); };
   if (Option1.value()) {
-    f.Text3.setNumber(Text8.number());
-    f.Text14.setText("1.15");
+    app().handOver(*this, f,
+                   {handedNumber(f.Text3, [this] { return Text8.number(); }), {&f.Text14, ry}},
+                   model::Application::AtClose::Close);
     f.Text14.setEnabled(true);
   } else {
-    f.Text11.setNumber(Text9.number());
-    f.Text15.setText("1.15");
+    app().handOver(*this, f,
+                   {handedNumber(f.Text11, [this] { return Text9.number(); }), {&f.Text15, ry}},
+                   model::Application::AtClose::Close);
     f.Text15.setEnabled(true);
   }
 }
 
+// The anchors follow the plate while the check stays open; it keeps no results once this
+// dialog closes.
 void Form36::toBoltCheck() {
   Form24& f = app().form24();
   f.show();
-  f.Text10.setNumber(Text3.number());
-  f.Text13.setNumber(Text12.number());
+  model::Application::Handed tension = handedNumber(f.Text10, [this] {
+    // A plate that does not lift off has no anchor tension: 0, but only beside a plate.
+    return Text12.number() > 0 ? Text3.number() : 0;
+  });
+  tension.optional = {&Text3};
+  app().handOver(*this, f,
+                 {std::move(tension), handedNumber(f.Text13, [this] { return Text12.number(); })},
+                 model::Application::AtClose::EmptyResults);
   f.Command2.setEnabled(false);
 }
 
-// The stiffened plate takes the cantilevers beyond the full column for both column types.
+// A side of the plate as worked out, behind the rounded text that shows it.
+double Form36::side(model::TextBox& shown, double exact) {
+  return shown.text().empty() ? 0 : exact;
+}
+
+// The stiffened plate takes the cantilevers beyond the full column for both column types. It
+// follows the plate while it stays open, reads the moment, its axis and the uplift choice from
+// here when it calculates, and closes with this dialog.
 void Form36::toStiffenedPlate() {
   const double b = Text8.number(), d = Text9.number();
   m_ = (B_ - d) / 2;
   n_ = (D_ - b) / 2;
   Form38& f = app().form38();
   f.show();
-  const bool box = !Option1.value();
-  f.Text1.setText(model::str(d));
-  f.Text2.setText(model::str(box ? b : b / 2));
-  f.Text3.setText(model::str(m_));
-  f.Text8.setText(model::str(n_));
-  f.Text9.setText(model::str(b));
-  f.Text12.setText(model::str(d));
-  f.Text10.setText(model::str(Text24.number()));
-  f.Text11.setText(model::str(Combo1.number()));
+  const auto here = [](model::Control& c) {
+    return model::Application::Handed{nullptr, [&c] { return model::valueOf(c); }};
+  };
+  app().handOver(
+      *this, f,
+      {handedNumber(f.Text1, [this] { return Text9.number(); }),
+       handedNumber(f.Text2,
+                    [this] { return Option1.value() ? Text8.number() / 2 : Text8.number(); }),
+       handedNumber(f.Text3, [this] { return (side(Text10, B_) - Text9.number()) / 2; }),
+       handedNumber(f.Text8, [this] { return (side(Text11, D_) - Text8.number()) / 2; }),
+       handedNumber(f.Text9, [this] { return Text8.number(); }),
+       handedNumber(f.Text12, [this] { return Text9.number(); }),
+       handedNumber(f.Text10, [this] { return Text24.number(); }),
+       handedNumber(f.Text11, [this] { return Combo1.number(); }), here(Text49), here(Option3),
+       here(Option5)},
+      model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

@@ -200,6 +200,7 @@ class Form36 final : public Form {
   void calmu2(const BasePlateInputs& in, double e, bool alongB);
   void toSectionCheck();
   void toBoltCheck();
+  double side(model::TextBox& shown, double exact);
   void toStiffenedPlate();
 
   // The dialog's own variables: kept for the whole run, also across closing.

@@ -88,20 +88,33 @@ void Form38::calplate() {
 }
 
 // The strip across the moment axis: along D with its moment Mm and cantilever m for the Y axis,
-// else along B with Mn and n.
+// else along B with Mn and n. The stiffener check follows this dialog's thickness and the base
+// plate's strip while it stays open, reads the base plate's Fy when it calculates, and closes
+// with either dialog.
 void Form38::toStiffenerDesign() {
   Form36& base = app().form36();
   Form42& f = app().form42();
   f.show();
-  f.Text5.setText(model::str(Text7.number()));
-  const bool y = base.Option4.value();
-  const double W = y ? base.Text11.number() : base.Text10.number();
-  const double Mw = y ? base.Text51.number() : base.Text52.number();
-  const double k = y ? base.Text5.number() : base.Text6.number();
-  f.Text6.setText(model::str(W));
-  f.Text12.setNumber(model::roundHalfEven(Mw * W, 2));
-  f.Text4.setText(Check1.value() != 0 ? "4" : "2");
-  f.Text14.setNumber(model::roundHalfEven(k * W * base.Text24.number(), 2));
+  app().handOver(*this, f,
+                 {handedNumber(f.Text5, [this] { return Text7.number(); }),
+                  {&f.Text4, [this] { return std::string(Check1.value() != 0 ? "4" : "2"); }}},
+                 model::Application::AtClose::Close);
+  const auto alongD = [&base] { return base.Option4.value(); };
+  const auto W = [&base, alongD] { return (alongD() ? base.Text11 : base.Text10).number(); };
+  app().handOver(base, f,
+                 {handedNumber(f.Text6, W),
+                  handedNumber(f.Text12,
+                               [&base, alongD, W] {
+                                 const double Mw = (alongD() ? base.Text51 : base.Text52).number();
+                                 return model::roundHalfEven(Mw * W(), 2);
+                               }),
+                  handedNumber(f.Text14,
+                               [&base, alongD, W] {
+                                 const double k = (alongD() ? base.Text5 : base.Text6).number();
+                                 return model::roundHalfEven(k * W() * base.Text24.number(), 2);
+                               }),
+                  {nullptr, [&base] { return base.Combo1.text(); }}},
+                 model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

@@ -143,9 +143,11 @@ TEST_F(BraceConnection, TensionFollowsTheAreaAndTheSteel) {
   EXPECT_EQ(f().Text31.text(), "146.88");
   type(f().Text27, "1.15");  // 1.15 x 3600 x 17 x 2 / 1000
   EXPECT_EQ(f().Text31.text(), "140.76");
-  // A typed tension stands until the area or the steel changes again.
+  // A typed tension stands until the area or the steel changes again; no area, no tension.
   type(f().Text31, "50");
   EXPECT_EQ(f().Text31.text(), "50");
+  type(f().Text1, "");
+  EXPECT_EQ(f().Text31.text(), "");
 }
 
 TEST_F(BraceConnection, CalculateLeavesTheThicknessOfTheUnroundedWidth) {

@@ -329,7 +329,7 @@ TEST_F(CornerBrace, OpensInUltimateModeFromTheMainMenu) {
   EXPECT_TRUE(f().Option2.value());
   EXPECT_EQ(f().Text27.text(), "1.2");
   EXPECT_EQ(f().Text15.text(), "2040000");
-  EXPECT_EQ(f().Text31.text(), "0");
+  EXPECT_EQ(f().Text31.text(), "");  // no channel: no tension, not 0
   EXPECT_EQ(f().Check2.value(), 1);
   EXPECT_FALSE(f().Check2.enabled());
   EXPECT_EQ(f().Label44.caption(), "Fcre(kgf/cm2)=");
@@ -347,6 +347,8 @@ TEST_F(CornerBrace, SmallHandlers) {
   code([&] { f().show(); });
   type(f().Text1, "10.0");
   EXPECT_EQ(f().Text31.text(), "57.6");
+  type(f().Text1, "");
+  EXPECT_EQ(f().Text31.text(), "");
   type(f().Text3, "0.9");
   click(f().Check5);
   EXPECT_EQ(f().Text3.text(), "1.0");
@@ -393,10 +395,13 @@ TEST_F(CornerBrace, GeneralRunWritesTheOutlineAndEnablesTheHandOvers) {
                                                &f().Command7, &f().Command8, &f().Command9,
                                                &f().Command10};
   for (model::Control* c : handOvers) EXPECT_TRUE(c->enabled()) << c->displayName();
-  // A changed Pc empties the forces, and no button hands them on any more.
+  // A changed Pc empties the forces, and no button hands them on any more; the plate's sketch
+  // goes with them.
   type(f().Text17, "70");
   EXPECT_EQ(f().Text55.text(), "");
   for (model::Control* c : handOvers) EXPECT_FALSE(c->enabled()) << c->displayName();
+  EXPECT_FALSE(f().Picture4.visible());
+  EXPECT_TRUE(f().Frame4.visible());
 }
 
 TEST_F(CornerBrace, NegativeOutlineLengthsAreMarkedAndTheShortWeldGivesNoSize) {

@@ -189,6 +189,9 @@ TEST_F(StiffenedPlate, WithStiffenersFillsThePanelsOfAnHColumn) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The panels follow the base plate: its choices empty their results, and its pressure goes with
+// its results until it is calculated again. The hidden q is then put back at the worked
+// example's 40, as the base plate's hand-over would write it.
 TEST_F(StiffenedPlate, TheBasePlateMomentAxisAndUpliftChooseTheCase) {
   hColumnPlate();
   type(f.Text3, "20");
@@ -198,14 +201,26 @@ TEST_F(StiffenedPlate, TheBasePlateMomentAxisAndUpliftChooseTheCase) {
   type(base.Text49, "10");
   click(base.Option6);
   click(base.Option3);
+  EXPECT_EQ(f.Text5.text(), "");
+  EXPECT_EQ(f.Text10.text(), "");
+  click(f.Command1);
+  EXPECT_EQ(messages(), std::vector<std::string>{"error in input data...!"});
+  click(base.Command1);
+  f.Text10.setText("40");
   click(f.Command1);
   EXPECT_EQ(f.Text4.text(), "500");
   EXPECT_EQ(f.Text5.text(), "3003");
   EXPECT_EQ(f.Text7.text(), "2.36");
   click(base.Option4);
+  EXPECT_EQ(f.Text5.text(), "");
+  click(base.Command1);
+  f.Text10.setText("40");
   click(f.Command1);
   EXPECT_EQ(f.Text5.text(), "2491");
   EXPECT_EQ(f.Text7.text(), "2.15");
+  // The c and f typed over stay the user's through both new plates.
+  EXPECT_EQ(f.Text3.text(), "20");
+  EXPECT_EQ(f.Text8.text(), "25");
 }
 
 // A later input takes the results and "Stiff Design" away, so that no stale thickness is

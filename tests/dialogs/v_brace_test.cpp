@@ -389,14 +389,14 @@ TEST_F(VBrace, CompressiveStressHandsFcreBack) {
   EXPECT_FALSE(f().Check2.enabled());
 }
 
-// L = (350 - 40) / sin 50 = 404.7; with no beam depth no length is formed.
+// L = (350 - 40) / sin 50 = 404.7; with no beam depth the length arrives empty, not 0.
 TEST_F(VBrace, CalFcreHandsTheBraceLength) {
   open();
   code([&] {
     f().Text23.setText("3.5");
     f().Text18.setText("50");
   });
-  for (auto [Hb, L] : std::vector<std::pair<const char*, const char*>>{{"40", "405"}, {"", "0"}}) {
+  for (auto [Hb, L] : std::vector<std::pair<const char*, const char*>>{{"40", "405"}, {"", ""}}) {
     type(f().Text21, Hb);
     click(f().Command4);
     drenmak::Form11& fcre = program.form11();
