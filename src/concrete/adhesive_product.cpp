@@ -184,43 +184,55 @@ void Form50::lookUp() {
 }
 
 void Form50::handBack() {
-  giveProductData(Text2.number(), Text3.number(), Text4.number());
+  giveProductData();
   unload();
 }
 
 // ---- hand-overs with the concrete member calculator's bonded anchor frame
 
-void Form50::takeBarDiameter() { Text1.setText(model::str(app().form16().Text13.number())); }
+// The bar as the calculator has it, so that the dialog opens with its data looked up; the
+// calculator hands the same over as it opens this dialog, and the data follow it from then on.
+void Form50::takeBarDiameter() {
+  model::TextBox& db = app().form16().Text13;
+  Text1.setText(db.text().empty() ? "" : model::str(db.number()));
+}
 
 // Closed without usable bond stresses: the frame goes back to its own data.
 void Form50::releaseProductBox() {
-  if (Text2.number() == 0 || Text3.number() == 0) app().form16().Check9.setValue(0);
+  if (Text2.number() != 0 && Text3.number() != 0) return;
+  Form16& f = app().form16();
+  app().handBack(*this, f, {{&f.Check9, [] { return std::string("0"); }}});
 }
 
 // Without bond stresses for the bar (a diameter the tables do not hold) nothing is handed: the
 // product box is cleared, which restores the frame's own data, and its reliability options stay
-// free.
-void Form50::giveProductData(double tauCr, double tauUncr, double seismic) {
-  Form16& f = app().form16();
-  if (tauCr == 0 || tauUncr == 0) {
-    f.Check9.setValue(0);
+// free. What is handed goes with the bar it was looked up for.
+void Form50::giveProductData() {
+  if (Text2.number() == 0 || Text3.number() == 0) {
+    releaseProductBox();
     return;
   }
-  f.Text23.setRounded(tauCr, 1);
-  f.Text24.setRounded(tauUncr, 1);
-  f.Text55.setRounded(tauCr, 1);
-  f.Text56.setRounded(seismic, 2);
-  f.Text57.setRounded(seismic, 2);
+  Form16& f = app().form16();
+  const auto stress = [](model::TextBox& t) {
+    return [&t] { return model::roundHalfEven(t.number(), 1); };
+  };
+  const auto seismic = [this] { return model::roundHalfEven(Text4.number(), 2); };
+  std::vector<model::Application::Handed> values{
+      handedNumber(f.Text23, stress(Text2)), handedNumber(f.Text24, stress(Text3)),
+      handedNumber(f.Text55, stress(Text2)), handedNumber(f.Text56, seismic),
+      handedNumber(f.Text57, seismic)};
   if (f.Check4.checked()) {
-    f.Text46.setRounded(seismic, 2);
-    f.Text47.setRounded(seismic, 2);
+    values.push_back(handedNumber(f.Text46, seismic));
+    values.push_back(handedNumber(f.Text47, seismic));
   }
+  const auto chosen = [] { return std::string("1"); };
   const bool dry = Option3.value();
-  f.chooseAnchorOption(dry ? f.Option3 : f.Option4);
+  values.push_back({dry ? &f.Option3 : &f.Option4, chosen});
   // The category whose strength reduction factor the product's moisture condition carries.
   const bool hy200 = Option1.value();
-  f.chooseAnchorOption(hy200 ? (dry ? f.Option5 : f.Option6) : (dry ? f.Option6 : f.Option7));
-  f.Frame5.setEnabled(false);
+  values.push_back(
+      {hy200 ? (dry ? &f.Option5 : &f.Option6) : (dry ? &f.Option6 : &f.Option7), chosen});
+  if (app().handBack(*this, f, std::move(values))) f.Frame5.setEnabled(false);
 }
 
 }  // namespace drenmak

@@ -71,7 +71,7 @@ class Form50 final : public Form {
   // Hand-overs with the concrete member calculator's bonded anchor frame.
   void takeBarDiameter();
   void releaseProductBox();
-  void giveProductData(double tauCr, double tauUncr, double seismic);
+  void giveProductData();
 };
 
 }  // namespace drenmak

@@ -1,6 +1,7 @@
 #include "concrete/anchor_group.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 namespace drenmak {
 
 namespace {
+
+bool anyEmpty(std::initializer_list<model::TextBox*> fields) {
+  return std::ranges::any_of(fields, [](model::TextBox* t) { return t->text().empty(); });
+}
 
 constexpr model::Color kArea = 0xC0C0FF, kBreakout = 0xE0E0E0, kDimension = 0x800000;
 
@@ -104,40 +109,38 @@ Form59::Form59(Program& program)
             .height = kLayout.height(kRows)}) {
   registerPicture(kDiagram, groupSketch());
   Command1.onClick = [this] { calculate(); };
+  for (model::TextBox* t : {&Text5, &Text6, &Text3}) t->onChange = [this] { oneAnchorsAreas(); };
+}
+
+// Each new distance from the anchor frame offers one anchor's own areas again, cut by the edge
+// as the frame's own ratios are, until the group's are typed over them.
+void Form59::oneAnchorsAreas() {
+  const bool given = !anyEmpty({&Text5, &Text6, &Text3});
+  const double ca = Text3.number();
+  Text2.setText(given ? model::str(ownProjectedArea(ca, Text5.number())) : "");
+  Text4.setText(given ? model::str(ownProjectedArea(ca, Text6.number())) : "");
 }
 
 // An input error leaves the dialog open with the group ratios untouched and does not rerun the
-// anchor check, so the user can mend the input.
+// anchor check, so the user can mend the input; so does a distance the frame no longer has. The
+// frame shows the group as soon as its ratios arrive; they go with the distances they were
+// worked out from.
 void Form59::calculate() {
   const std::optional<AnchorGroupRatios> r = anchorGroupRatios(
       Text5.number(), Text1.number(), Text2.number(), Text6.number(), Text4.number());
-  if (!r) {
+  if (!r || anyEmpty({&Text5, &Text8, &Text6, &Text3})) {
     app().msgBox(kInputErrorText);
     return;
   }
-  giveRatios(r->bond, r->breakout, Text1.number());
+  Form16& f = app().form16();
+  const double anchors = Text1.number();
+  app().handBack(*this, f,
+                 {handedNumber(f.Text51, [&] { return r->bond; }),
+                  handedNumber(f.Text52, [&] { return r->breakout; }),
+                  handedNumber(f.Text53, [&] { return anchors; })});
   app().msgBox(std::string(kRatiosText) + " " + model::str(model::roundHalfEven(r->bond, 2)) +
                "  " + kBreakoutText + " " + model::str(model::roundHalfEven(r->breakout, 2)));
-  recheckWithSpacing();
   hide();
-}
-
-// ---- hand-overs with the concrete member calculator's bonded anchor frame
-
-void Form59::giveRatios(double bond, double breakout, double anchors) {
-  Form16& f = app().form16();
-  f.Text51.setNumber(bond);
-  f.Text52.setNumber(breakout);
-  f.Text53.setNumber(anchors);
-}
-
-// The spacing is written changed and then back, so that the frame's recheck runs even when the
-// spacing itself has not changed, and its last run shows the group.
-void Form59::recheckWithSpacing() {
-  Form16& f = app().form16();
-  const double spacing = Text7.number();
-  f.Text49.setNumber(spacing / 1.1);
-  f.Text49.setNumber(spacing);
 }
 
 }  // namespace drenmak

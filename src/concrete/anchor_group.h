@@ -54,9 +54,7 @@ class Form59 final : public Form {
   static Labels notes();
 
   void calculate();
-  // Hand-overs with the concrete member calculator's bonded anchor frame.
-  void giveRatios(double bond, double breakout, double anchors);
-  void recheckWithSpacing();
+  void oneAnchorsAreas();
 };
 
 }  // namespace drenmak

@@ -5,6 +5,7 @@
 
 #include "app/concrete_menu.h"
 #include "app/sketch.h"
+#include "concrete/adhesive_product.h"
 #include "concrete/column_confinement_calc.h"
 #include "concrete/confinement_term.h"
 #include "concrete/hooked_bar.h"
@@ -351,6 +352,7 @@ Form16::Form16(Program& program)
     Form62& slab = app().form62();
     slab.openedBy(*this);
     slab.show();
+    slab.followMember();
   };
   Command6.onClick = [this] { openWall(); };
   Picture1[1].onClick = [this] { Picture2.setVisible(!Picture2.visible()); };
@@ -478,42 +480,68 @@ void Form16::modulusOnlyBox() {
   Text43.setEnabled(!on);
 }
 
+// The hooked bar follows fy, f'c and the bar while it stays open, and closes with this dialog.
+// Clearing the box leaves an open one as it is. Closed with a value typed over, the dialog hands
+// back nothing, not even its box: a click on the box left ticked opens it again.
 void Form16::hookedBarBox() {
-  if (Check12.checked()) app().form61().show();
-  toForm61();
-}
-
-void Form16::confinementBox() {
-  Form63& f = app().form63();
-  if (Check13.checked()) f.show();
-  f.Text3.setText(Text3.text());
-  f.Text2.setText(Text13.text());
-  if (!Check13.checked()) Text62.setText("");
-}
-
-// fy, f'c and the bar diameter go with the wall.
-void Form16::openWall() {
-  app().form68().openedBy(*this);
-  app().form68().takeMemberData(Text1.number(), Text2.number(), Text13.number());
-}
-
-// The confinement term handed back was worked out for the bar and the width then on screen. An
-// open term dialog takes the new ones, which empties its own term, so that closing it hands
-// nothing back. A term dropped takes "دقيق" with it: a box left ticked would promise the exact
-// term while the lengths take the default one.
-void Form16::confinementDataChanged() {
-  if (!Text62.text().empty()) {
-    Text62.setText("");
-    Check13.setValue(0);
+  Form61& f = app().form61();
+  if (!Check12.checked()) {
+    if (Check12.enabled() && !f.isLoaded()) Check12.setValue(1);
+    return;
   }
-  Form63& term = app().form63();
-  if (!term.isLoaded()) return;
-  term.Text3.setText(Text3.text());
-  term.Text2.setText(Text13.text());
+  f.show();
+  app().handOver(*this, f,
+                 {{&f.Text1, [this] { return Text1.text(); }},
+                  {&f.Text2, [this] { return Text2.text(); }},
+                  {&f.Text3, [this] { return Text13.text(); }}},
+                 model::Application::AtClose::Close);
 }
 
+// The term dialog follows the width and the bar while it stays open; the term it hands back
+// goes when either changes.
+void Form16::confinementBox() {
+  if (!Check13.checked()) {
+    Text62.setText("");
+    return;
+  }
+  Form63& f = app().form63();
+  f.show();
+  app().handOver(
+      *this, f,
+      {{&f.Text3, [this] { return Text3.text(); }}, {&f.Text2, [this] { return Text13.text(); }}},
+      model::Application::AtClose::Close);
+}
+
+// fy, f'c and the bar diameter go with the wall, which follows them and closes with this
+// dialog. Without a bar here the wall keeps its own.
+void Form16::openWall() {
+  Form68& wall = app().form68();
+  wall.openedBy(*this);
+  wall.show();
+  app().handOver(*this, wall,
+                 {handedNumber(wall.Text1, [this] { return Text1.number(); }),
+                  handedNumber(wall.Text2, [this] { return Text2.number(); }),
+                  {&wall.Text6,
+                   [this, &wall] {
+                     const double db = Text13.number();
+                     return db != 0 ? model::str(db) : wall.Text6.text();
+                   },
+                   {&Text13}}},
+                 model::Application::AtClose::Close);
+}
+
+// The term handed back goes with the width and the bar it was worked out for. Once it is gone
+// and no term dialog is open to hand another, "دقيق" goes too: a box left ticked would promise
+// the exact term while the lengths take the default one.
+void Form16::confinementDataChanged() {
+  if (Check13.checked() && Text62.text().empty() && !app().form63().isLoaded()) Check13.setValue(0);
+}
+
+// The product data handed back went with the bar they were looked up for: without a product
+// dialog open to look them up again, the frame goes back to its own.
 void Form16::barDiameterChanged() {
   confinementDataChanged();
+  if (Check9.checked() && !app().form50().isLoaded()) Check9.setValue(0);
   if (Option1.value() || Option2.value()) Text45.setRounded(Text13.number() * 2, 0);
   Check6.setValue(0);
   Text27.setText("");
@@ -648,19 +676,16 @@ void Form16::finalStep(const MemberResults& r) {
 
 // ---- hand-overs
 
-// Ec and f'c into the composite floor beam, each only when there is one.
+// Ec and f'c back into the composite floor beam that asked for them, each only when there is
+// one; nothing when this dialog was not opened for it.
 void Form16::toForm22() {
   Form22& beam = app().form22();
-  if (const double Ec = Text22.number(); Ec != 0) beam.Text9.setNumber(Ec);
-  if (const double fc = Text2.number(); fc != 0) beam.Text13.setNumber(fc);
-}
-
-// Whatever the state of Check12; the hooked bar dialog is loaded hidden when needed.
-void Form16::toForm61() {
-  Form61& f = app().form61();
-  f.Text1.setText(Text1.text());
-  f.Text2.setText(Text2.text());
-  f.Text3.setText(Text13.text());
+  std::vector<model::Application::Handed> values;
+  if (Text22.number() != 0)
+    values.push_back(handedNumber(beam.Text9, [this] { return Text22.number(); }));
+  if (Text2.number() != 0)
+    values.push_back(handedNumber(beam.Text13, [this] { return Text2.number(); }));
+  if (!values.empty()) app().handBack(*this, beam, std::move(values));
 }
 
 // The hoops of Frame6 with Frame1's bar and Fy for the axial stress read-out, which is shown

@@ -238,6 +238,7 @@ class Form16 final : public Form {
   void writeSpacing(double A);
   void edgeChanged();
   void spacingChanged();
+  void groupChanged();
   enum class Recheck { Edge, Spacing };
   void anchorRecheck(Recheck which);
   void anchorInputError();
@@ -246,12 +247,6 @@ class Form16 final : public Form {
   // The user action in which the recheck last reported missing input: once per action.
   long anchorErrorAction_ = -1;
 
- public:
-  // For the adhesive product data: chooses an option of the anchor frame as a click does,
-  // running its handler even when it is chosen already.
-  void chooseAnchorOption(model::OptionButton& o);
-
- private:
   MemberInput readInput();
   void calculate();
   void emptyResults(MemberInputError e);
@@ -259,7 +254,6 @@ class Form16 final : public Form {
   void finalStep(const MemberResults& r);
 
   void toForm22();
-  void toForm61();
   // Frame6's "Cal".
   void confinementCheck();
   // Frame3's "Cal", "Group" and the adhesive product box.

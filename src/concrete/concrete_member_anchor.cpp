@@ -45,6 +45,7 @@ void Form16::wireAnchorFrame() {
   };
   Text26.onChange = [this] { edgeChanged(); };
   Text49.onChange = [this] { spacingChanged(); };
+  for (model::TextBox* t : {&Text51, &Text52, &Text53}) t->onChange = [this] { groupChanged(); };
 }
 
 BondedAnchorInputs Form16::anchorInputs() {
@@ -139,13 +140,6 @@ void Form16::uncrackedStressChanged() {
   clearAnchorResults();
   uncrackedBondStress = Text24.number();
   if (Check7.checked()) Text23.setText(model::str(uncrackedBondStress));
-}
-
-void Form16::chooseAnchorOption(model::OptionButton& o) {
-  if (!o.value())
-    o.setValue(true);
-  else if (o.onClick)
-    app().run(*this, o.onClick);
 }
 
 // Splitting reinforcement: at least six bar diameters from the edge, and cNa.
@@ -250,6 +244,14 @@ void Form16::edgeChanged() {
   anchorRecheck(Recheck::Edge);
 }
 
+// The group dialog hands its ratios and N back one by one: once all three are there, the group
+// shows at once, as the spacing recheck shows it. Emptied, the single anchor's results stand
+// until the next recheck or "Cal".
+void Form16::groupChanged() {
+  if (Text51.number() != 0 && Text52.number() != 0 && Text53.number() != 0)
+    anchorRecheck(Recheck::Spacing);
+}
+
 // Only the user's own typing places neighbouring anchors: the group dialog writes the spacing
 // back as it found it.
 void Form16::spacingChanged() {
@@ -291,30 +293,37 @@ void Form16::anchorRecheck(Recheck which) {
 
 // ---- hand-overs
 
-// "Group": the single anchor's distances and areas go to the group dialog; its areas are cut by
-// the edge as the frame's own ratios are.
+// "Group": the single anchor's distances go to the group dialog, which follows them while it
+// stays open and closes with this dialog. cNa reads 0 (its hidden field's own text) until "Cal"
+// works it out: then there is none to hand.
 void Form16::anchorGroup() {
   Form59& g = app().form59();
   g.show();
-  g.Text5.setRounded(Text58.number(), 2);
-  g.Text8.setRounded(Text49.number(), 2);
-  g.Text6.setRounded(Text25.number() / 2, 2);
-  g.Text3.setRounded(Text26.number(), 2);
-  g.Text7.setText(Text49.text());
-  const double cNa = g.Text5.number(), h = g.Text6.number();
-  g.Text2.setText(model::str(ownProjectedArea(g.Text3.number(), cNa)));
-  g.Text4.setText(model::str(ownProjectedArea(g.Text3.number(), h)));
+  app().handOver(
+      *this, g,
+      {{&g.Text5,
+        [this] {
+          const double cNa = Text58.number();
+          return cNa != 0 ? model::str(model::roundHalfEven(cNa, 2)) : std::string();
+        }},
+       handedNumber(g.Text8, [this] { return model::roundHalfEven(Text49.number(), 2); }),
+       handedNumber(g.Text6, [this] { return model::roundHalfEven(Text25.number() / 2, 2); }),
+       handedNumber(g.Text3, [this] { return model::roundHalfEven(Text26.number(), 2); })},
+      model::Application::AtClose::Close);
 }
 
-// The product data box: the product dialog fills the frame's bond stresses and factors; clearing
-// the box brings back the frame's own defaults.
+// The product data box: the product dialog, which follows the bar while it stays open and
+// closes with this dialog, fills the frame's bond stresses and factors; clearing the box brings
+// back the frame's own defaults.
 void Form16::adhesiveProductBox() {
   Text54.setText("");
   clearAnchorResults();
   if (Check9.checked()) {
     Form50& product = app().form50();
     product.show();
-    product.Text1.setText(model::str(Text13.number()));
+    app().handOver(*this, product,
+                   {handedNumber(product.Text1, [this] { return Text13.number(); })},
+                   model::Application::AtClose::Close);
     Frame4.setEnabled(false);
     Text48.setEnabled(true);
     return;

@@ -109,10 +109,11 @@ void Form63::calculate() {
 }
 
 // A plain copy: the calculator's field has no change handler. A term emptied by a change of the
-// data hands nothing back.
+// data hands nothing back; one handed back goes with the width and bar it was worked out for.
 void Form63::handBack() {
   if (Text7.text().empty()) return;
-  app().form16().Text62.setText(Text7.text());
+  Form16& member = app().form16();
+  app().handBack(*this, member, {{&member.Text62, [this] { return Text7.text(); }}});
 }
 
 }  // namespace drenmak

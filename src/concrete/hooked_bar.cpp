@@ -93,11 +93,12 @@ Form61::Form61(Program& program)
   Combo1.onClick = [this] { bundleChosen(); };
   Command1.onClick = [this] { calculate(false); };
   Text10.onChange = [this] { calculate(true); };
-  // The box of the concrete member calculator that opened this dialog is cleared; its handler
-  // copies the calculator's data in once more, into fields that are about to go.
+  // The box of the concrete member calculator that opened this dialog is cleared; closed with
+  // that calculator, there is none to clear.
   onUnload = [this] {
     Form16& member = app().form16();
-    if (member.visible()) member.Check12.setValue(0);
+    if (member.isShown())
+      app().handBack(*this, member, {{&member.Check12, [] { return std::string("0"); }}});
   };
   // A typed tie count recalculates at once; Cal works it out afresh.
   calculation({.button = &Command1,

@@ -176,12 +176,7 @@ Form68::Form68(Program& program)
   Check1.onClick = [this] { inputChanged(); };
   for (model::TextBox* t : {&Text1, &Text2, &Text3, &Text7})
     t->onChange = [this] { inputChanged(); };
-  // The amplification was worked out from hw and lw: another wall takes the shear as given.
-  for (model::TextBox* t : {&Text8, &Text9})
-    t->onChange = [this] {
-      inputChanged();
-      dropAmplification();
-    };
+  for (model::TextBox* t : {&Text8, &Text9}) t->onChange = [this] { inputChanged(); };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { amplify(); };
   Command3.onClick = [this] { app().form72().show(); };
@@ -189,15 +184,18 @@ Form68::Form68(Program& program)
     inputChanged();
     if (Text4.number() > 35) app().msgBox(kSpacingText);
   };
+  // The amplified shear goes with the hw and lw it was worked out for; typed over, it is the
+  // user's own and stays.
   Text5.onChange = [this] {
     inputChanged();
-    if (!writingShear_) givenShear_.reset();
+    if (writingShear_) return;
+    givenShear_.reset();
+    heldBack({.results = {&Text5}});
   };
   // Auxiliary dialogs that are open stay as they are. Opened by the concrete member calculator,
   // the wall goes back to it rather than put the menu over it.
   onUnload = [this] {
     givenShear_.reset();
-    givenText_.clear();
     writtenDb_.clear();
     if (!backToOpener()) app().form76().show();
   };
@@ -260,19 +258,19 @@ void Form68::calculate() {
   Text16.setRounded(r->phiVmax / 1000, 2);
 }
 
+// The amplification follows hw / lw while it stays open, and closes with this dialog; its
+// storey check reads hw here.
 void Form68::amplify() {
   Form69& f69 = app().form69();
   f69.show();
-  const double hw = Text8.number(), Lw = Text9.number();
-  if (hw == 0 || Lw == 0) return;
-  f69.Text1.setRounded(model::checkedDiv(hw, Lw), 2);
-}
-
-void Form68::takeMemberData(double fy, double fc, double db) {
-  show();
-  Text1.setNumber(fy);
-  Text2.setNumber(fc);
-  if (db != 0) Text6.setNumber(db);
+  app().handOver(*this, f69,
+                 {handedNumber(f69.Text1,
+                               [this] {
+                                 return model::roundHalfEven(
+                                     model::checkedDiv(Text8.number(), Text9.number()), 2);
+                               }),
+                  readHere(Text8)},
+                 model::Application::AtClose::Close);
 }
 
 double Form68::shearToAmplify() {
@@ -281,24 +279,17 @@ double Form68::shearToAmplify() {
   return givenShear_ ? *givenShear_ : shown;
 }
 
-void Form68::writeAmplifiedShear(double given, double factor) {
-  const std::string text = given == 0 ? std::string() : model::str(factor * given);
-  if (!givenShear_) givenText_ = Text5.text();
+void Form68::takeAmplifiedShear(double given, const std::function<bool()>& handBack) {
+  struct Writing {
+    bool& flag;
+    ~Writing() { flag = false; }
+  } writing{writingShear_};
   writingShear_ = true;
-  Text5.setText(text);
-  writingShear_ = false;
+  if (!handBack()) return;
   if (given == 0)
     givenShear_.reset();
   else
     givenShear_ = given;
-}
-
-void Form68::dropAmplification() {
-  if (!givenShear_) return;
-  givenShear_.reset();
-  writingShear_ = true;
-  Text5.setText(givenText_);
-  writingShear_ = false;
 }
 
 }  // namespace drenmak

@@ -4,6 +4,7 @@
 // from a factored shear to the bar diameter it needs. It opens the amplification of the shear
 // and the effective flange width.
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,16 +63,12 @@ class Form68 final : public Form {
   // limit box, 16 the layers of the ratio.
   model::ControlArray<model::Label> Label2{*this, "Label2", units()};
 
-  // The "Wall" button of the member calculator calls this with its bar
-  // yield stress, f'c and bar diameter: shows this dialog, then writes fy and f'c, and db when
-  // it is not 0, each as the plain text of the number.
-  void takeMemberData(double fy, double fc, double db);
-
   // For the amplification: the shear the user gave, also when Text5 already shows it amplified,
   // so that a second "OK" amplifies it once again from the start and not twice.
   double shearToAmplify();
-  // Writes `factor` times `given` into Text5 (empty when `given` is 0).
-  void writeAmplifiedShear(double given, double factor);
+  // The amplified shear of `given`, handed back into Text5 by `handBack`: a later "OK" starts
+  // from `given` again.
+  void takeAmplifiedShear(double given, const std::function<bool()>& handBack);
 
  private:
   using Labels = std::vector<std::pair<int, model::Props>>;
@@ -90,14 +87,10 @@ class Form68 final : public Form {
   void calculate();
   void amplify();
   void inputChanged();
-  // Text5 back to the shear as the user gave it, while it shows an amplified one.
-  void dropAmplification();
 
   // The shear the user gave before the last amplification, while Text5 shows the amplified
   // value; any other change of Text5 forgets it.
   std::optional<double> givenShear_;
-  // That shear's text as it stood before the first amplification.
-  std::string givenText_;
   bool writingShear_ = false;
   // The bar diameter the last design wrote, until an input changes.
   std::string writtenDb_;

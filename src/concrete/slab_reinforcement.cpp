@@ -72,16 +72,19 @@ Form62::Form62(Program& program)
       {.button = &Command1, .results = {&Text4, &Text10}, .positive = {&Text6, &Text7, &Text8}});
 }
 
-// The concrete member calculator's steel and section, where it has them. Reading them loads the
-// calculator hidden, so that from the menu its design defaults (Fy 4000, d' 5) come too.
-void Form62::load() {
+// The concrete member calculator's steel and section, which the strip follows while both stay
+// open; closing the calculator empties the results. Reaching it loads the calculator hidden, so
+// that from the menu its design defaults (Fy 4000, d' 5) come too.
+void Form62::load() { followMember(); }
+
+void Form62::followMember() {
   Form16& member = app().form16();
-  const std::pair<model::TextBox*, model::TextBox*> pairs[] = {{&Text6, &member.Text1},
-                                                               {&Text7, &member.Text4},
-                                                               {&Text8, &member.Text3},
-                                                               {&Text9, &member.Text44}};
-  for (auto [mine, theirs] : pairs)
-    if (const double x = theirs->number(); x != 0) mine->setNumber(x);
+  app().handOver(member, *this,
+                 {handedNumber(Text6, [&member] { return member.Text1.number(); }),
+                  handedNumber(Text7, [&member] { return member.Text4.number(); }),
+                  handedNumber(Text8, [&member] { return member.Text3.number(); }),
+                  handedNumber(Text9, [&member] { return member.Text44.number(); })},
+                 model::Application::AtClose::EmptyResults);
 }
 
 // The colour follows the ratio itself, not its rounded text: a ratio just under 0.0018 that

@@ -54,6 +54,10 @@ class Form62 final : public Form {
                                             {7, row(kLayout.unit(7, "t/m"))},
                                             {9, row(kLayout.unit(9, "cm2"))}}};
 
+  // Takes the concrete member calculator's steel and section, and follows them while both
+  // stay open: as it opens, and again when the calculator's "Shell Reinf" shows it.
+  void followMember();
+
  private:
   static constexpr RowLayout kLayout{
       .captionWidth = 720, .noteWidth = 0, .fieldWidth = 1200, .unitWidth = 720};

@@ -71,10 +71,11 @@ void Form69::calculate() {
   Text4.setRounded(wallDynamicFactor(r, ns, Option1.value()), 2);
 }
 
+// Without the wall's hw / lw the factors belong to no wall: nothing is handed back.
 void Form69::amplify() {
   const double overstrength = Text3.number(), dynamicFactor = Text4.number();
   // A negative factor would turn the wall's shear round.
-  if (overstrength < 0 || dynamicFactor < 0) {
+  if (overstrength < 0 || dynamicFactor < 0 || !(Text1.number() > 0)) {
     app().msgBox(kInputErrorText);
     return;
   }
@@ -82,7 +83,11 @@ void Form69::amplify() {
   Form68& wall = app().form68();
   const double given = wall.shearToAmplify();
   app().msgBox(model::messageNumber(model::roundHalfEven(f, 2)) + "=" + kFactorText);
-  wall.writeAmplifiedShear(given, f);
+  wall.takeAmplifiedShear(given, [&] {
+    return app().handBack(
+        *this, wall,
+        {{&wall.Text5, [&] { return given == 0 ? std::string() : model::str(f * given); }}});
+  });
   hide();
 }
 

@@ -505,35 +505,38 @@ void Form22::pickChannel() {
   requestProfile(app(), "navdani", ProfilePicture::Channel, 12, 10);
 }
 
+// Only the modulus and the shear are wanted from the concrete calculator, which hands its Ec
+// and f'c back as it closes. It stays open when this dialog closes, without its results.
 void Form22::openConcreteModulus() {
-  app().form16().show();
-  toForm16();
+  Form16& concrete = app().form16();
+  concrete.show();
+  app().handOver(*this, concrete, {{&concrete.Check3, [] { return std::string("1"); }}},
+                 model::Application::AtClose::EmptyResults);
 }
 
-// Only the modulus and the shear are wanted from the concrete calculator.
-void Form22::toForm16() { app().form16().Check3.setValue(1); }
-
+// The floor data, each value read leniently and written unrounded, followed while the floor
+// vibration stays open; the rib height only for a deck, whose box then shows the rib field
+// there. The beam's Ix reads 0 (its hidden field's own text) until a beam is picked: then there
+// is none to hand.
 void Form22::openFloorVibration() {
-  app().form8().show();
-  toForm8();
-}
-
-// The floor data, each value read leniently and written unrounded; the rib height only for a deck,
-// whose box then shows the rib field there.
-void Form22::toForm8() {
   Form8& f = app().form8();
-  f.Text6.setNumber(Text8.number());
-  f.Text7.setNumber(Text15.number());
-  f.Text8.setNumber(Text7.number() / 100);
-  f.Text10.setNumber(Text10.number());
-  f.Text12.setNumber(Text16.number());
-  f.Text13.setNumber(Text13.number());
-  f.Text18.setNumber(Text14.number() + Text17.number());
-  f.Text11.setNumber(Text22.number());
-  if (Check2.checked()) {
-    f.Text41.setNumber(Text1.number());
-    f.Check2.setValue(1);
-  }
+  f.show();
+  app().handOver(
+      *this, f,
+      {handedNumber(f.Text6, [this] { return Text8.number(); }),
+       handedNumber(f.Text7, [this] { return Text15.number(); }),
+       handedNumber(f.Text8, [this] { return Text7.number() / 100; }),
+       handedNumber(f.Text10, [this] { return Text10.number(); }),
+       handedNumber(f.Text12, [this] { return Text16.number(); }),
+       handedNumber(f.Text13, [this] { return Text13.number(); }),
+       handedNumber(f.Text18, [this] { return Text14.number() + Text17.number(); }),
+       {&f.Text11,
+        [this] { return Text22.number() != 0 ? model::str(Text22.number()) : std::string(); }},
+       {&f.Text41,
+        [this, &f] { return Check2.checked() ? model::str(Text1.number()) : f.Text41.text(); }},
+       {&f.Check2,
+        [this, &f] { return Check2.checked() ? std::string("1") : model::valueOf(f.Check2); }}},
+      model::Application::AtClose::EmptyResults);
 }
 
 // The deck formwork goes with this dialog. Back to the floor vibration that stepped aside for
@@ -545,11 +548,13 @@ void Form22::closing() {
   if (!p.form8().isShown() && !p.form16().isShown()) p.form4().show();
 }
 
-// The beam spacing is the deck's span.
+// The beam spacing is the deck's span, followed while the deck stays open; the deck closes with
+// this dialog.
 void Form22::openDeck() {
   Form60& deck = app().form60();
   deck.show();
-  deck.Text8.setNumber(Text15.number());
+  app().handOver(*this, deck, {handedNumber(deck.Text8, [this] { return Text15.number(); })},
+                 model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

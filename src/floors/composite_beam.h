@@ -180,9 +180,6 @@ class Form22 final : public Form {
   void openFloorVibration();
   void openDeck();
   void closing();
-  // Waiting for the dialogs that are being built.
-  void toForm16();
-  void toForm8();
 };
 
 }  // namespace drenmak

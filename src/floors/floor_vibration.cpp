@@ -1,5 +1,9 @@
 #include "floors/floor_vibration.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/main_menu.h"
 #include "app/sketch.h"
 #include "floors/composite_beam.h"
@@ -291,34 +295,37 @@ void Form8::calculate() {
   for (const auto& [field, x] : writes) field->setRounded(x, 2);
 }
 
+// Only what was given here goes over, and is followed while this dialog stays loaded: a blank
+// or zero field leaves the beam dialog's own value, so that a beam picked there keeps its data
+// (and its longest channel). The beam dialog keeps its inputs without results when this one
+// closes.
 void Form8::deck() {
-  app().form22().openedBy(*this);
-  app().form22().show();
-  deckToForm22();
-  hide();  // stays loaded with its values
-}
-
-// Only what the user gave is handed over: a blank or zero field is not written, so that the beam
-// picked in the composite beam dialog is not overwritten by 0 (nor its longest channel by -2).
-void Form8::deckToForm22() {
   Form22& d = app().form22();
-  auto give = [](model::TextBox& to, double x) {
-    if (x != 0) to.setNumber(x);
+  d.openedBy(*this);
+  d.show();
+  std::vector<model::Application::Handed> values;
+  const auto give = [&](model::TextBox& to, std::function<double()> x) {
+    if (x() != 0) values.push_back(handedNumber(to, std::move(x)));
   };
   if (Check2.checked()) {
-    d.Check2.setValue(1);
-    give(d.Text1, Text41.number());
+    values.push_back({&d.Check2, [this, &d] {
+                        return Check2.checked() ? std::string("1") : model::valueOf(d.Check2);
+                      }});
+    give(d.Text1, [this] { return Text41.number(); });
   }
-  give(d.Text8, Text6.number());
-  give(d.Text15, Text7.number());
-  give(d.Text7, Text8.number() * 100);
-  give(d.Text10, Text10.number());
-  give(d.Text16, Text12.number());
-  give(d.Text13, Text13.number());
-  give(d.Text22, Text11.number());
-  const double flange = Text40.number();
-  give(d.Text6, flange);
-  if (flange != 0) d.Text21.setRounded(flange - 2, 0);
+  give(d.Text8, [this] { return Text6.number(); });
+  give(d.Text15, [this] { return Text7.number(); });
+  give(d.Text7, [this] { return Text8.number() * 100; });
+  give(d.Text10, [this] { return Text10.number(); });
+  give(d.Text16, [this] { return Text12.number(); });
+  give(d.Text13, [this] { return Text13.number(); });
+  give(d.Text22, [this] { return Text11.number(); });
+  give(d.Text6, [this] { return Text40.number(); });
+  if (Text40.number() != 0)
+    values.push_back(
+        handedNumber(d.Text21, [this] { return model::roundHalfEven(Text40.number() - 2, 0); }));
+  app().handOver(*this, d, std::move(values), model::Application::AtClose::EmptyResults);
+  hide();  // stays loaded with its values
 }
 
 }  // namespace drenmak

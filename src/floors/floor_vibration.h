@@ -131,9 +131,8 @@ class Form8 final : public Form {
 
   void load();
   void calculate();
+  // Hands the floor over to the composite floor beam.
   void deck();
-  // The floor data "Deck" hands to the composite floor beam.
-  void deckToForm22();
 };
 
 }  // namespace drenmak

@@ -46,8 +46,9 @@ TEST_F(AdhesiveProduct, OpensOnTheFirstProductDryAndHammerDrilled) {
   EXPECT_TRUE(f().Frame3.enabled());
   EXPECT_TRUE(f().Picture1.visible());
   EXPECT_FALSE(f().Picture2.visible());
-  // No bar in the member calculator yet: no bond stress, the hammer-drilled seismic factor.
-  EXPECT_EQ(f().Text1.text(), "0");
+  // No bar in the member calculator yet: none here, no bond stress, the hammer-drilled seismic
+  // factor.
+  EXPECT_EQ(f().Text1.text(), "");
   expectData("", "", "0.8", "0.65");
   EXPECT_EQ(messages(), Strings{});
 }

@@ -199,17 +199,6 @@ TEST_F(AnchorFrame, MissingInputIsReportedOncePerAction) {
   type(f().Text26, "13");
   type(f().Text26, "14");
   EXPECT_EQ(messages(), (Strings{Form16::kInputErrorText, Form16::kInputErrorText}));
-  // The group dialog's two writes of the spacing: one action, one message.
-  code([&] { group().show(); });
-  type(group().Text5, "15.5");
-  type(group().Text6, "60");
-  type(group().Text2, "961");
-  type(group().Text4, "14400");
-  code([&] { group().Text7.setText("31"); });
-  click(group().Command1);
-  const Strings shown = messages();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1], Form16::kInputErrorText);
 }
 
 // A zero kuncr leaves no critical distance: an input error, not a division by zero.
@@ -231,7 +220,7 @@ TEST_F(AnchorFrame, GroupRatiosComeBackAndLastUntilTheNextCal) {
   for (const Field& c :
        {Field{&group().Text5, "15.5"}, Field{&group().Text8, "31"}, Field{&group().Text6, "60"},
         Field{&group().Text3, "80"}, Field{&group().Text2, "961"}, Field{&group().Text4, "14400"},
-        Field{&group().Text1, "4"}, Field{&group().Text7, "31"}})
+        Field{&group().Text1, "4"}})
     EXPECT_EQ(c.field->text(), c.text) << c.field->name();
   type(group().Text2, "2500");
   click(group().Command1);

@@ -393,20 +393,24 @@ TEST_F(ConcreteMemberDialog, ADroppedTermClearsTheExactBox) {
 }
 
 TEST_F(ConcreteMemberDialog, ConfinementTermMessagesAndClosing) {
-  code([&] { f63().show(); });
+  open();
+  type(f().Text13, "25");
+  click(f().Check13);
+  ASSERT_TRUE(f63().isShown());
   struct Case {
     const char* b;
     const char* n;
     const char* message;
   };
-  type(f63().Text2, "25");
   type(f63().Text1, "25");
   type(f63().Text6, "200");
-  // A refused term leaves none, and "Use" waits for the next one.
+  // A refused term leaves none, and "Use" waits for the next one; without a width in the
+  // calculator there is none to take.
   for (const Case& c :
        {Case{"", "4", Form63::kInputErrorText}, Case{"30", "0", Form63::kInputErrorText},
         Case{"30", "4", "(Cb+Ktr) / db = 1.68"}}) {
-    type(f63().Text3, c.b);
+    type(f().Text3, c.b);
+    EXPECT_EQ(f63().Text3.text(), c.b);
     type(f63().Text4, c.n);
     click(f63().Command1);
     EXPECT_EQ(messages(), Strings{c.message}) << c.b << " " << c.n;

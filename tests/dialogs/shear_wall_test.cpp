@@ -312,15 +312,36 @@ TEST_F(ShearWall, TheMenuOpensItAndClosingReturnsWithTheDefaultsNextTime) {
   EXPECT_FALSE(f().Text6.enabled());
 }
 
-TEST_F(ShearWall, TakesTheMemberCalculatorsData) {
-  code([&] { f().takeMemberData(4200, 300, 16); });
-  EXPECT_TRUE(f().isShown());
-  EXPECT_EQ(f().Text1.text(), "4200");
-  EXPECT_EQ(f().Text2.text(), "300");
-  EXPECT_EQ(f().Text6.text(), "16");
-  code([&] { f().takeMemberData(3000.5, 250, 0); });
-  EXPECT_EQ(f().Text1.text(), "3000.5");
-  EXPECT_EQ(f().Text6.text(), "16");
+// "Wall" of the member calculator fills the wall with its fy, f'c and bar, which the wall then
+// follows; without a bar there the wall keeps its own. It closes with the calculator.
+TEST_F(ShearWall, FollowsTheMemberCalculatorThatOpenedIt) {
+  drenmak::Form16& member = program.form16();
+  code([&] { member.show(); });
+  type(member.Text1, "4200");
+  type(member.Text2, "300");
+  type(member.Text13, "16");
+  click(member.Command6);
+  ASSERT_TRUE(f().isShown());
+  const auto handed = [&] { return Strings{f().Text1.text(), f().Text2.text(), f().Text6.text()}; };
+  EXPECT_EQ(handed(), (Strings{"4200", "300", "16"}));
+  struct Case {
+    model::TextBox drenmak::Form16::*field;
+    const char* typed;
+    Strings wall;
+  };
+  const Case cases[] = {
+      {&drenmak::Form16::Text1, "3000.5", {"3000.5", "300", "16"}},
+      {&drenmak::Form16::Text13, "20", {"3000.5", "300", "20"}},
+      {&drenmak::Form16::Text13, "", {"3000.5", "300", "20"}},
+      {&drenmak::Form16::Text2, "", {"3000.5", "", "20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(member.*c.field, c.typed);
+    EXPECT_EQ(handed(), c.wall);
+  }
+  test_support::close(member);
+  EXPECT_FALSE(f().isLoaded());
 }
 
 TEST_F(ShearWall, ClosingTheMemberCalculatorOnlyHidesItWithItsData) {

@@ -108,15 +108,20 @@ TEST_F(WallAmplification, OpensWithTheWallsRatioAndStaticAnalysis) {
   EXPECT_FALSE(f().Option1.value());
   EXPECT_EQ(f().Text3.backColor(), model::kLightCyan);
   EXPECT_EQ(f().Label1[2].caption(), "W=");
-  // The ratio is rounded to two decimals; without a length nothing is handed over.
+  // The ratio, rounded to two decimals, follows the wall while the dialog stays open; without a
+  // length there is none.
   type(wall().Text8, "7");
+  EXPECT_EQ(f().Text1.text(), "1.4");
   type(wall().Text9, "3");
-  click(wall().Command2);
   EXPECT_EQ(f().Text1.text(), "2.33");
   type(wall().Text9, "");
+  EXPECT_EQ(f().Text1.text(), "");
   click(wall().Command2);
-  EXPECT_EQ(f().Text1.text(), "2.33");
+  EXPECT_EQ(f().Text1.text(), "");
   EXPECT_TRUE(messages().empty());
+  // It closes with the wall.
+  test_support::close(wall());
+  EXPECT_FALSE(f().isLoaded());
 }
 
 TEST_F(WallAmplification, CalculatesTheFactors) {
@@ -205,29 +210,23 @@ TEST_F(WallAmplification, OkAmplifiesTheGivenShearOnce) {
   EXPECT_EQ(messages(), Strings{factorMessage("2.25")});
   EXPECT_EQ(wall().Text5.text(), "337.5");
 
-  // Closing the wall forgets its shear: reopened empty, there is none to amplify.
+  // Closing the wall forgets its shear and closes the amplification: reopened empty, the wall
+  // has no hw / lw whose factors "OK" could hand back.
   test_support::close(wall());
+  EXPECT_FALSE(f().isLoaded());
   code([&] { wall().show(); });
   click(wall().Command2);
   click(f().Command2);
-  EXPECT_EQ(messages(), Strings{factorMessage("2.25")});
+  EXPECT_EQ(messages(), Strings{Form69::kInputErrorText});
   EXPECT_EQ(wall().Text5.text(), "");
 }
 
 // The amplified shear goes with the wall it was worked out for: hw 30 m and lw 10 m (hw/lw 3,
 // 10 storeys) give 1.5 x 1.63 = 2.445 (announced 2.44) and 300 x 2.445 = 733.5; another hw or lw
-// gives the wall its shear as the user typed it back. A shear typed after the amplification stays.
-TEST_F(WallAmplification, AnotherWallTakesTheShearAsTyped) {
-  struct Case {
-    const char* name;
-    model::TextBox Form68::*field;
-    const char* text;
-  };
-  for (const Case& c :
-       {Case{"hw 6 m", &Form68::Text8, "6"}, Case{"lw 12 m", &Form68::Text9, "12"}}) {
-    SCOPED_TRACE(c.name);
-    code([&] { wall().unload(); });
-    code([&] { wall().show(); });
+// empties it, and the next "OK" has no shear to amplify. A shear typed after the amplification
+// is the user's own and stays.
+TEST_F(WallAmplification, AnotherWallDropsTheAmplifiedShear) {
+  const auto amplify300 = [&] {
     type(wall().Text8, "30");
     type(wall().Text9, "10");
     type(wall().Text5, "300");
@@ -238,14 +237,26 @@ TEST_F(WallAmplification, AnotherWallTakesTheShearAsTyped) {
     click(f().Command2);
     EXPECT_EQ(messages(), Strings{factorMessage("2.44")});
     ASSERT_EQ(wall().Text5.text(), "733.5");
+  };
+  struct Case {
+    const char* name;
+    model::TextBox Form68::*field;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"hw 6 m", &Form68::Text8, "6"}, Case{"lw 12 m", &Form68::Text9, "12"}}) {
+    SCOPED_TRACE(c.name);
+    code([&] { wall().unload(); });
+    code([&] { wall().show(); });
+    amplify300();
     type(wall().*c.field, c.text);
-    EXPECT_EQ(wall().Text5.text(), "300");
+    EXPECT_EQ(wall().Text5.text(), "");
+    click(wall().Command2);
+    click(f().Command2);
+    messages();
+    EXPECT_EQ(wall().Text5.text(), "");
   }
-  type(wall().Text9, "10");
-  click(wall().Command2);
-  click(f().Command2);
-  messages();
-  ASSERT_EQ(wall().Text5.text(), "733.5");
+  amplify300();
   type(wall().Text5, "500");
   type(wall().Text8, "6");
   EXPECT_EQ(wall().Text5.text(), "500");
