@@ -85,6 +85,12 @@ struct Strays : Observer {
   }
 };
 
+struct App final : Application {
+  using Application::Application;
+  FormR r{*this, s};
+  FormS s{*this, r};
+};
+
 class HandOver : public ::testing::Test {
  protected:
   HandOver() { app.setObserver(&strays); }
@@ -99,11 +105,6 @@ class HandOver : public ::testing::Test {
     ASSERT_FALSE(user::click(r.Command2));
   }
   HeadlessPlatform platform;
-  struct App final : Application {
-    using Application::Application;
-    FormR r{*this, s};
-    FormS s{*this, r};
-  };
   App app{platform};
   FormS& s = app.s;
   FormR& r = app.r;
@@ -111,7 +112,7 @@ class HandOver : public ::testing::Test {
 };
 
 // What the receiver shows of a source, as the user leaves the source before opening it.
-TEST_F(HandOver, TheValueArrivesAsWorkedOutOrEmpty) {
+TEST(HandOverCases, TheValueArrivesAsWorkedOutOrEmpty) {
   struct Case {
     const char* force;
     const char* divisor;
@@ -197,7 +198,7 @@ TEST_F(HandOver, NothingIsHandedBackForAnotherValue) {
   EXPECT_EQ(s.Text3.text(), "");
 }
 
-TEST_F(HandOver, WhenTheSourceClosesTheReceiverClosesEmptiesOrKeeps) {
+TEST(HandOverCases, WhenTheSourceClosesTheReceiverClosesEmptiesOrKeeps) {
   using At = Application::AtClose;
   struct Case {
     At at;
