@@ -309,12 +309,24 @@ TEST_F(BfpWizard, SlipCriticalWebStepWritesDiameterAndGradeOnly) {
   EXPECT_EQ(w.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(w.Text10.text(), "");
   EXPECT_FALSE(w.Command7.enabled());
-  // The flange step: the count made even, and the way on to the plate.
+  // The flange step closed before any "Cal" hands no count and opens no way on to the plate.
   w.Text15.setText("2");
   ASSERT_TRUE(program.act([&] { slip.show(); }));
   slip.Text8.setText("5");
   close(slip);
-  EXPECT_EQ(w.Text13.text(), "6");
+  EXPECT_EQ(w.Text13.text(), "");
+  EXPECT_EQ(w.Text12.text(), "");
+  EXPECT_FALSE(w.Command7.enabled());
+  // Calculated: an A490 M16 bolt resists 0.3 x 1.13 x 11.4 = 3.86 t, 10 t needs 3, made even 4;
+  // then the way on to the plate.
+  ASSERT_TRUE(program.act([&] { slip.show(); }));
+  type(slip.Text6, "10");
+  click(slip.Command1);
+  ASSERT_EQ(slip.Text7.text(), "3.86");
+  ASSERT_EQ(slip.Text8.text(), "3");
+  close(slip);
+  EXPECT_EQ(w.Text13.text(), "4");
+  EXPECT_EQ(w.Text12.text(), "16");
   EXPECT_TRUE(w.Command7.enabled());
 }
 

@@ -570,7 +570,7 @@ TEST_F(ContinuityPlate, TheBeamConnectionRoadHandsTheThicknessBack) {
   EXPECT_EQ(f.Text12.text(), "2.18");
   EXPECT_EQ(f.Text21.text(), "30");
   EXPECT_EQ(f.Text25.text(), "500");
-  EXPECT_EQ(f.Text26.text(), "0");  // the moment dialog's moment of inertia never arrived
+  EXPECT_EQ(f.Text26.text(), "");  // the moment dialog's moment of inertia never arrived
   EXPECT_EQ(f.Text8.text(), "2.18");
   EXPECT_EQ(f.Text29.text(), "15");  // db / 2
   EXPECT_FALSE(f.Check2.enabled());

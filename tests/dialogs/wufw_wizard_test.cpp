@@ -390,7 +390,7 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_EQ(f.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(f.Text13.text(), "");
 
-  // The flange step closed before any "Cal": the bolt row, but no splice without spacings.
+  // The flange step closed before any "Cal": no bolt row and no splice for a design not made.
   click(f.Command3);
   click(f.Command5);
   click(program.form18().Option1);
@@ -400,17 +400,17 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_EQ(slip.Text6.text(), "86.4");
   EXPECT_TRUE(f.Command7.enabled());
   close(slip);
-  EXPECT_EQ(f.Text14.text(), "A490 (10.9)");
-  EXPECT_EQ(f.Text21.text(), "2");
+  EXPECT_EQ(f.Text14.text(), "");
+  EXPECT_EQ(f.Text21.text(), "1");
   EXPECT_EQ(f.Text24.text(), "");
   EXPECT_FALSE(f.Text24.visible());
   EXPECT_FALSE(f.Label16.visible());
   EXPECT_FALSE(program.form18().isShown());
 }
 
-// A flange bolt row handed back without a calculation has no splice: the last design's joint
-// and plate length do not stay beside it, nor do their boxes and captions.
-TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) {
+// A bolt check closed without a calculation hands nothing: the last design made for the same
+// flange force stays whole beside it, bolt row, joint and plate length.
+TEST_F(WufwWizard, ABoltCheckClosedUncalculatedLeavesTheLastDesignWhole) {
   code([&] { f.show(); });
   stepOne();
   click(f.Command3);
@@ -424,32 +424,28 @@ TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) 
   ASSERT_TRUE(slip.isShown());
   click(slip.Command1);
   close(slip);
-  ASSERT_NE(f.Text24.text(), "");
-  ASSERT_NE(f.Text25.text(), "");
-  ASSERT_NE(f.Text13.text(), "");
+  const Strings designed = {f.Text12.text(), f.Text13.text(), f.Text24.text(), f.Text25.text()};
+  for (const std::string& t : designed) ASSERT_NE(t, "");
   const std::initializer_list<model::Control*> splice{&f.Text24, &f.Label16, &f.Text25, &f.Label17};
   for (model::Control* c : splice) EXPECT_TRUE(c->visible()) << c->displayName();
+  const auto kept = [&] {
+    EXPECT_EQ((Strings{f.Text12.text(), f.Text13.text(), f.Text24.text(), f.Text25.text()}),
+              designed);
+    for (model::Control* c : splice) EXPECT_TRUE(c->visible()) << c->displayName();
+  };
 
   // Closed before any "Cal" with another diameter.
   flangeCheck();
   test_support::select(slip.Combo1, 2);
-  const std::string diameter = slip.Combo1.text();
   close(slip);
-  EXPECT_EQ(f.Text12.text(), diameter);
-  EXPECT_EQ(f.Text13.text(), "");
-  EXPECT_EQ(f.Text24.text(), "");
-  EXPECT_EQ(f.Text25.text(), "");
-  // Emptied boxes go with their captions.
-  for (model::Control* c : splice) EXPECT_FALSE(c->visible()) << c->displayName();
+  kept();
 
   // Calculated, then an input changed before closing: the same.
   flangeCheck();
   click(slip.Command1);
   type(slip.Text3, "0.85");
   close(slip);
-  EXPECT_EQ(f.Text13.text(), "");
-  EXPECT_EQ(f.Text24.text(), "");
-  EXPECT_EQ(f.Text25.text(), "");
+  kept();
 }
 
 // The flange bolts handed back go with the flange force they were designed for. Mu = Mp = 24
