@@ -193,7 +193,7 @@ Form24::Form24(Program& program)
   onLoad = [this] { load(); };
   onActivate = [this] {
     preset_.activated();
-    tieToWizard(*this);
+    wizard_.activated();
   };
   onUnload = [this] { handBack(); };
   // A diameter chosen from the list sets the clear distance to 2 d; a typed one changes nothing.

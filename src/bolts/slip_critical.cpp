@@ -132,7 +132,7 @@ Form17::Form17(Program& program)
   onLoad = [this] { loaded(); };
   onActivate = [this] {
     preset_.activated();
-    tieToWizard(*this);
+    wizard_.activated();
   };
   onUnload = [this] { closing(); };
   Combo1.onClick = [this] { pretension_.diameterChosen(); };

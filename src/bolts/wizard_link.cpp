@@ -17,8 +17,11 @@ void estimateShear(Form& check) {
              model::Application::AtClose::Close);
 }
 
-void tieToWizard(Form& check) {
-  Program& p = check.app();
+void WizardTie::activated() {
+  if (load_ == check_.loads()) return;
+  load_ = check_.loads();
+  Program& p = check_.app();
+  Form& check = check_;
   for (model::Dialog* wizard : std::initializer_list<model::Dialog*>{&p.form27(), &p.form32()})
     if (wizard->isShown() && !p.handsOver(*wizard, check))
       p.handOver(*wizard, check, {}, model::Application::AtClose::EmptyResults);

@@ -190,6 +190,9 @@ TEST_F(BfpWizard, FlangeForceFollowsTheMomentAndTheDepth) {
   // A new depth works the force out again.
   type(w.Text2, "40");
   EXPECT_EQ(w.Text8.text(), "62.5");
+  // No moment, no force: empty, not 0.
+  type(w.Text6, "");
+  EXPECT_EQ(w.Text8.text(), "");
 }
 
 TEST_F(BfpWizard, WebThickness) {
@@ -555,6 +558,79 @@ TEST_F(BfpCoverPlate, StepDialogsFollowTheWizardAndCloseWithIt) {
       EXPECT_EQ(t->text(), "") << t->name();
     close(w);
   }
+}
+
+// A bearing check closed before any "Cal" hands the wizard no count and opens no way on to the
+// plate.
+TEST_F(BfpWizard, ABearingCheckClosedUncalculatedHandsNothing) {
+  open();
+  type(w.Text2, "40");
+  type(w.Text6, "24");
+  click(w.Command5);
+  click(program.form18().Option3);
+  click(program.form18().Command1);
+  drenmak::Form24& bearing = program.form24();
+  ASSERT_TRUE(bearing.isShown());
+  ASSERT_EQ(bearing.Text6.text(), "60");
+  close(bearing);
+  EXPECT_EQ(w.Text13.text(), "");
+  EXPECT_EQ(w.Text12.text(), "");
+  EXPECT_FALSE(w.Command7.enabled());
+}
+
+// A shear typed over in the shear tab is no longer the wizard's: its bolts come back for none.
+TEST_F(BfpWizard, AShearTabWithItsShearTypedOverHandsNothingBack) {
+  open();
+  type(w.Text1, "15");
+  type(w.Text2, "30");
+  click(w.Command4);
+  drenmak::Form49& tab = program.form49();
+  ASSERT_TRUE(tab.isShown());
+  type(tab.Text7, "20");
+  type(tab.Text4, "4");
+  close(tab);
+  EXPECT_EQ(w.Text10.text(), "");
+  EXPECT_EQ(w.Text9.text(), "");
+}
+
+// A flange force emptied at the wizard reaches the plate empty, and the plate sizes nothing for
+// it: no thickness of a plate for 0 ton comes back.
+TEST_F(BfpCoverPlate, AnEmptiedFlangeForceIsNoPlateForce) {
+  openPlate();
+  ASSERT_EQ(plate.Text7.text(), "60");
+  type(w.Text6, "");
+  EXPECT_EQ(w.Text8.text(), "");
+  EXPECT_EQ(plate.Text7.text(), "");
+  takeMessages(platform);
+  click(plate.Command1);
+  EXPECT_EQ(takeMessages(platform), std::vector<std::string>{drenmak::Form33::kInputErrorText});
+  EXPECT_EQ(plate.Text6.text(), "");
+  close(plate);
+  EXPECT_EQ(w.Text21.text(), "");
+}
+
+// The continuity plate left open follows the flange plate it was handed: a new moment takes the
+// plate sized for the old one, and the continuity plate's tb goes empty, not 0, so that "Cal"
+// there refuses.
+TEST_F(BfpCoverPlate, TheContinuityPlateLosesAFlangePlateTakenAtTheWizard) {
+  openPlate();
+  click(plate.Command1);
+  close(plate);
+  takeMessages(platform);
+  click(w.Command6);
+  drenmak::Form10& f = program.form10();
+  ASSERT_EQ(f.Text12.text(), "1.21");
+  type(w.Text6, "28");
+  EXPECT_EQ(w.Text21.text(), "");
+  EXPECT_FALSE(w.Command6.enabled());
+  EXPECT_EQ(f.Text9.text(), "2800000");
+  EXPECT_EQ(f.Text10.text(), "70000");
+  EXPECT_EQ(f.Text12.text(), "");
+  EXPECT_EQ(f.Text8.text(), "");
+  for (model::TextBox* t : {&f.Text1, &f.Text6, &f.Text2, &f.Text3, &f.Text5}) type(*t, "30");
+  click(f.Command1);
+  EXPECT_EQ(takeMessages(platform), std::vector<std::string>{drenmak::Form10::kInputErrorText});
+  EXPECT_EQ(f.Text13.text(), "");
 }
 
 TEST_F(BfpWizard, ClosingShowsTheMenu) {

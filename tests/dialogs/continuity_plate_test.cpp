@@ -599,6 +599,23 @@ TEST_F(ContinuityPlate, TheBeamConnectionRoadHandsTheThicknessBack) {
   EXPECT_FALSE(program.form28().isShown());
 }
 
+// Beside the beam connection calculator the plate follows the moment and the flange plates it
+// was handed, and closes with the calculator. A new moment of 25 ton.m takes the calculator's
+// flange plates: the plate's tb goes empty, and its results with it.
+TEST_F(ContinuityPlate, BesideTheBeamConnectionItFollowsAndClosesWithIt) {
+  fromBeamConnection();
+  typeColumn();
+  click(f.Command1);
+  ASSERT_EQ(f.Text14.text(), "1.64");
+  type(beam.Text17, "25");
+  EXPECT_EQ(f.Text9.text(), "2500000");
+  EXPECT_EQ(f.Text12.text(), "");
+  EXPECT_EQ(f.Text8.text(), "");
+  for (model::TextBox* t : {&f.Text13, &f.Text14}) EXPECT_EQ(t->text(), "") << t->name();
+  close(beam);
+  EXPECT_FALSE(f.isLoaded());
+}
+
 TEST_F(ContinuityPlate, OnlyAThicknessOfTheDataOnScreenGoesBack) {
   fromBeamConnection();
   // Nothing calculated yet.

@@ -916,4 +916,134 @@ TEST_F(WufwWizard, ClosingShowsTheMenuAndUnloadsTheMomentDialog) {
   EXPECT_TRUE(program.form28().isShown());
 }
 
+// "Mu = Mp" clears Tu, and the flange steps wait for a new one: none hands on an empty force.
+// Mp = 1000 x 2400 / 100000 = 24 ton.m over 40 cm gives 60 ton.
+TEST_F(WufwWizard, MuEqualsMpEmptiesTuAndWithItTheFlangeSteps) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "86.4");
+  ASSERT_TRUE(f.Command5.enabled());
+  click(f.Check2);
+  EXPECT_EQ(f.Text6.text(), "24");
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_FALSE(f.Command5.enabled());
+  EXPECT_FALSE(f.Command10.enabled());
+  click(f.Command3);
+  EXPECT_EQ(f.Text8.text(), "60");
+  EXPECT_TRUE(f.Command5.enabled());
+  EXPECT_TRUE(f.Command10.enabled());
+}
+
+// A Tu the user typed stays when the beam changes, as the BFP wizard keeps it; one "Cal  Tu"
+// worked out goes with the beam it was worked out for. Mpr 34.56 ton.m over 45 cm: 76.8 ton.
+TEST_F(WufwWizard, ATypedTuStaysWhenTheBeamChanges) {
+  code([&] { f.show(); });
+  stepOne();
+  type(f.Text8, "100");
+  EXPECT_TRUE(f.Command5.enabled());
+  type(f.Text2, "45");
+  EXPECT_EQ(f.Text8.text(), "100");
+  EXPECT_TRUE(f.Command5.enabled());
+  EXPECT_TRUE(f.Command10.enabled());
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "76.8");
+  type(f.Text2, "40");
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_FALSE(f.Command5.enabled());
+  // Cleared by the user: nothing to hand on either.
+  type(f.Text8, "50");
+  ASSERT_TRUE(f.Command10.enabled());
+  type(f.Text8, "");
+  EXPECT_FALSE(f.Command5.enabled());
+  EXPECT_FALSE(f.Command10.enabled());
+}
+
+// A force typed over in a step dialog stops following the wizard, and what that dialog then
+// designs is no design for the wizard's force: closing it hands nothing back.
+TEST_F(WufwWizard, AStepDialogWithAForceTypedOverHandsNothingBack) {
+  struct Case {
+    const char* name;
+    std::function<model::Dialog&()> open;  // the step, with its force typed over and designed
+    std::vector<model::TextBox*> untouched;
+  };
+  const Case cases[] = {
+      {"flange bolts, slip-critical",
+       [&]() -> model::Dialog& {
+         click(f.Command3);
+         drenmak::Form17& slip = slipCriticalFlangeBolts();
+         type(slip.Text6, "60");
+         click(slip.Command1);
+         EXPECT_NE(slip.Text8.text(), "");
+         return slip;
+       },
+       {&f.Text12, &f.Text13, &f.Text14, &f.Text24, &f.Text25}},
+      {"web bolt group",
+       [&]() -> model::Dialog& {
+         click(f.Check3);
+         click(f.Command4);
+         type(program.form44().Text7, "30");
+         return program.form44();
+       },
+       {&f.Text9, &f.Text10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { f.show(); });
+    stepOne();
+    model::Dialog& step = c.open();
+    ASSERT_TRUE(step.isShown());
+    close(step);
+    for (model::TextBox* t : c.untouched) EXPECT_EQ(t->text(), "") << t->name();
+    close(f);
+  }
+}
+
+// A bolt check left open after its wizard closed hands nothing into the wizard opened next.
+TEST_F(WufwWizard, ABoltCheckLeftOpenAfterItsWizardClosedHandsNothingOn) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  drenmak::Form17& slip = slipCriticalFlangeBolts();
+  click(slip.Command1);
+  ASSERT_NE(slip.Text7.text(), "");
+  close(f);
+  ASSERT_TRUE(slip.isLoaded());
+  EXPECT_EQ(slip.Text7.text(), "");
+  code([&] { f.show(); });
+  close(slip);
+  for (model::TextBox* t : {&f.Text11, &f.Text12, &f.Text13, &f.Text14})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
+// The splice weld switched back from the flange mode while open shows again every input the web
+// reads: the web moment with its captions, the rows the flange mode disabled, the web's note.
+TEST_F(WufwWizard, TheSpliceWeldBackInWebModeShowsWhatTheWebReads) {
+  code([&] { f.show(); });
+  type(f.Text2, "40");
+  type(f.Text6, "24");
+  code([&] { f.Text18.setText("18"); });
+  click(f.Command3);
+  click(f.Check3);
+  type(f.Text1, "20");
+  code([&] { f.Text28.setText("3.33"); });
+  click(f.Command10);
+  drenmak::Form74& w = program.form74();
+  ASSERT_FALSE(w.Text14.visible());
+  click(f.Command9);
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&w.Label12, &w.Label13, &w.Text14})
+    EXPECT_TRUE(c->visible()) << c->displayName();
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &w.Label10, &w.Label2[8], &w.Label2[10], &w.Label2[11], &w.Label2[12], &w.Label2[13],
+           &w.Label3[5], &w.Text11, &w.Text15, &w.Text16})
+    EXPECT_TRUE(c->enabled()) << c->displayName();
+  EXPECT_EQ(w.Label4.caption(), "نصف عرض ورق وصله");
+  EXPECT_EQ(w.Text7.text(), "20");
+  EXPECT_EQ(w.Text14.text(), "3.33");
+  EXPECT_EQ(w.Text9.text(), "0.6");
+  EXPECT_EQ(w.Text10.text(), "1");
+  EXPECT_EQ(w.Text8.text(), "35");
+}
+
 }  // namespace
