@@ -5,6 +5,7 @@
 #include "app/connection_menu.h"
 #include "beam_connections/continuity_plate.h"
 #include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/handed_texts.h"
 #include "bolts/bolted_shear_tab.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
@@ -150,14 +151,10 @@ void Form32::continuityPlate() {
 
 bool Form32::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design) {
   const bool web = row == BoltRow::Web;
-  std::vector<model::Application::Handed> values;
-  auto put = [&](model::TextBox& box, const std::optional<std::string>& text) {
-    if (text) values.push_back({&box, [text = *text] { return text; }});
-  };
-  put(web ? Text10 : Text13, design.count);
-  put(web ? Text9 : Text12, design.diameter);
-  put(web ? Text11 : Text14, design.grade);
-  return app().handBack(from, *this, std::move(values));
+  return app().handBack(from, *this,
+                        handedTexts({{web ? &Text10 : &Text13, design.count},
+                                     {web ? &Text9 : &Text12, design.diameter},
+                                     {web ? &Text11 : &Text14, design.grade}}));
 }
 
 }  // namespace drenmak

@@ -8,6 +8,7 @@
 #include "app/sketch.h"
 #include "beam_connections/continuity_plate.h"
 #include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/handed_texts.h"
 #include "beam_connections/splice_weld.h"
 #include "beam_connections/wufw_calc.h"
 #include "bolts/web_splice.h"
@@ -198,20 +199,17 @@ void Form27::boltRowCaptions(BoltRow row) {
 // stands under the drawing; a later value of 0 leaves it shown.
 bool Form27::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design) {
   const bool web = row == BoltRow::Web;
-  std::vector<model::Application::Handed> values;
-  auto put = [&](model::TextBox& box, const std::optional<std::string>& text) {
-    if (text) values.push_back({&box, [text = *text] { return text; }});
-  };
-  put(web ? Text10 : Text13, design.count);
-  put(web ? Text9 : Text12, design.diameter);
-  put(web ? Text11 : Text14, design.grade);
+  std::vector<std::pair<model::TextBox*, std::optional<std::string>>> texts{
+      {web ? &Text10 : &Text13, design.count},
+      {web ? &Text9 : &Text12, design.diameter},
+      {web ? &Text11 : &Text14, design.grade}};
   if (!web) {
-    put(Text21, design.planes);
     const auto [distance, plate] = design.splice.value_or(std::pair{0.0, 0.0});
-    put(Text24, design.splice ? model::str(distance) : std::string());
-    put(Text25, design.splice ? model::str(plate) : std::string());
+    texts.push_back({&Text21, design.planes});
+    texts.push_back({&Text24, design.splice ? model::str(distance) : std::string()});
+    texts.push_back({&Text25, design.splice ? model::str(plate) : std::string()});
   }
-  if (!app().handBack(from, *this, std::move(values))) return false;
+  if (!app().handBack(from, *this, handedTexts(std::move(texts)))) return false;
   boltRowCaptions(row);
   if (web) return true;
   for (auto [box, caption] : {std::pair{&Text24, &Label16}, std::pair{&Text25, &Label17}}) {

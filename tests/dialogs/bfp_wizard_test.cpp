@@ -312,16 +312,9 @@ TEST_F(BfpWizard, SlipCriticalWebStepWritesDiameterAndGradeOnly) {
   EXPECT_EQ(w.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(w.Text10.text(), "");
   EXPECT_FALSE(w.Command7.enabled());
-  // The flange step closed before any "Cal" hands no count and opens no way on to the plate.
+  // The flange step: an A490 M16 bolt resists 0.3 x 1.13 x 11.4 = 3.86 t, 10 t needs 3, made
+  // even 4; then the way on to the plate.
   w.Text15.setText("2");
-  ASSERT_TRUE(program.act([&] { slip.show(); }));
-  slip.Text8.setText("5");
-  close(slip);
-  EXPECT_EQ(w.Text13.text(), "");
-  EXPECT_EQ(w.Text12.text(), "");
-  EXPECT_FALSE(w.Command7.enabled());
-  // Calculated: an A490 M16 bolt resists 0.3 x 1.13 x 11.4 = 3.86 t, 10 t needs 3, made even 4;
-  // then the way on to the plate.
   ASSERT_TRUE(program.act([&] { slip.show(); }));
   type(slip.Text6, "10");
   click(slip.Command1);
@@ -560,22 +553,27 @@ TEST_F(BfpCoverPlate, StepDialogsFollowTheWizardAndCloseWithIt) {
   }
 }
 
-// A bearing check closed before any "Cal" hands the wizard no count and opens no way on to the
+// A bolt check closed before any "Cal" hands the wizard no count and opens no way on to the
 // plate.
-TEST_F(BfpWizard, ABearingCheckClosedUncalculatedHandsNothing) {
-  open();
-  type(w.Text2, "40");
-  type(w.Text6, "24");
-  click(w.Command5);
-  click(program.form18().Option3);
-  click(program.form18().Command1);
-  drenmak::Form24& bearing = program.form24();
-  ASSERT_TRUE(bearing.isShown());
-  ASSERT_EQ(bearing.Text6.text(), "60");
-  close(bearing);
-  EXPECT_EQ(w.Text13.text(), "");
-  EXPECT_EQ(w.Text12.text(), "");
-  EXPECT_FALSE(w.Command7.enabled());
+TEST_F(BfpWizard, ABoltCheckClosedUncalculatedHandsNothing) {
+  for (model::OptionButton* check : {&program.form18().Option1, &program.form18().Option3}) {
+    SCOPED_TRACE(check->name());
+    open();
+    type(w.Text2, "40");
+    type(w.Text6, "24");
+    click(w.Command5);
+    click(*check);
+    click(program.form18().Command1);
+    model::Dialog& shown = check == &program.form18().Option1
+                               ? static_cast<model::Dialog&>(program.form17())
+                               : program.form24();
+    ASSERT_TRUE(shown.isShown());
+    close(shown);
+    EXPECT_EQ(w.Text13.text(), "");
+    EXPECT_EQ(w.Text12.text(), "");
+    EXPECT_FALSE(w.Command7.enabled());
+    close(w);
+  }
 }
 
 // A shear typed over in the shear tab is no longer the wizard's: its bolts come back for none.
