@@ -269,6 +269,13 @@ TEST_F(BfpWizard, ShearTabRoundTrip) {
   close(tab);
   EXPECT_EQ(w.Text10.text(), "4");
   EXPECT_EQ(w.Text9.text(), "20");
+  // Opened again with its shear typed over, its bolts are no design for the wizard's shear:
+  // nothing comes back, and those of the round trip stay.
+  click(w.Command4);
+  type(tab.Text7, "20");
+  type(tab.Text4, "6");
+  close(tab);
+  EXPECT_EQ(w.Text10.text(), "4");
 }
 
 TEST_F(BfpWizard, FlangeBoltsThroughTheBearingCheckOpenTheCoverPlate) {
@@ -574,21 +581,6 @@ TEST_F(BfpWizard, ABoltCheckClosedUncalculatedHandsNothing) {
     EXPECT_FALSE(w.Command7.enabled());
     close(w);
   }
-}
-
-// A shear typed over in the shear tab is no longer the wizard's: its bolts come back for none.
-TEST_F(BfpWizard, AShearTabWithItsShearTypedOverHandsNothingBack) {
-  open();
-  type(w.Text1, "15");
-  type(w.Text2, "30");
-  click(w.Command4);
-  drenmak::Form49& tab = program.form49();
-  ASSERT_TRUE(tab.isShown());
-  type(tab.Text7, "20");
-  type(tab.Text4, "4");
-  close(tab);
-  EXPECT_EQ(w.Text10.text(), "");
-  EXPECT_EQ(w.Text9.text(), "");
 }
 
 // A flange force emptied at the wizard reaches the plate empty, and the plate sizes nothing for
