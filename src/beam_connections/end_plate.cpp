@@ -220,7 +220,7 @@ void Form19::pitch() {
   if (const std::optional<double> p = endPlatePitch(in)) Text23.setRounded(*p, 2);
 }
 
-// Ultimate mode, the end plate's load factor and no span to the first hinge: the set-up then
+// Ultimate mode, the end plate's Cpr and no span to the first hinge: the set-up then
 // finds them in place.
 void Form19::vuCal() {
   Form3& f = app().form3();
