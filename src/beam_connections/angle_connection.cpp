@@ -196,10 +196,12 @@ void Form12::caseChosen(model::TextBox& shear, model::TextBox& axial) {
   Text24.setNumber(axial.number());
 }
 
-// The P dialogs deliver to this dialog when the requester flag says so.
+// The P dialogs deliver to this dialog when the requester flag of the calculator that opened it
+// says so.
 void Form12::pCal() {
   Program& p = app();
-  p.form1().Text39.setText("0");
+  Form1& calculator = p.form1();
+  p.handBack(*this, calculator, {{&calculator.Text39, [] { return std::string("0"); }}});
   p.form30().show();
 }
 

@@ -345,17 +345,21 @@ void Form1::webAnglesClicked() {
   hiddenForAngles = true;
   Form12& angles = p.form12();
   angles.show();
-  // The seat shear is at allowable level; in ultimate mode the angles take 1.5 times it.
-  if (Check6.checked())
-    angles.Text1.setNumber(1.5 * Text1.number());
-  else
-    angles.Text1.setText(Text1.text());
-  if (Check6.checked()) {
-    angles.Check1.setValue(1);
-    angles.Check1.setEnabled(false);
-  }
-  angles.Text6.setText(Text18.text());
-  if (p.form34().visible()) angles.Text6.setNumber(p.form34().Text8.number());
+  // The seat shear is at allowable level; in ultimate mode the angles take 1.5 times it. The
+  // beam check that opened this calculator gives the depth.
+  const bool ultimate = Check6.checked();
+  std::vector<model::Application::Handed> values{
+      {&angles.Text1,
+       [this, ultimate] { return ultimate ? model::str(1.5 * Text1.number()) : Text1.text(); }}};
+  if (ultimate) values.push_back({&angles.Check1, [] { return std::string("1"); }});
+  const bool fromBeamCheck = p.form34().visible();
+  if (!fromBeamCheck) values.push_back({&angles.Text6, [this] { return Text18.text(); }});
+  p.handOver(*this, angles, std::move(values), model::Application::AtClose::Close);
+  if (ultimate) angles.Check1.setEnabled(false);
+  if (fromBeamCheck)
+    p.handOver(p.form34(), angles,
+               {handedNumber(angles.Text6, [&p] { return p.form34().Text8.number(); })},
+               model::Application::AtClose::Close);
 }
 
 void Form1::webPlateClicked() {
@@ -381,16 +385,26 @@ void Form1::eccentricityClicked() {
   }
 }
 
-void Form1::modeToForm10() {
-  Form10& plate = app().form10();
-  plate.Check2.setValue(Check6.checked() ? 1 : 0);
-  plate.Frame1.setVisible(Check6.checked());
-}
+// The continuity plate's mode goes with its hand-over; its frame shows at once.
+void Form1::modeToForm10() { app().form10().Frame1.setVisible(Check6.checked()); }
 
 void Form1::mCal() {
   Form3& f = app().form3();
   f.show();
-  if (Check6.checked()) f.Check1.setValue(1);
+  std::vector<model::Application::Handed> ultimate;
+  if (Check6.checked()) ultimate.push_back({&f.Check1, [] { return std::string("1"); }});
+  app().handOver(*this, f, std::move(ultimate), model::Application::AtClose::Close);
+}
+
+void Form1::tieWebPlate(model::Dialog& tab) {
+  if (isShown() && !app().handsOver(*this, tab))
+    app().handOver(*this, tab, {}, model::Application::AtClose::Close);
+}
+
+void Form1::webPlateClosed(model::Dialog& tab) {
+  app().handBack(
+      tab, *this,
+      {{&Check8, [] { return std::string("0"); }}, {&Check1, [] { return std::string("1"); }}});
 }
 
 void Form1::calculateSeat() {
@@ -490,18 +504,35 @@ void Form1::checkWebThickness() {
   Text42.setRounded(*tw, 2);
 }
 
-// Each value is read leniently and written unrounded; every write runs the field's handler.
+// Each value is read leniently and written unrounded; every write runs the field's handler. The
+// plate follows the moment, the flange plates and the beam while it stays open, and closes with
+// this calculator; its stiffness reads the flange plates here. The span and the moment of
+// inertia are the moment dialog's.
 void Form1::contPlate() {
-  Form10& plate = app().form10();
-  Form3& moment = app().form3();
+  Program& p = app();
+  Form10& plate = p.form10();
+  Form3& moment = p.form3();
   modeToForm10();
-  plate.Text9.setNumber(Text17.number() * 100000);
-  plate.Text10.setNumber(Text22.number());
-  plate.Text12.setNumber(Text28.number());
-  plate.Text21.setNumber(Text18.number());
-  plate.Text25.setNumber(moment.Text10.number());
-  plate.Text26.setNumber(moment.Text17.number());
-  plate.Text8.setNumber(Text28.number());
+  p.handOver(*this, plate,
+             {{&plate.Check2, [this] { return std::string(Check6.checked() ? "1" : "0"); }},
+              handedNumber(plate.Text9, [this] { return Text17.number() * 100000; }),
+              handedNumber(plate.Text10, [this] { return Text22.number(); }),
+              handedNumber(plate.Text12, [this] { return Text28.number(); }),
+              handedNumber(plate.Text21, [this] { return Text18.number(); }),
+              handedNumber(plate.Text8, [this] { return Text28.number(); }),
+              readHere(Text29),
+              readHere(Text30),
+              readHere(Text35),
+              readHere(Text32)},
+             model::Application::AtClose::Close);
+  p.handOver(moment, plate,
+             {handedNumber(plate.Text25, [&moment] { return moment.Text10.number(); }),
+              {&plate.Text26,
+               [&moment] {
+                 const std::optional<double> Ib = model::strictNumber(moment.Text17.text());
+                 return Ib ? model::str(*Ib) : std::string();
+               }}},
+             model::Application::AtClose::EmptyResults);
   plate.Check2.setEnabled(false);
   plate.show();
 }

@@ -48,6 +48,12 @@ class Form1 final : public Form {
   // closing brings it back; survives unload only as false.
   bool hiddenForAngles = false;
 
+  // The web-plate dialogs (the bolted and welded shear tabs) serve this calculator while it is
+  // on the screen: they close with it, and their closing puts it back to the triangular seat
+  // stiffener.
+  void tieWebPlate(model::Dialog& tab);
+  void webPlateClosed(model::Dialog& tab);
+
   // ---- Simple connection: the stiffened seat
   model::Label Label1{*this, "Label1", heading("Simple Connection", 120)};
   model::Frame Frame1{*this, "Frame1",

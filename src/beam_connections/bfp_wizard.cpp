@@ -5,6 +5,7 @@
 #include "app/connection_menu.h"
 #include "beam_connections/continuity_plate.h"
 #include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/handed_texts.h"
 #include "bolts/bolted_shear_tab.h"
 #include "shared/bolt_check_chooser.h"
 #include "shared/capacity_moment.h"
@@ -36,7 +37,8 @@ Form32::Form32(Program& program)
   Command1.onClick = [this] {
     Form3& m = app().form3();
     m.show();
-    m.Check1.setValue(1);
+    app().handOver(*this, m, {{&m.Check1, [] { return std::string("1"); }}},
+                   model::Application::AtClose::Close);
     m.Check1.setEnabled(false);
   };
   Command2.onClick = [this] { webThickness(); };
@@ -75,10 +77,11 @@ void Form32::webThickness() {
   Text3.setRounded(model::checkedDiv(1000 * Vu, 0.6 * Fy * H * cvQv), 2);
 }
 
-// Tu = Mu / (H / 100): the moment shared by the two flanges a beam depth apart.
+// Tu = Mu / (H / 100): the moment shared by the two flanges a beam depth apart. No moment, no
+// force.
 void Form32::flangeForce() {
   const double H = Text2.number();
-  if (H == 0) {
+  if (H == 0 || Text6.text().find_first_not_of(' ') == std::string::npos) {
     Text8.setText("");
     return;
   }
@@ -109,39 +112,49 @@ void Form32::coverPlate() {
   app().handOver(*this, plate,
                  {handedNumber(plate.Text7, [this] { return Text8.number(); }),
                   handedNumber(plate.Text1, [this] { return Text18.number(); }),
-                  handedNumber(plate.Text3, [this] { return Text12.number(); }), readHere(Text2),
-                  readHere(Text4), readHere(Text22), readHere(Text17), readHere(Text13)},
+                  handedNumber(plate.Text3, [this] { return Text12.number(); }),
+                  readHere(Text2),
+                  readHere(Text4),
+                  readHere(Text22),
+                  {&plate.Text9,
+                   [this] {
+                     const std::optional<double> tf = model::strictNumber(Text17.text());
+                     return tf ? model::str(*tf) : std::string();
+                   }},
+                  readHere(Text13)},
                  model::Application::AtClose::Close);
 }
 
 // The moment and force at the face as they stand, and the flange plate that delivers the force.
 void Form32::continuityPlate() {
   Form10& f = app().form10();
-  const double t = Text21.number();
-  f.Text9.setNumber(model::finite(Text6.number() * 100000));
-  f.Text10.setNumber(model::finite(Text8.number() * 1000));
-  f.Text12.setNumber(t);
   f.show();
-  f.Check2.setValue(1);
   f.Check2.setEnabled(false);
-  f.Text21.setNumber(Text2.number());
   for (model::Control* c : std::initializer_list<model::Control*>{
            &f.Text23, &f.Text24, &f.Text26, &f.Label36, &f.Label37, &f.Label38, &f.Label39,
            &f.Label41, &f.Label13[14], &f.Label13[16], &f.Label13[17], &f.Label13[18]})
     c->setVisible(false);
-  f.Text8.setNumber(t);
   // It follows the moment, the force, the plate and the depth while it stays open, and closes
-  // with this wizard. The depth goes first: the moment's change handler works a force out with
-  // it.
+  // with this wizard, in ultimate mode. The depth goes first: the moment's change handler works
+  // a force out with it.
   app().handOver(*this, f,
                  {handedNumber(f.Text21, [this] { return Text2.number(); }),
                   handedNumber(f.Text9, [this] { return model::finite(Text6.number() * 100000); }),
                   handedNumber(f.Text10, [this] { return model::finite(Text8.number() * 1000); }),
                   handedNumber(f.Text12, [this] { return Text21.number(); }),
                   handedNumber(f.Text8, [this] { return Text21.number(); }),
+                  {&f.Check2, [] { return std::string("1"); }},
                   handedNumber(f.Text15, [this] { return Text4.number(); }),
                   {&f.Text29, [this] { return Text18.text(); }}},
                  model::Application::AtClose::Close);
+}
+
+bool Form32::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design) {
+  const bool web = row == BoltRow::Web;
+  return app().handBack(from, *this,
+                        handedTexts({{web ? &Text10 : &Text13, design.count},
+                                     {web ? &Text9 : &Text12, design.diameter},
+                                     {web ? &Text11 : &Text14, design.grade}}));
 }
 
 }  // namespace drenmak

@@ -4,6 +4,9 @@
 // flange bolts, the flange plate and the continuity plate. The wizard itself computes only the
 // web thickness and the flange force; the other dialogs hand their results back into it.
 
+#include <optional>
+#include <string>
+
 #include "app/form.h"
 #include "app/layout.h"
 
@@ -15,6 +18,14 @@ class Form32 final : public Form {
 
   static constexpr const char* kInputErrorText = "error in input data...!";
   std::string inputErrorText() const override { return kInputErrorText; }
+
+  // A bolt row a bolt dialog hands back when it closes; a value left out is not written. Nothing
+  // is written (false) unless `from` designed for the values this opening handed it.
+  enum class BoltRow { Web, Flange };
+  struct BoltDesign {
+    std::optional<std::string> count, diameter, grade;
+  };
+  bool takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design);
 
   // ---- step 1: shear, moment and the web
   model::Label Label1{*this, "Label1",

@@ -313,20 +313,24 @@ double Form10::connectionPlate() {
   return beam.visible() ? beam.Text28.number() : Text12.number();
 }
 
-// Every visible caller is served. A thickness goes back only while the data it was worked out
-// for is still on screen: a reopened dialog with other data, or none calculated, hands back
-// nothing.
+// Every caller on the screen that handed this opening its data is served. A thickness goes back
+// only while the data it was worked out for is still on screen: a reopened dialog with other
+// data, or none calculated, hands back nothing; for the wizards a thickness of 0 says no plate
+// is needed. A caller closing first is not brought back by the test.
 void Form10::handBack() {
   Program& p = app();
-  std::optional<double> t;
-  if (governing_ && governing_->inputs == thicknessInputs()) t = governing_->thickness;
-  Form1& beam = p.form1();
-  if (beam.visible() && t && *t != 0) {
-    beam.Text40.setRounded(*t, 2);
-    beam.Label69[3].setVisible(true);
+  if (governing_ && governing_->inputs == thicknessInputs()) {
+    const std::string t = model::str(model::roundHalfEven(governing_->thickness, 2));
+    auto thickness = [t] { return t; };
+    Form1& beam = p.form1();
+    if (beam.isShown() && governing_->thickness != 0 &&
+        p.handBack(*this, beam, {{&beam.Text40, thickness}}))
+      beam.Label69[3].setVisible(true);
+    for (auto [wizard, box] :
+         {std::pair<model::Dialog*, model::TextBox*>{&p.form27(), &p.form27().Text19},
+          {&p.form32(), &p.form32().Text19}})
+      if (wizard->isShown()) p.handBack(*this, *wizard, {{box, thickness}});
   }
-  if (p.form27().visible()) toForm27(t);
-  if (p.form32().visible()) toForm32(t);
   if (model::val(Text30.text()) == 1) p.form28().show();
 }
 
@@ -482,16 +486,5 @@ std::optional<double> Form10::fyFromForm32() { return app().form32().Text4.numbe
 void Form10::flangeWidthFromForm27() { Text29.setText(app().form27().flangeWidthText()); }
 
 void Form10::flangeWidthFromForm32() { Text29.setText(app().form32().Text18.text()); }
-
-// The WUF-W wizard's Text19 = Round(thickness, 2) when there is one (0 included: no plate
-// needed); nothing otherwise.
-void Form10::toForm27(std::optional<double> thickness) {
-  if (thickness) app().form27().Text19.setRounded(*thickness, 2);
-}
-
-// The BFP wizard's Text19, when there is a thickness (0 included: no plate needed).
-void Form10::toForm32(std::optional<double> thickness) {
-  if (thickness) app().form32().Text19.setRounded(*thickness, 2);
-}
 
 }  // namespace drenmak

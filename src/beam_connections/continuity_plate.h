@@ -287,8 +287,6 @@ class Form10 final : public Form {
   std::optional<double> fyFromForm32();
   void flangeWidthFromForm27();
   void flangeWidthFromForm32();
-  void toForm27(std::optional<double> thickness);
-  void toForm32(std::optional<double> thickness);
 
   // The dialog's own variable: survives closing.
   struct Governing {

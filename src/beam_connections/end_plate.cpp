@@ -220,9 +220,16 @@ void Form19::pitch() {
   if (const std::optional<double> p = endPlatePitch(in)) Text23.setRounded(*p, 2);
 }
 
+// Ultimate mode, the end plate's Cpr and no span to the first hinge: the set-up then
+// finds them in place.
 void Form19::vuCal() {
   Form3& f = app().form3();
   f.show();
+  app().handOver(*this, f,
+                 {{&f.Check1, [] { return std::string("1"); }},
+                  {&f.Text5, [] { return std::string("1.4"); }},
+                  {&f.Text9, [] { return std::string("0"); }}},
+                 model::Application::AtClose::Close);
   f.applyGravityShearSetUp(Form3::SetUp::EndPlate);
 }
 

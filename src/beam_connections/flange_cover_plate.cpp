@@ -116,8 +116,11 @@ void Form33::spacingChanged() {
     app().msgBox(kSpacingText);
 }
 
+// The WUF-W wizard hands the force for the plates chosen.
 void Form33::doublePlates() {
-  if (app().form27().visible()) tuFromForm27(Check1.checked());
+  Program& p = app();
+  if (p.form27().visible() && p.handsOver(p.form27(), *this))
+    p.form27().handCoverPlate(Check1.checked());
 }
 
 void Form33::calculate() {
@@ -205,21 +208,15 @@ void Form33::calculate() {
              " 10-2-5-13");
 }
 
-// Nothing calculated, nothing handed back: the wizard keeps the thickness it has.
+// Nothing calculated, nothing handed back: the wizard keeps the thickness it has. A plate for a
+// force typed over here is no plate for the wizard's.
 void Form33::handBack() {
   if (Text6.text().empty()) return;
   Program& p = app();
-  const double t = Text6.number();
-  if (p.form27().visible()) toForm27(t);
-  if (p.form32().visible()) p.form32().Text21.setNumber(t);
-}
-
-void Form33::toForm27(double thickness) { app().form27().Text22.setNumber(thickness); }
-
-// Two plates share the wizard's flange force.
-void Form33::tuFromForm27(bool halved) {
-  const double Tu = app().form27().Text8.number();
-  Text7.setNumber(halved ? Tu / 2 : Tu);
+  const std::string t = model::str(Text6.number());
+  auto thickness = [t] { return t; };
+  if (p.form27().visible()) p.handBack(*this, p.form27(), {{&p.form27().Text22, thickness}});
+  if (p.form32().visible()) p.handBack(*this, p.form32(), {{&p.form32().Text21, thickness}});
 }
 
 }  // namespace drenmak

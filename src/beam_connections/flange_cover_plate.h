@@ -121,9 +121,6 @@ class Form33 final : public Form {
   void doublePlates();
   void calculate();
   void handBack();
-  void toForm27(double thickness);
-  // The plate force from the WUF-W wizard's Tu: half of it when `halved`.
-  void tuFromForm27(bool halved);
 };
 
 }  // namespace drenmak

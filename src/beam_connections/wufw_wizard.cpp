@@ -8,6 +8,7 @@
 #include "app/sketch.h"
 #include "beam_connections/continuity_plate.h"
 #include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/handed_texts.h"
 #include "beam_connections/splice_weld.h"
 #include "beam_connections/wufw_calc.h"
 #include "bolts/web_splice.h"
@@ -50,6 +51,14 @@ Sketch connection() {
   return s;
 }
 
+// The rows of the splice weld that the flange mode hides (the web moment) or disables (the polar
+// moment and the stresses it gives).
+std::vector<model::Control*> flangeModeOnly(Form74& weld) {
+  return {&weld.Label12,    &weld.Label13,    &weld.Text14,     &weld.Label10,    &weld.Label2[8],
+          &weld.Label2[10], &weld.Label2[11], &weld.Label2[12], &weld.Label2[13], &weld.Label3[5],
+          &weld.Text11,     &weld.Text15,     &weld.Text16};
+}
+
 // Holds the text of a hidden field as a number only once a dialog has written one there: the
 // design texts name the field.
 std::optional<double> held(model::TextBox& t) { return model::strictNumber(t.text()); }
@@ -76,6 +85,11 @@ Form27::Form27(Program& program)
     Check3.setValue(0);
     Form3& moment = app().form3();
     moment.show();
+    // Ultimate mode and no span to the first hinge: the set-up then finds them in place.
+    app().handOver(*this, moment,
+                   {{&moment.Check1, [] { return std::string("1"); }},
+                    {&moment.Text9, [] { return std::string("0"); }}},
+                   model::Application::AtClose::Close);
     moment.applyGravityShearSetUp(Form3::SetUp::Wufw);
   };
   Command2.onClick = [this] { calTw(); };
@@ -91,12 +105,15 @@ Form27::Form27(Program& program)
                .results = {&Text3, &Text26},
                .positive = {&Text2, &Text4},
                .inputs = {&Text1, &Text16, &Text2, &Text4, &Text20}});
-  // Tu may also be typed; the flange steps wait for it.
-  calculation({.button = &Command3,
-               .results = {&Text8},
-               .states = {&Command6, &Command5, &Command10},
-               .positive = {&Text2, &Text4},
-               .inputs = {&Text6, &Text5, &Text4, &Text2, &Text7}});
+  // Tu may also be typed; the flange steps wait for it. A typed Tu stays as the user wrote it.
+  model::Calculation tu{.button = &Command3,
+                        .results = {&Text8},
+                        .states = {&Command6, &Command5, &Command10},
+                        .positive = {&Text2, &Text4},
+                        .inputs = {&Text6, &Text5, &Text4, &Text2, &Text7}};
+  for (model::Control* c : tu.inputs)
+    tu.readOnlyWhile.push_back({c, [this] { return tuWorkedOut(); }});
+  calculation(std::move(tu));
 
   // The designs other dialogs hand back go with the forces and the beam they were made for.
   handedBack({.sources = {&Text8, &Text2},
@@ -161,6 +178,11 @@ std::string Form27::flangeWidthText() {
   return model::strictNumber(bf) ? bf : std::string();
 }
 
+std::string Form27::flangeThicknessText() {
+  const std::optional<double> tf = held(Text17);
+  return tf ? model::str(*tf) : std::string();
+}
+
 // The design texts of a bolt row: its captions M=, N=, Bolt= and the notes beside them.
 void Form27::boltRowCaptions(BoltRow row) {
   const bool web = row == BoltRow::Web;
@@ -175,22 +197,31 @@ void Form27::boltRowCaptions(BoltRow row) {
 
 // A box is shown with its caption once it holds a value, so that no empty, uncaptioned box
 // stands under the drawing; a later value of 0 leaves it shown.
-void Form27::placeSplice(double distance, double plateLength) {
-  Text24.setNumber(distance);
-  Text25.setNumber(plateLength);
-  for (auto [box, caption] : {std::pair{&Text24, &Label16}, std::pair{&Text25, &Label17}}) {
-    if (box->number() == 0) continue;
-    box->setVisible(true);
-    caption->setVisible(true);
+bool Form27::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design) {
+  const bool web = row == BoltRow::Web;
+  std::vector<std::pair<model::TextBox*, std::optional<std::string>>> texts{
+      {web ? &Text10 : &Text13, design.count},
+      {web ? &Text9 : &Text12, design.diameter},
+      {web ? &Text11 : &Text14, design.grade}};
+  if (!web) {
+    const auto [distance, plate] = design.splice.value_or(std::pair{0.0, 0.0});
+    texts.push_back({&Text21, design.planes});
+    texts.push_back({&Text24, design.splice ? model::str(distance) : std::string()});
+    texts.push_back({&Text25, design.splice ? model::str(plate) : std::string()});
   }
-}
-
-void Form27::clearSplice() {
-  Text24.setText("");
-  Text25.setText("");
-  for (model::Control* c :
-       std::initializer_list<model::Control*>{&Text24, &Label16, &Text25, &Label17})
-    c->setVisible(false);
+  if (!app().handBack(from, *this, handedTexts(std::move(texts)))) return false;
+  boltRowCaptions(row);
+  if (web) return true;
+  for (auto [box, caption] : {std::pair{&Text24, &Label16}, std::pair{&Text25, &Label17}}) {
+    if (!design.splice) {
+      box->setVisible(false);
+      caption->setVisible(false);
+    } else if (box->number() != 0) {
+      box->setVisible(true);
+      caption->setVisible(true);
+    }
+  }
+  return true;
 }
 
 // The splice takes the minimum splice shear, the column face the capacity-design shear. Before
@@ -230,17 +261,29 @@ void Form27::calTu() {
     return;
   }
   Command6.setEnabled(true);
+  workingTu_ = true;
   Text8.setRounded(f->Tu, 2);
+  workingTu_ = false;
   Text6.setRounded(f->M, 2);
   Command5.setEnabled(true);
   Command10.setEnabled(true);
 }
 
+// Only "Cal  Tu" and the user write a force here; the others clear it.
 void Form27::tuChanged() {
+  const std::string Tu = Text8.text();
+  tuTyped_ = !workingTu_ && !loading() && Tu.find_first_not_of(' ') != std::string::npos;
+  // A cleared force has nothing to hand on.
+  if (!tuTyped_ && !workingTu_ && Text8.number() == 0) {
+    Command5.setEnabled(false);
+    Command10.setEnabled(false);
+  }
   if (Text8.number() <= 0) return;
   Command5.setEnabled(true);
   Command10.setEnabled(true);
 }
+
+bool Form27::tuWorkedOut() { return !tuTyped_; }
 
 // The web splice bolt group hands its bolts back when it closes. It follows the shear and the
 // web moment while it stays open, and closes with this wizard.
@@ -250,9 +293,9 @@ void Form27::webBolts() {
   group.show();
   app().handOver(*this, group,
                  {handedNumber(group.Text7, [this] { return Text1.number(); }),
-                  handedNumber(group.Text1, [this] { return Text28.number(); })},
+                  handedNumber(group.Text1, [this] { return Text28.number(); }),
+                  {&group.Text8, [] { return std::string("2"); }}},
                  model::Application::AtClose::Close);
-  group.Text8.setText("2");
 }
 
 // The chosen bolt check hands the flange bolts back when it closes.
@@ -288,14 +331,20 @@ void Form27::coverPlate() {
     app().msgBox(kInputErrorText);
     return;
   }
+  app().form33().show();
+  handCoverPlate(std::nullopt);
+}
+
+// The plate follows the flange force, the flange and the bolts while it stays open, and closes
+// with this wizard. Its bolt diameter goes in last: its change handler lays out the holes from
+// it.
+void Form27::handCoverPlate(std::optional<bool> twoPlates) {
   Form33& plate = app().form33();
-  plate.show();
-  // The plate follows the flange force, the flange and the bolts while it stays open, and
-  // closes with this wizard. Its bolt diameter goes in last: its change handler lays out the
-  // holes from it.
   app().handOver(*this, plate,
                  {{&plate.Text7,
-                   [this] {
+                   [this, twoPlates] {
+                     if (twoPlates)
+                       return model::str(*twoPlates ? Text8.number() / 2 : Text8.number());
                      const std::optional<double> f =
                          wufw::coverPlateForce(Text8.number(), Text21.number());
                      return f ? model::str(model::roundHalfEven(*f, 2)) : std::string();
@@ -305,34 +354,26 @@ void Form27::coverPlate() {
                   readHere(Text2),
                   readHere(Text4),
                   readHere(Text29),
-                  readHere(Text17),
+                  {&plate.Text9, [this] { return flangeThicknessText(); }},
                   readHere(Text13)},
                  model::Application::AtClose::Close);
 }
 
-// The forces go in before the dialog is shown, so it loads hidden with its own defaults first
-// and reads this wizard's Fy and bf. A depth of 0 gives no flange force and opens nothing.
+// A depth of 0 gives no flange force and opens nothing.
 void Form27::contPlate() {
-  const double H = Text2.number();
-  const std::optional<wufw::PlateForces> c =
-      wufw::continuityForces(Text16.number(), Text31.number(), H);
-  if (!c) {
+  if (!wufw::continuityForces(Text16.number(), Text31.number(), Text2.number())) {
     app().msgBox(kInputErrorText);
     return;
   }
   Form10& plate = app().form10();
   // Loaded hidden earlier (the moment dialog's load looks at it), it read this wizard before
-  // step 1: it starts afresh, so that its load reads Fy and bf as they are now.
+  // step 1: it starts afresh.
   if (plate.isLoaded() && !plate.isShown()) plate.unload();
-  plate.Text9.setRounded(c->M, 2);
-  plate.Text10.setRounded(c->T, 2);
-  plate.Text12.setNumber(Text17.number());
   plate.show();
-  plate.Check2.setValue(1);
   plate.Check2.setEnabled(false);
-  plate.Text21.setNumber(H);
-  // It follows the forces and the beam while it stays open, and closes with this wizard. The
-  // depth goes first: its moment's change handler works the force out with it.
+  // It follows the forces and the beam while it stays open, and closes with this wizard, in
+  // ultimate mode. The depth goes first: its moment's change handler works the force out with
+  // it.
   const auto force = [this](double wufw::PlateForces::*part) {
     return [this, part] {
       const std::optional<wufw::PlateForces> f =
@@ -345,6 +386,7 @@ void Form27::contPlate() {
                   {&plate.Text9, force(&wufw::PlateForces::M)},
                   {&plate.Text10, force(&wufw::PlateForces::T)},
                   handedNumber(plate.Text12, [this] { return Text17.number(); }),
+                  {&plate.Check2, [] { return std::string("1"); }},
                   handedNumber(plate.Text15, [this] { return Text4.number(); }),
                   {&plate.Text29, [this] { return flangeWidthText(); }}},
                  model::Application::AtClose::Close);
@@ -356,13 +398,19 @@ void Form27::contPlate() {
 }
 
 // Web mode: the shear and the web moment share; a depth of 0 leaves the plate height as it was.
+// What the flange mode hid or recaptioned comes back, so that every input the web reads shows.
 void Form27::webWeldToForm74() {
   Form74& weld = app().form74();
   weld.Picture2.setVisible(false);
-  weld.Text9.setText("0.6");
-  weld.Text10.setText("1");
+  for (model::Control* c : flangeModeOnly(weld)) {
+    c->setVisible(c->design().visible);
+    c->setEnabled(c->design().enabled);
+  }
+  weld.Label4.setCaption(weld.Label4.design().caption);
   weldFollows({handedNumber(weld.Text7, [this] { return Text1.number(); }),
                handedNumber(weld.Text14, [this] { return Text28.number(); }),
+               {&weld.Text9, [] { return std::string("0.6"); }},
+               {&weld.Text10, [] { return std::string("1"); }},
                {&weld.Text8,
                 [this, &weld] {
                   const double H = Text2.number();
@@ -375,16 +423,15 @@ void Form27::webWeldToForm74() {
 // rows have nothing to say.
 void Form27::flangeWeldToForm74() {
   Form74& weld = app().form74();
-  for (model::Control* c :
-       std::initializer_list<model::Control*>{&weld.Label12, &weld.Label13, &weld.Text14})
-    c->setVisible(false);
-  for (model::Control* c : std::initializer_list<model::Control*>{
-           &weld.Label10, &weld.Label2[8], &weld.Label2[10], &weld.Label2[11], &weld.Label2[12],
-           &weld.Label2[13], &weld.Label3[5], &weld.Text11, &weld.Text15, &weld.Text16})
-    c->setEnabled(false);
+  for (model::Control* c : flangeModeOnly(weld)) {
+    if (c == &weld.Label12 || c == &weld.Label13 || c == &weld.Text14)
+      c->setVisible(false);
+    else
+      c->setEnabled(false);
+  }
   weld.Label4.setCaption("نصف طول ورق وصله");
-  weld.Text10.setText("2");
   weldFollows({handedNumber(weld.Text7, [this] { return Text8.number(); }),
+               {&weld.Text10, [] { return std::string("2"); }},
                {&weld.Text8,
                 [this, &weld] {
                   const double bf = Text18.number();

@@ -6,6 +6,9 @@
 // continuity plates) and collects their results into its own fields, which they find while the
 // wizard is visible.
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form.h"
@@ -25,14 +28,24 @@ class Form27 final : public Form {
   // The beam flange width, once the moment dialog has written one: before that its hidden field
   // holds its own name, which is no width.
   std::string flangeWidthText();
+  std::string flangeThicknessText();
   // What the bolt dialogs write with their bolts: the captions of the web or flange bolt row back
   // to their design texts, and the splice joint's distance from the column and the splice plate
   // length, each shown with its label once its value is not 0.
   enum class BoltRow { Web, Flange };
   void boltRowCaptions(BoltRow row);
-  void placeSplice(double distance, double plateLength);
-  // No splice for a bolt row handed back without a calculation: the boxes go empty and hidden.
-  void clearSplice();
+  // A bolt row a bolt dialog hands back when it closes; a value left out is not written. The
+  // splice (the joint's distance from the column, the splice plate length) belongs to the flange
+  // row: without one its boxes go empty and hidden. Nothing is written (false) unless `from`
+  // designed for the values this opening handed it.
+  struct BoltDesign {
+    std::optional<std::string> count, diameter, grade, planes;
+    std::optional<std::pair<double, double>> splice;
+  };
+  bool takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design);
+  // The cover plate's force: the flange force over the shear planes, or, once its double-plate
+  // box is clicked, half the force for two plates or the whole for one.
+  void handCoverPlate(std::optional<bool> twoPlates);
 
   // ---- geometry (twips): the frame of fields on the left, the drawing on the right
   static constexpr int kRowStep = 390;
@@ -205,6 +218,8 @@ class Form27 final : public Form {
   void calTw();
   void calTu();
   void tuChanged();
+  // The inputs of "Cal  Tu" empty a flange force worked out from them, not one the user typed.
+  bool tuWorkedOut();
   void webBolts();
   void flangeBolts();
   void webWeld();
@@ -216,6 +231,9 @@ class Form27 final : public Form {
   void webWeldToForm74();
   void flangeWeldToForm74();
   void weldFollows(std::vector<model::Application::Handed> values);
+
+  bool tuTyped_ = false;
+  bool workingTu_ = false;
 };
 
 }  // namespace drenmak

@@ -10,6 +10,7 @@
 #include "bolts/block_shear_calc.h"
 #include "bolts/bolted_shear_tab.h"
 #include "bolts/web_splice.h"
+#include "bolts/wizard_link.h"
 #include "bracing/brace_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
@@ -190,17 +191,16 @@ Form24::Form24(Program& program)
             .height = 2 * kGap + kIn.height(kInRows)}) {
   registerPictures();
   onLoad = [this] { load(); };
-  onActivate = [this] { preset_.activated(); };
+  onActivate = [this] {
+    preset_.activated();
+    wizard_.activated();
+  };
   onUnload = [this] { handBack(); };
   // A diameter chosen from the list sets the clear distance to 2 d; a typed one changes nothing.
   Combo1.onClick = [this] { Text16.setNumber(0.2 * Combo1.number()); };
   Combo2.onClick = [this] { threadCondition(); };
   Command1.onClick = [this] { calculate(); };
-  Command2.onClick = [this] {
-    Form20& chooser = app().form20();
-    chooser.show();
-    chooser.Option1.setValue(true);
-  };
+  Command2.onClick = [this] { estimateShear(*this); };
   Command3.onClick = [this] { blockShear(); };
   for (model::Control* c : std::initializer_list<model::Control*>{&Check1, &Option4, &Option5})
     c->onClick = [this] { refreshEdgeDistance(); };
@@ -335,17 +335,21 @@ void Form24::refreshEdgeDistance() {
 void Form24::blockShear() {
   Form65& f = app().form65();
   f.show();
-  app().handOver(*this, f,
-                 {handedNumber(f.Text2, [this] { return Text6.number(); }),
-                  handedNumber(f.Text12, [this] { return Text4.number(); }),
-                  handedNumber(f.Text3, [this] { return Text8.number(); }),
-                  handedNumber(f.Text5, [this] { return holeForBolt(Combo1.number()); }),
-                  handedNumber(f.Text6, [this] { return 0.3 * Combo1.number(); }),
-                  handedNumber(f.Text13, [this] { return 0.3 * Combo1.number(); }),
-                  handedNumber(f.Text7, [this] { return 0.15 * Combo1.number(); }),
-                  handedNumber(f.Text8, [this] { return 0.15 * Combo1.number(); }),
-                  handedNumber(f.Text10, [this] { return Text13.number(); })},
-                 model::Application::AtClose::EmptyResults);
+  app().handOver(
+      *this, f,
+      {handedNumber(f.Text2, [this] { return Text6.number(); }),
+       handedNumber(f.Text12, [this] { return Text4.number(); }),
+       // A count emptied here is sized again at once: empty, it hands nothing.
+       {&f.Text3,
+        [this] { return Text8.text().empty() ? std::string() : model::str(Text8.number()); },
+        {&Text8}},
+       handedNumber(f.Text5, [this] { return holeForBolt(Combo1.number()); }),
+       handedNumber(f.Text6, [this] { return 0.3 * Combo1.number(); }),
+       handedNumber(f.Text13, [this] { return 0.3 * Combo1.number(); }),
+       handedNumber(f.Text7, [this] { return 0.15 * Combo1.number(); }),
+       handedNumber(f.Text8, [this] { return 0.15 * Combo1.number(); }),
+       handedNumber(f.Text10, [this] { return Text13.number(); })},
+      model::Application::AtClose::EmptyResults);
 }
 
 // The base plate keeps the user; a brace calculator or the forces sheet gets the chooser back;
@@ -368,49 +372,40 @@ void Form24::handBack() {
 
 // WUF-W wizard, by its bolt step flag: the web step takes the count and diameter, the flange
 // step the bolt row with the count made even, the shear planes and the place of the splice.
-// Bearing bolts have no grade to hand.
+// Bearing bolts have no grade to hand. Without a calculation shown there are no bolts to hand.
 void Form24::toForm27() {
+  if (Text11.text().empty()) return;
   Form27& w = app().form27();
+  const std::string diameter = handedDiameter(Combo1.text());
   if (!w.flangeBoltStep()) {
-    w.Text10.setText(Text8.text());
-    w.Text9.setText(handedDiameter(Combo1.text()));
-    w.Text11.setText("");
-    return;
-  }
-  w.Text14.setText("");
-  // Without a calculation shown there is no count and no splice for this row.
-  const bool calculated = !Text11.text().empty();
-  if (calculated)
-    w.Text13.setNumber(evenCount(Text8.number()));
-  else
-    w.Text13.setText(Text8.text());
-  w.Text12.setText(handedDiameter(Combo1.text()));
-  w.Text21.setText(Text19.text());
-  w.boltRowCaptions(Form27::BoltRow::Flange);
-  if (!calculated) {
-    w.clearSplice();
+    w.takeBolts(*this, Form27::BoltRow::Web,
+                {.count = Text8.text(), .diameter = diameter, .grade = ""});
     return;
   }
   const SplicePosition s =
       splicePosition(Text8.number(), Text11.number(), Text12.number(), w.Text2.number());
-  w.placeSplice(s.joint, s.plate);
+  w.takeBolts(*this, Form27::BoltRow::Flange,
+              {.count = model::str(evenCount(Text8.number())),
+               .diameter = diameter,
+               .grade = "",
+               .planes = Text19.text(),
+               .splice = std::pair{s.joint, s.plate}});
 }
 
 // BFP wizard (the warning on a diameter above 27 mm is given above), by its bolt step flag: the
 // flange step takes the count (made even) and diameter, the web step only the diameter; either
-// clears the grade and opens the way to the cover plate.
+// clears the grade and opens the way to the cover plate. Nothing without a calculation shown.
 void Form24::toForm32() {
+  if (Text11.text().empty()) return;
   Form32& w = app().form32();
-  if (w.Text15.number() != 1) {
-    w.Text13.setText(model::str(evenCount(Text8.number())));
-    w.Text12.setText(handedDiameter(Combo1.text()));
-    w.Command7.setEnabled(true);
-    w.Text14.setText("");
-  } else {
-    w.Text9.setText(handedDiameter(Combo1.text()));
-    w.Command7.setEnabled(true);
-    w.Text11.setText("");
-  }
+  const std::string diameter = handedDiameter(Combo1.text());
+  const bool taken =
+      w.Text15.number() != 1
+          ? w.takeBolts(
+                *this, Form32::BoltRow::Flange,
+                {.count = model::str(evenCount(Text8.number())), .diameter = diameter, .grade = ""})
+          : w.takeBolts(*this, Form32::BoltRow::Web, {.diameter = diameter, .grade = ""});
+  if (taken) w.Command7.setEnabled(true);
 }
 
 }  // namespace drenmak

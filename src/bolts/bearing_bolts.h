@@ -7,6 +7,7 @@
 #include "app/form.h"
 #include "app/layout.h"
 #include "bolts/connection_preset.h"
+#include "bolts/wizard_link.h"
 
 namespace drenmak {
 
@@ -185,6 +186,7 @@ class Form24 final : public Form {
   bool countTyped_ = false;
   bool forgetting_ = false;
 
+  WizardTie wizard_{*this};
   ConnectionPreset preset_{[this] { return connectionOnScreen(); },
                            [this](bool connection) { presetBolts(connection); }};
 };

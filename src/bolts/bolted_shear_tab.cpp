@@ -55,6 +55,7 @@ Form49::Form49(Program& program)
   registerPicture(kTabPicture, tab());
 
   onLoad = [this] { Combo1.setListIndex(0); };
+  onActivate = [this] { app().form1().tieWebPlate(*this); };
   onUnload = [this] { handBack(); };
   Combo1.onClick = [this] { spacingDefaults(); };
   Command1.onClick = [this] { calculate(); };
@@ -133,26 +134,15 @@ std::optional<double> Form49::beamDepth() {
 // Whether or not "Cal" was pressed. A count or diameter of 0 leaves the wizard's field as it is.
 void Form49::handBack() {
   Program& p = app();
-  if (p.form32().visible()) {
-    std::optional<std::string> N, diameter;
-    if (Text4.number() != 0) N = Text4.text();
-    if (Combo1.number() != 0) diameter = Combo1.text();
-    toForm32(N, diameter);
+  if (p.form32().isShown()) {
+    Form32::BoltDesign bolts;
+    if (Text4.number() != 0) bolts.count = Text4.text();
+    if (Combo1.number() != 0) bolts.diameter = Combo1.text();
+    p.form32().takeBolts(*this, Form32::BoltRow::Web, bolts);
   }
-  Form1& calculator = p.form1();
-  if (calculator.visible()) {
-    calculator.Check8.setValue(0);
-    calculator.Check1.setValue(1);
-  }
+  p.form1().webPlateClosed(*this);
 }
 
 std::optional<double> Form49::bfpWizardDepth() { return app().form32().Text2.number(); }
-
-void Form49::toForm32(const std::optional<std::string>& N,
-                      const std::optional<std::string>& diameter) {
-  Form32& w = app().form32();
-  if (N) w.Text10.setText(*N);
-  if (diameter) w.Text9.setText(*diameter);
-}
 
 }  // namespace drenmak

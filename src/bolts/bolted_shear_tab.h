@@ -98,9 +98,8 @@ class Form49 final : public Form {
   std::optional<double> beamDepth();
   void handBack();
 
-  // The BFP wizard: its beam depth, and what closing hands it.
+  // The BFP wizard's beam depth.
   std::optional<double> bfpWizardDepth();
-  void toForm32(const std::optional<std::string>& N, const std::optional<std::string>& diameter);
 };
 
 }  // namespace drenmak

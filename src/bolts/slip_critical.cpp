@@ -5,6 +5,7 @@
 #include "beam_connections/wufw_wizard.h"
 #include "bolts/bearing_calc.h"
 #include "bolts/slip_critical_calc.h"
+#include "bolts/wizard_link.h"
 #include "bracing/brace_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
@@ -129,18 +130,17 @@ Form17::Form17(Program& program)
   registerPicture(kFormulaPicture, formula());
   registerPicture(kNotesPicture, notes());
   onLoad = [this] { loaded(); };
-  onActivate = [this] { preset_.activated(); };
+  onActivate = [this] {
+    preset_.activated();
+    wizard_.activated();
+  };
   onUnload = [this] { closing(); };
   Combo1.onClick = [this] { pretension_.diameterChosen(); };
   Combo1.onChange = [this] { pretension_.diameterChanged(); };
   Combo2.onClick = [this] { pretension_.gradeChosen(); };
   Text13.onChange = [this] { pretension_.FuChanged(); };
   Command1.onClick = [this] { calculate(); };
-  Command2.onClick = [this] {
-    Form20& chooser = app().form20();
-    chooser.show();
-    chooser.Option1.setValue(true);
-  };
+  Command2.onClick = [this] { estimateShear(*this); };
   for (model::Control* c :
        std::initializer_list<model::Control*>{&Option1, &Option4, &Option5, &Check3})
     c->onClick = [this] { refreshEdge(false); };
@@ -229,49 +229,41 @@ void Form17::closing() {
 
 // WUF-W wizard, by its bolt step flag. The web step takes the grade only (the web splice bolt
 // group gives the count and diameter). The flange step takes the bolt row, the count made even,
-// and places the splice from the spacings of the calculation shown: without one there is no
-// count and no splice for this row.
+// and places the splice from the spacings of the calculation shown: without one there are no
+// bolts to hand.
 void Form17::toForm27() {
   Form27& w = app().form27();
   if (!w.flangeBoltStep()) {
-    w.Text11.setText(Combo2.text());
+    w.takeBolts(*this, Form27::BoltRow::Web, {.grade = Combo2.text()});
     return;
   }
+  if (Text7.text().empty()) return;
   const double N = Text8.number();
   const FlangeSplice s = flangeSplice(N, Text11.number(), Text12.number(), w.Text2.number());
-  if (s.count == N) {
-    w.Text13.setText(Text8.text());
-  } else {
-    w.Text13.setNumber(s.count);
-  }
-  w.Text12.setText(Combo1.text());
-  w.Text14.setText(Combo2.text());
-  w.Text21.setText(Text5.text());
-  w.boltRowCaptions(Form27::BoltRow::Flange);
-  if (Text7.text().empty())
-    w.clearSplice();
-  else
-    w.placeSplice(s.distance, s.plateLength);
+  w.takeBolts(*this, Form27::BoltRow::Flange,
+              {.count = s.count == N ? Text8.text() : model::str(s.count),
+               .diameter = Combo1.text(),
+               .grade = Combo2.text(),
+               .planes = Text5.text(),
+               .splice = std::pair{s.distance, s.plateLength}});
 }
 
 // BFP wizard, by its bolt step flag: the flange step takes the count (made even), diameter and
-// grade and may go on to the cover plate; the web step takes the diameter and grade, its count
-// coming from the shear tab.
+// grade of the calculation shown and may go on to the cover plate; the web step takes the
+// diameter and grade, its count coming from the shear tab.
 void Form17::toForm32() {
   Form32& w = app().form32();
-  if (w.Text15.number() != 1) {
-    const double N = Text8.number();
-    if (evenCount(N) == N)
-      w.Text13.setText(Text8.text());
-    else
-      w.Text13.setNumber(evenCount(N));
-    w.Text12.setText(Combo1.text());
-    w.Text14.setText(Combo2.text());
-    w.Command7.setEnabled(true);
-  } else {
-    w.Text9.setText(Combo1.text());
-    w.Text11.setText(Combo2.text());
+  if (w.Text15.number() == 1) {
+    w.takeBolts(*this, Form32::BoltRow::Web, {.diameter = Combo1.text(), .grade = Combo2.text()});
+    return;
   }
+  if (Text7.text().empty()) return;
+  const double N = Text8.number();
+  if (w.takeBolts(*this, Form32::BoltRow::Flange,
+                  {.count = evenCount(N) == N ? Text8.text() : model::str(evenCount(N)),
+                   .diameter = Combo1.text(),
+                   .grade = Combo2.text()}))
+    w.Command7.setEnabled(true);
 }
 
 }  // namespace drenmak

@@ -10,6 +10,7 @@
 #include "app/layout.h"
 #include "bolts/connection_preset.h"
 #include "bolts/pretension.h"
+#include "bolts/wizard_link.h"
 
 namespace drenmak {
 
@@ -158,6 +159,7 @@ class Form17 final : public Form {
 
   PretensionFields pretension_{Combo1, Combo2, Text13, Text4};
   // The brace and splice calculators use high-strength A490 bolts.
+  WizardTie wizard_{*this};
   ConnectionPreset preset_{[this] { return connectionOnScreen(); },
                            [this](bool connection) { Combo2.setListIndex(connection ? 1 : 0); }};
 };

@@ -139,8 +139,9 @@ void Form44::calculate() {
 // wizard, it hands nothing: the wizard's next opening starts afresh.
 void Form44::handBack() {
   if (!app().form27().isShown()) return;
-  const std::string N = model::str(Text5.number() * Text6.number());
-  toForm27(N, Combo1.text());
+  app().form27().takeBolts(
+      *this, Form27::BoltRow::Web,
+      {.count = model::str(Text5.number() * Text6.number()), .diameter = Combo1.text()});
 }
 
 // The WUF-W wizard's "H=", read without testing whether the wizard is visible (the read loads it
@@ -148,15 +149,6 @@ void Form44::handBack() {
 std::optional<double> Form44::wizardDepth() {
   const double hb = app().form27().Text2.number();
   return hb != 0 ? std::optional<double>(hb) : std::nullopt;
-}
-
-// Into the wizard on the screen: the bolts per side and the diameter, and
-// the captions of its web bolt row back to their design texts. None of these runs a handler.
-void Form44::toForm27(const std::string& N, const std::string& diameter) {
-  Form27& w = app().form27();
-  w.Text10.setText(N);
-  w.Text9.setText(diameter);
-  w.boltRowCaptions(Form27::BoltRow::Web);
 }
 
 }  // namespace drenmak

@@ -100,9 +100,8 @@ class Form44 final : public Form {
   void calculate();
   void handBack();
 
-  // The WUF-W wizard (Form27): its beam depth, and what closing hands it.
+  // The WUF-W wizard's beam depth.
   std::optional<double> wizardDepth();
-  void toForm27(const std::string& N, const std::string& diameter);
 };
 
 }  // namespace drenmak

@@ -87,7 +87,8 @@ Form66::Form66(Program& program)
   registerPicture(kTabPicture, tab());
 
   onLoad = [this] { Option2.setValue(true); };
-  onUnload = [this] { toForm1(); };
+  onActivate = [this] { app().form1().tieWebPlate(*this); };
+  onUnload = [this] { app().form1().webPlateClosed(*this); };
   Option1.onClick = [this] { Text3.setText("4200"); };
   Option2.onClick = [this] { Text3.setText("4900"); };
   Check2.onClick = [this] { Text9.setText(Check2.checked() ? "1" : "0.75"); };
@@ -142,14 +143,6 @@ void Form66::calculate() {
   Text14.setRounded(r.fw2, 2);
   Text15.setRounded(r.X, 2);
   Text16.setRounded(r.Ip, 2);
-}
-
-// Whether or not the calculator is on the screen (touching a closed one loads it hidden); each
-// box's click puts the calculator back to the triangular stiffener.
-void Form66::toForm1() {
-  Form1& calculator = app().form1();
-  calculator.Check8.setValue(0);
-  calculator.Check1.setValue(1);
 }
 
 }  // namespace drenmak

@@ -104,7 +104,6 @@ class Form66 final : public Form {
   static model::Props picture();
 
   void calculate();
-  void toForm1();
 };
 
 }  // namespace drenmak

@@ -67,7 +67,8 @@ void Dialog::show() {
   state_ = State::Visible;
   if (Observer* o = app_.observer()) o->dialogShown(*this);
   app_.activate(*this);
-  if (!focused_ && state_ == State::Visible) focusFirst();
+  // The first focus, which chooses an option it lands on, is the shown dialog's own act.
+  if (!focused_ && state_ == State::Visible) app_.run(*this, [this] { focusFirst(); });
 }
 
 void Dialog::showModal(std::function<void()> after) {

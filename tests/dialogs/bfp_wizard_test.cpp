@@ -190,6 +190,9 @@ TEST_F(BfpWizard, FlangeForceFollowsTheMomentAndTheDepth) {
   // A new depth works the force out again.
   type(w.Text2, "40");
   EXPECT_EQ(w.Text8.text(), "62.5");
+  // No moment, no force: empty, not 0.
+  type(w.Text6, "");
+  EXPECT_EQ(w.Text8.text(), "");
 }
 
 TEST_F(BfpWizard, WebThickness) {
@@ -266,6 +269,13 @@ TEST_F(BfpWizard, ShearTabRoundTrip) {
   close(tab);
   EXPECT_EQ(w.Text10.text(), "4");
   EXPECT_EQ(w.Text9.text(), "20");
+  // Opened again with its shear typed over, its bolts are no design for the wizard's shear:
+  // nothing comes back, and those of the round trip stay.
+  click(w.Command4);
+  type(tab.Text7, "20");
+  type(tab.Text4, "6");
+  close(tab);
+  EXPECT_EQ(w.Text10.text(), "4");
 }
 
 TEST_F(BfpWizard, FlangeBoltsThroughTheBearingCheckOpenTheCoverPlate) {
@@ -309,12 +319,17 @@ TEST_F(BfpWizard, SlipCriticalWebStepWritesDiameterAndGradeOnly) {
   EXPECT_EQ(w.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(w.Text10.text(), "");
   EXPECT_FALSE(w.Command7.enabled());
-  // The flange step: the count made even, and the way on to the plate.
+  // The flange step: an A490 M16 bolt resists 0.3 x 1.13 x 11.4 = 3.86 t, 10 t needs 3, made
+  // even 4; then the way on to the plate.
   w.Text15.setText("2");
   ASSERT_TRUE(program.act([&] { slip.show(); }));
-  slip.Text8.setText("5");
+  type(slip.Text6, "10");
+  click(slip.Command1);
+  ASSERT_EQ(slip.Text7.text(), "3.86");
+  ASSERT_EQ(slip.Text8.text(), "3");
   close(slip);
-  EXPECT_EQ(w.Text13.text(), "6");
+  EXPECT_EQ(w.Text13.text(), "4");
+  EXPECT_EQ(w.Text12.text(), "16");
   EXPECT_TRUE(w.Command7.enabled());
 }
 
@@ -543,6 +558,69 @@ TEST_F(BfpCoverPlate, StepDialogsFollowTheWizardAndCloseWithIt) {
       EXPECT_EQ(t->text(), "") << t->name();
     close(w);
   }
+}
+
+// A bolt check closed before any "Cal" hands the wizard no count and opens no way on to the
+// plate.
+TEST_F(BfpWizard, ABoltCheckClosedUncalculatedHandsNothing) {
+  for (model::OptionButton* check : {&program.form18().Option1, &program.form18().Option3}) {
+    SCOPED_TRACE(check->name());
+    open();
+    type(w.Text2, "40");
+    type(w.Text6, "24");
+    click(w.Command5);
+    click(*check);
+    click(program.form18().Command1);
+    model::Dialog& shown = check == &program.form18().Option1
+                               ? static_cast<model::Dialog&>(program.form17())
+                               : program.form24();
+    ASSERT_TRUE(shown.isShown());
+    close(shown);
+    EXPECT_EQ(w.Text13.text(), "");
+    EXPECT_EQ(w.Text12.text(), "");
+    EXPECT_FALSE(w.Command7.enabled());
+    close(w);
+  }
+}
+
+// A flange force emptied at the wizard reaches the plate empty, and the plate sizes nothing for
+// it: no thickness of a plate for 0 ton comes back.
+TEST_F(BfpCoverPlate, AnEmptiedFlangeForceIsNoPlateForce) {
+  openPlate();
+  ASSERT_EQ(plate.Text7.text(), "60");
+  type(w.Text6, "");
+  EXPECT_EQ(w.Text8.text(), "");
+  EXPECT_EQ(plate.Text7.text(), "");
+  takeMessages(platform);
+  click(plate.Command1);
+  EXPECT_EQ(takeMessages(platform), std::vector<std::string>{drenmak::Form33::kInputErrorText});
+  EXPECT_EQ(plate.Text6.text(), "");
+  close(plate);
+  EXPECT_EQ(w.Text21.text(), "");
+}
+
+// The continuity plate left open follows the flange plate it was handed: a new moment takes the
+// plate sized for the old one, and the continuity plate's tb goes empty, not 0, so that "Cal"
+// there refuses.
+TEST_F(BfpCoverPlate, TheContinuityPlateLosesAFlangePlateTakenAtTheWizard) {
+  openPlate();
+  click(plate.Command1);
+  close(plate);
+  takeMessages(platform);
+  click(w.Command6);
+  drenmak::Form10& f = program.form10();
+  ASSERT_EQ(f.Text12.text(), "1.21");
+  type(w.Text6, "28");
+  EXPECT_EQ(w.Text21.text(), "");
+  EXPECT_FALSE(w.Command6.enabled());
+  EXPECT_EQ(f.Text9.text(), "2800000");
+  EXPECT_EQ(f.Text10.text(), "70000");
+  EXPECT_EQ(f.Text12.text(), "");
+  EXPECT_EQ(f.Text8.text(), "");
+  for (model::TextBox* t : {&f.Text1, &f.Text6, &f.Text2, &f.Text3, &f.Text5}) type(*t, "30");
+  click(f.Command1);
+  EXPECT_EQ(takeMessages(platform), std::vector<std::string>{drenmak::Form10::kInputErrorText});
+  EXPECT_EQ(f.Text13.text(), "");
 }
 
 TEST_F(BfpWizard, ClosingShowsTheMenu) {

@@ -570,7 +570,7 @@ TEST_F(ContinuityPlate, TheBeamConnectionRoadHandsTheThicknessBack) {
   EXPECT_EQ(f.Text12.text(), "2.18");
   EXPECT_EQ(f.Text21.text(), "30");
   EXPECT_EQ(f.Text25.text(), "500");
-  EXPECT_EQ(f.Text26.text(), "0");  // the moment dialog's moment of inertia never arrived
+  EXPECT_EQ(f.Text26.text(), "");  // the moment dialog's moment of inertia never arrived
   EXPECT_EQ(f.Text8.text(), "2.18");
   EXPECT_EQ(f.Text29.text(), "15");  // db / 2
   EXPECT_FALSE(f.Check2.enabled());
@@ -597,6 +597,23 @@ TEST_F(ContinuityPlate, TheBeamConnectionRoadHandsTheThicknessBack) {
   EXPECT_TRUE(beam.Label69[3].visible());
   EXPECT_TRUE(beam.isShown());
   EXPECT_FALSE(program.form28().isShown());
+}
+
+// Beside the beam connection calculator the plate follows the moment and the flange plates it
+// was handed, and closes with the calculator. A new moment of 25 ton.m takes the calculator's
+// flange plates: the plate's tb goes empty, and its results with it.
+TEST_F(ContinuityPlate, BesideTheBeamConnectionItFollowsAndClosesWithIt) {
+  fromBeamConnection();
+  typeColumn();
+  click(f.Command1);
+  ASSERT_EQ(f.Text14.text(), "1.64");
+  type(beam.Text17, "25");
+  EXPECT_EQ(f.Text9.text(), "2500000");
+  EXPECT_EQ(f.Text12.text(), "");
+  EXPECT_EQ(f.Text8.text(), "");
+  for (model::TextBox* t : {&f.Text13, &f.Text14}) EXPECT_EQ(t->text(), "") << t->name();
+  close(beam);
+  EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(ContinuityPlate, OnlyAThicknessOfTheDataOnScreenGoesBack) {

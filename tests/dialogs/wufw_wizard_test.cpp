@@ -390,7 +390,7 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_EQ(f.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(f.Text13.text(), "");
 
-  // The flange step closed before any "Cal": the bolt row, but no splice without spacings.
+  // The flange step closed before any "Cal": no bolt row and no splice for a design not made.
   click(f.Command3);
   click(f.Command5);
   click(program.form18().Option1);
@@ -400,17 +400,17 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   EXPECT_EQ(slip.Text6.text(), "86.4");
   EXPECT_TRUE(f.Command7.enabled());
   close(slip);
-  EXPECT_EQ(f.Text14.text(), "A490 (10.9)");
-  EXPECT_EQ(f.Text21.text(), "2");
+  EXPECT_EQ(f.Text14.text(), "");
+  EXPECT_EQ(f.Text21.text(), "1");
   EXPECT_EQ(f.Text24.text(), "");
   EXPECT_FALSE(f.Text24.visible());
   EXPECT_FALSE(f.Label16.visible());
   EXPECT_FALSE(program.form18().isShown());
 }
 
-// A flange bolt row handed back without a calculation has no splice: the last design's joint
-// and plate length do not stay beside it, nor do their boxes and captions.
-TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) {
+// A bolt check closed without a calculation hands nothing: the last design made for the same
+// flange force stays whole beside it, bolt row, joint and plate length.
+TEST_F(WufwWizard, ABoltCheckClosedUncalculatedLeavesTheLastDesignWhole) {
   code([&] { f.show(); });
   stepOne();
   click(f.Command3);
@@ -424,32 +424,28 @@ TEST_F(WufwWizard, ABoltRowHandedBackUncalculatedLeavesNoSpliceOfTheLastDesign) 
   ASSERT_TRUE(slip.isShown());
   click(slip.Command1);
   close(slip);
-  ASSERT_NE(f.Text24.text(), "");
-  ASSERT_NE(f.Text25.text(), "");
-  ASSERT_NE(f.Text13.text(), "");
+  const Strings designed = {f.Text12.text(), f.Text13.text(), f.Text24.text(), f.Text25.text()};
+  for (const std::string& t : designed) ASSERT_NE(t, "");
   const std::initializer_list<model::Control*> splice{&f.Text24, &f.Label16, &f.Text25, &f.Label17};
   for (model::Control* c : splice) EXPECT_TRUE(c->visible()) << c->displayName();
+  const auto kept = [&] {
+    EXPECT_EQ((Strings{f.Text12.text(), f.Text13.text(), f.Text24.text(), f.Text25.text()}),
+              designed);
+    for (model::Control* c : splice) EXPECT_TRUE(c->visible()) << c->displayName();
+  };
 
   // Closed before any "Cal" with another diameter.
   flangeCheck();
   test_support::select(slip.Combo1, 2);
-  const std::string diameter = slip.Combo1.text();
   close(slip);
-  EXPECT_EQ(f.Text12.text(), diameter);
-  EXPECT_EQ(f.Text13.text(), "");
-  EXPECT_EQ(f.Text24.text(), "");
-  EXPECT_EQ(f.Text25.text(), "");
-  // Emptied boxes go with their captions.
-  for (model::Control* c : splice) EXPECT_FALSE(c->visible()) << c->displayName();
+  kept();
 
   // Calculated, then an input changed before closing: the same.
   flangeCheck();
   click(slip.Command1);
   type(slip.Text3, "0.85");
   close(slip);
-  EXPECT_EQ(f.Text13.text(), "");
-  EXPECT_EQ(f.Text24.text(), "");
-  EXPECT_EQ(f.Text25.text(), "");
+  kept();
 }
 
 // The flange bolts handed back go with the flange force they were designed for. Mu = Mp = 24
@@ -918,6 +914,136 @@ TEST_F(WufwWizard, ClosingShowsTheMenuAndUnloadsTheMomentDialog) {
   EXPECT_FALSE(f.isLoaded());
   EXPECT_FALSE(program.form3().isLoaded());
   EXPECT_TRUE(program.form28().isShown());
+}
+
+// "Mu = Mp" clears Tu, and the flange steps wait for a new one: none hands on an empty force.
+// Mp = 1000 x 2400 / 100000 = 24 ton.m over 40 cm gives 60 ton.
+TEST_F(WufwWizard, MuEqualsMpEmptiesTuAndWithItTheFlangeSteps) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "86.4");
+  ASSERT_TRUE(f.Command5.enabled());
+  click(f.Check2);
+  EXPECT_EQ(f.Text6.text(), "24");
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_FALSE(f.Command5.enabled());
+  EXPECT_FALSE(f.Command10.enabled());
+  click(f.Command3);
+  EXPECT_EQ(f.Text8.text(), "60");
+  EXPECT_TRUE(f.Command5.enabled());
+  EXPECT_TRUE(f.Command10.enabled());
+}
+
+// A Tu the user typed stays when the beam changes, as the BFP wizard keeps it; one "Cal  Tu"
+// worked out goes with the beam it was worked out for. Mpr 34.56 ton.m over 45 cm: 76.8 ton.
+TEST_F(WufwWizard, ATypedTuStaysWhenTheBeamChanges) {
+  code([&] { f.show(); });
+  stepOne();
+  type(f.Text8, "100");
+  EXPECT_TRUE(f.Command5.enabled());
+  type(f.Text2, "45");
+  EXPECT_EQ(f.Text8.text(), "100");
+  EXPECT_TRUE(f.Command5.enabled());
+  EXPECT_TRUE(f.Command10.enabled());
+  click(f.Command3);
+  ASSERT_EQ(f.Text8.text(), "76.8");
+  type(f.Text2, "40");
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_FALSE(f.Command5.enabled());
+  // Cleared by the user: nothing to hand on either.
+  type(f.Text8, "50");
+  ASSERT_TRUE(f.Command10.enabled());
+  type(f.Text8, "");
+  EXPECT_FALSE(f.Command5.enabled());
+  EXPECT_FALSE(f.Command10.enabled());
+}
+
+// A force typed over in a step dialog stops following the wizard, and what that dialog then
+// designs is no design for the wizard's force: closing it hands nothing back.
+TEST_F(WufwWizard, AStepDialogWithAForceTypedOverHandsNothingBack) {
+  struct Case {
+    const char* name;
+    std::function<model::Dialog&()> open;  // the step, with its force typed over and designed
+    std::vector<model::TextBox*> untouched;
+  };
+  const Case cases[] = {
+      {"flange bolts, slip-critical",
+       [&]() -> model::Dialog& {
+         click(f.Command3);
+         drenmak::Form17& slip = slipCriticalFlangeBolts();
+         type(slip.Text6, "60");
+         click(slip.Command1);
+         EXPECT_NE(slip.Text8.text(), "");
+         return slip;
+       },
+       {&f.Text12, &f.Text13, &f.Text14, &f.Text24, &f.Text25}},
+      {"web bolt group",
+       [&]() -> model::Dialog& {
+         click(f.Check3);
+         click(f.Command4);
+         type(program.form44().Text7, "30");
+         return program.form44();
+       },
+       {&f.Text9, &f.Text10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { f.show(); });
+    stepOne();
+    model::Dialog& step = c.open();
+    ASSERT_TRUE(step.isShown());
+    close(step);
+    for (model::TextBox* t : c.untouched) EXPECT_EQ(t->text(), "") << t->name();
+    close(f);
+  }
+}
+
+// A bolt check left open after its wizard closed hands nothing into the wizard opened next.
+TEST_F(WufwWizard, ABoltCheckLeftOpenAfterItsWizardClosedHandsNothingOn) {
+  code([&] { f.show(); });
+  stepOne();
+  click(f.Command3);
+  drenmak::Form17& slip = slipCriticalFlangeBolts();
+  click(slip.Command1);
+  ASSERT_NE(slip.Text7.text(), "");
+  close(f);
+  ASSERT_TRUE(slip.isLoaded());
+  EXPECT_EQ(slip.Text7.text(), "");
+  code([&] { f.show(); });
+  close(slip);
+  for (model::TextBox* t : {&f.Text11, &f.Text12, &f.Text13, &f.Text14})
+    EXPECT_EQ(t->text(), "") << t->name();
+}
+
+// The splice weld switched back from the flange mode while open shows again every input the web
+// reads: the web moment with its captions, the rows the flange mode disabled, the web's note.
+TEST_F(WufwWizard, TheSpliceWeldBackInWebModeShowsWhatTheWebReads) {
+  code([&] { f.show(); });
+  type(f.Text2, "40");
+  type(f.Text6, "24");
+  code([&] { f.Text18.setText("18"); });
+  click(f.Command3);
+  click(f.Check3);
+  type(f.Text1, "20");
+  code([&] { f.Text28.setText("3.33"); });
+  click(f.Command10);
+  drenmak::Form74& w = program.form74();
+  ASSERT_FALSE(w.Text14.visible());
+  click(f.Command9);
+  for (model::Control* c :
+       std::initializer_list<model::Control*>{&w.Label12, &w.Label13, &w.Text14})
+    EXPECT_TRUE(c->visible()) << c->displayName();
+  for (model::Control* c : std::initializer_list<model::Control*>{
+           &w.Label10, &w.Label2[8], &w.Label2[10], &w.Label2[11], &w.Label2[12], &w.Label2[13],
+           &w.Label3[5], &w.Text11, &w.Text15, &w.Text16})
+    EXPECT_TRUE(c->enabled()) << c->displayName();
+  EXPECT_EQ(w.Label4.caption(), "نصف عرض ورق وصله");
+  EXPECT_EQ(w.Text7.text(), "20");
+  EXPECT_EQ(w.Text14.text(), "3.33");
+  EXPECT_EQ(w.Text9.text(), "0.6");
+  EXPECT_EQ(w.Text10.text(), "1");
+  EXPECT_EQ(w.Text8.text(), "35");
 }
 
 }  // namespace

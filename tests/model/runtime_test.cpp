@@ -115,6 +115,15 @@ TEST_F(Runtime, FirstShowFocusesFirstFieldAndChoosesAnOptionThere) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"FormA.Load", "FormA.Activate", "Option1.Click"}));
 }
 
+// Shown by a handler of another dialog, the dialog chooses the option its first focus lands on
+// as its own act: no write of the other dialog into it.
+TEST_F(Runtime, AnOptionChosenByTheFirstFocusIsTheShownDialogsOwnAct) {
+  b.show();
+  ASSERT_TRUE(app.act([&] { app.run(b, [&] { a.show(); }); }));
+  EXPECT_TRUE(a.Option1.value());
+  EXPECT_EQ(app.strayWrites(), 0);
+}
+
 TEST_F(Runtime, TakingTheFocusChoosesAnOption) {
   a.show();
   journal().clear();
