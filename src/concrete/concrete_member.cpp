@@ -677,9 +677,11 @@ void Form16::finalStep(const MemberResults& r) {
 // ---- hand-overs
 
 // Ec and f'c back into the composite floor beam that asked for them, each only when there is
-// one; nothing when this dialog was not opened for it.
+// one; nothing when this dialog was not opened for it, or when the modulus-only box the beam
+// ticked was cleared (it was then working for something else).
 void Form16::toForm22() {
   Form22& beam = app().form22();
+  if (!Check3.checked()) return;
   std::vector<model::Application::Handed> values;
   if (Text22.number() != 0)
     values.push_back(handedNumber(beam.Text9, [this] { return Text22.number(); }));

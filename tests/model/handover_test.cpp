@@ -215,7 +215,9 @@ TEST(HandOverCases, WhenTheSourceClosesTheReceiverClosesEmptiesOrKeeps) {
     ASSERT_FALSE(user::click(app.r.Command1));
     app.act([&] { app.s.unload(); });
     EXPECT_EQ(app.r.isLoaded(), c.loaded);
-    if (c.loaded) EXPECT_EQ(app.r.Text3.text(), c.result);
+    if (c.loaded) {
+      EXPECT_EQ(app.r.Text3.text(), c.result);
+    }
   }
 }
 
