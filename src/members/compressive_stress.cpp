@@ -220,6 +220,7 @@ void Form11::handBack() {
 }
 
 // The corner gusset: the pair's capacity as Pc, and its mode box set as this dialog's, locked.
+// The capacity is worked out from the last stress, which goes with the stress shown.
 void Form11::toForm6(int mode) {
   Form6& f = app().form6();
   if (app().handBack(*this, f,

@@ -196,7 +196,7 @@ Form15::Form15(Program& program)
   Command4.onClick = [this] { colSplice(); };
   // The effective length dialog takes the box as the column above joint A and the I shape as
   // the beam beside it, each text as it stands and as it changes; this dialog steps aside and
-  // keeps its values. Closing it leaves the effective length dialog without results.
+  // keeps its values. Closing this dialog leaves the effective length without results.
   Command9.onClick = [this] {
     Form5& k = app().form5();
     k.openedBy(*this);
@@ -689,6 +689,7 @@ void Form15::colSplice() {
   Form35& f = app().form35();
   f.openedBy(*this);
   f.show();
+  // Read beside the inertia it goes with, so that it goes empty when that is no longer shown.
   const auto shown = [](model::TextBox& with, const double& value) {
     return [&with, &value] {
       with.text();
