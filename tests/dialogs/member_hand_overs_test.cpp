@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/program.h"
+#include "bracing/v_brace.h"
+#include "column_base/base_plate.h"
 #include "column_base/column_splice.h"
 #include "members/beam_check.h"
 #include "members/compressive_stress.h"
@@ -224,6 +226,13 @@ TEST_F(MemberHandOvers, ClosingTheSourceClosesTheReceiverOrEmptiesItsResults) {
   ASSERT_FALSE(model::user::close(k()));
   EXPECT_FALSE(fa().isLoaded());
 
+  // The V brace's "Cal Fcre": the stress would go back to this opening of the V brace only.
+  ASSERT_TRUE(program.act([&] { program.form9().show(); }));
+  click(program.form9().Command4);
+  ASSERT_TRUE(fa().isShown());
+  ASSERT_FALSE(model::user::close(program.form9()));
+  EXPECT_FALSE(fa().isLoaded());
+
   // The reduced beam section and the lateral support close with the section check; the fire
   // dialog stays, hidden, with its inputs and without its rating.
   iShape();
@@ -285,6 +294,42 @@ TEST_F(MemberHandOvers, TheCutFlangeGoesWithTheBeamItWasCutFrom) {
   click(rbs().Command1);
   EXPECT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(check().Text3.text(), "");
+}
+
+// The base plate's box column goes to the section check and comes back as the box was sized:
+// M = 1.1 Ry Fy Zx, b and h + 2 tf (tf 1.53). A box whose results were emptied since is not
+// handed back: the base plate keeps what it holds.
+TEST_F(MemberHandOvers, TheSectionGoesBackOnlyWhenItIsShown) {
+  struct Case {
+    const char* name;
+    std::function<void()> afterSizing;
+    const char* M;
+    const char* b;
+    const char* d;
+  };
+  const Case cases[] = {
+      {"sized", [] {}, "", "30", "33.06"},
+      {"emptied since", [&] { type(check().Text10, ""); }, "1", "", "30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    drenmak::Form36& plate = program.form36();
+    ASSERT_TRUE(program.act([&] { plate.show(); }));
+    type(plate.Text9, "30");
+    type(plate.Text7, "100");
+    type(plate.Text49, "1");
+    click(plate.Command4);
+    type(check().Text48, "30");
+    ASSERT_EQ(check().Text12.text(), "1.53");
+    const double Zx = check().Text24.number();
+    c.afterSizing();
+    ASSERT_FALSE(model::user::close(check()));
+    EXPECT_EQ(plate.Text49.text(), *c.b ? r2(1.1 * 1.15 * 2400 * Zx / 100000) : std::string(c.M));
+    EXPECT_EQ(plate.Text8.text(), c.b);
+    EXPECT_EQ(plate.Text9.text(), c.d);
+    run.reset();
+    run.emplace(platform, ".");
+  }
 }
 
 }  // namespace
