@@ -8,6 +8,7 @@
 #include "beam_connections/angle_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
+#include "members/handed.h"
 #include "members/section_check.h"
 #include "shared/connection_forces.h"
 #include "shared/gravity_load.h"
@@ -304,7 +305,9 @@ void Form34::xShapeClicked() {
 }
 
 // The gravity load dialog in the mode of the visible brace calculator, locked when that is
-// ultimate; the span field is not the user's to set from here.
+// ultimate; the span field is not the user's to set from here. It follows the span of the
+// chevron beam while it stays open, and hands its loads back to this opening only; closing this
+// dialog leaves it without results.
 void Form34::gravity() {
   Program& p = app();
   Form29& g = p.form29();
@@ -312,39 +315,47 @@ void Form34::gravity() {
             : p.form9().visible() ? Form29::Road::BeamChevron
                                   : Form29::Road::BeamSection);
   g.Text8.setEnabled(false);
-  auto mode = [&g](bool ultimate) {
-    g.Check1.setValue(ultimate ? 1 : 0);
+  std::vector<model::Application::Handed> values;
+  auto mode = [&](bool ultimate) {
+    values.push_back(fixed(g.Check1, ultimate ? "1" : "0"));
     g.Check1.setEnabled(!ultimate);
   };
   if (p.form6().visible()) {
     mode(ultimateMode(BeamRoad::Corner));
   } else if (p.form9().visible()) {
     g.Label11.setVisible(true);
-    g.Text7.setNumber(Text16.number());
+    values.push_back(handedNumber(g.Text7, [this] { return Text16.number(); }));
     mode(ultimateMode(BeamRoad::Chevron));
   } else {
     g.Check1.setEnabled(false);
   }
+  p.handOver(*this, g, std::move(values), model::Application::AtClose::EmptyResults);
 }
 
-// The angle connection of this beam end, with the brace-force cases of the corner gusset.
+// The angle connection of this beam end, with the brace-force cases of the corner gusset. It
+// follows the beam-end shear of this check and the beam while it stays open; closing this dialog
+// leaves it without results.
 void Form34::angleConnection() {
   Program& p = app();
   Form12& angles = p.form12();
   angles.show();
-  // The beam-end shear of a check whose results were emptied belongs to other inputs.
-  const bool checked = !Text7.text().empty();
+  std::vector<model::Application::Handed> values;
+  // The beam-end shear belongs to the check's results: emptied with them, it goes empty.
+  const auto shear = [this] {
+    Text7.text();
+    return model::roundHalfEven(beamEndShear, 2);
+  };
   if (p.form6().visible()) {
     angles.Frame4.setVisible(true);
-    angles.Check1.setValue(ultimateMode(BeamRoad::Corner) ? 1 : 0);
-    if (checked) angles.Text1.setRounded(beamEndShear, 2);
-    angles.Text24.setText(Text12.text());
-    angles.Text6.setText(Text8.text());
+    values = {fixed(angles.Check1, ultimateMode(BeamRoad::Corner) ? "1" : "0"),
+              handedNumber(angles.Text1, shear), copied(angles.Text24, Text12),
+              copied(angles.Text6, Text8)};
   } else if (p.form9().visible()) {
     const bool ultimate = ultimateMode(BeamRoad::Chevron);
-    angles.Check1.setValue(ultimate ? 1 : 0);
-    if (ultimate && checked) angles.Text1.setRounded(beamEndShear, 2);
+    values = {fixed(angles.Check1, ultimate ? "1" : "0")};
+    if (ultimate) values.push_back(handedNumber(angles.Text1, shear));
   }
+  p.handOver(*this, angles, std::move(values), model::Application::AtClose::EmptyResults);
 }
 
 }  // namespace drenmak

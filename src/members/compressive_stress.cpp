@@ -6,6 +6,7 @@
 #include "members/channel_tables.h"
 #include "members/compressive_stress_calc.h"
 #include "members/effective_length.h"
+#include "members/handed.h"
 #include "members/lateral_support.h"
 
 namespace drenmak {
@@ -27,20 +28,6 @@ int lowerTop(int row) { return kLowerTop + row * kLowerPitch; }
 
 // The chevron gusset's ultimate box; it ticks it and nothing clears it.
 bool gussetUltimate(Form9& f) { return f.Check2.checked(); }
-
-// The chevron gusset takes the stress itself, as shown, and this dialog's mode, locked.
-void toForm9(Form9& f, const std::string& stress, int mode) {
-  f.Text17.setText(stress);
-  f.Check2.setValue(mode);
-  f.Check2.setEnabled(false);
-}
-
-// The corner gusset: the pair's capacity as Pc, and its mode box set as this dialog's, locked.
-void toForm6(Form6& f, double capacity, int mode) {
-  f.Text17.setRounded(capacity, 2);
-  f.Check2.setValue(mode);
-  f.Check2.setEnabled(false);
-}
 
 constexpr const char* kPairPicture = "Form11.Picture1";
 
@@ -175,28 +162,76 @@ void Form11::showFor(Caller caller) {
   if (isLoaded() && caller_ != caller) unload();
   show();
   caller_ = caller;
+  tieToGusset();
+}
+
+// A gusset calculator that fills or shows this dialog without handing it anything is tied to it
+// here: "Ok" hands the stress back to that opening only, and the dialog closes with it.
+void Form11::tieToGusset() {
+  Program& a = app();
+  model::Dialog* gusset = nullptr;
+  if (caller_ == Caller::CornerGusset) gusset = &a.form6();
+  if (caller_ == Caller::ChevronGusset) gusset = &a.form9();
+  if (gusset && !a.handsOver(*gusset, *this))
+    a.handOver(*gusset, *this, {}, model::Application::AtClose::Close);
+}
+
+void Form11::showForSingle(Form& caller, Caller as,
+                           std::vector<model::Application::Handed> values) {
+  showFor(as);
+  setGeometry(left(), top(), width(), 6750);
+  for (model::Control* c : std::initializer_list<model::Control*>{&Label4, &Text4, &Label11[0],
+                                                                  &Text19, &Label18, &Picture1})
+    c->setVisible(false);
+  Label11[3].setCaption(" طول ستون");
+  Check1.setEnabled(false);
+  for (model::TextBox* t : {&Text9, &Text20, &Text21, &Text15}) t->setEnabled(false);
+  std::vector<model::Application::Handed> all{fixed(Check1, "1"), fixed(Text18, "1"),
+                                              fixed(Text9, ""),   fixed(Text20, ""),
+                                              fixed(Text21, ""),  fixed(Text15, "")};
+  all.insert(all.end(), values.begin(), values.end());
+  app().handOver(caller, *this, std::move(all), model::Application::AtClose::Close);
 }
 
 void Form11::holdFor(Caller caller) {
   if (isLoaded() && !isShown() && caller_ != caller) unload();
   touch();
   caller_ = caller;
+  tieToGusset();
 }
 
 void Form11::handBack() {
   Program& a = app();
   const int mode = Check1.value();
   if (caller_ == Caller::CornerGusset && a.form6().visible()) {
-    toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);
+    toForm6(mode);
   } else if (a.form9().visible()) {
-    toForm9(a.form9(), Text14.text(), mode);
+    // The chevron gusset takes the stress itself, as shown.
+    if (a.handBack(*this, a.form9(),
+                   {copied(a.form9().Text17, Text14), fixed(a.form9().Check2, model::str(mode))}))
+      a.form9().Check2.setEnabled(false);
   } else if (a.form6().visible()) {
-    toForm6(a.form6(), channelPairCapacity(lastArea_, lastStress_, mode == 1), mode);
+    toForm6(mode);
   } else if (a.form71().visible()) {
     const double force = model::roundHalfEven(Text1.number() * Text14.number() * 0.9 / 1000, 2);
     a.msgBox(model::str(force) + "  ton  " + "حداکثر نيروي قابل تحمل");
   }
   unload();
+}
+
+// The corner gusset: the pair's capacity as Pc, and its mode box set as this dialog's, locked.
+// The capacity is worked out from the last stress, which goes with the stress shown.
+void Form11::toForm6(int mode) {
+  Form6& f = app().form6();
+  if (app().handBack(*this, f,
+                     {{&f.Text17,
+                       [this, mode] {
+                         Text14.text();
+                         return model::str(model::roundHalfEven(
+                             channelPairCapacity(lastArea_, lastStress_, mode == 1), 2));
+                       }},
+                      fixed(f.Check2, model::str(mode))}))
+    f.Check2.setEnabled(false);
 }
 
 // Design geometry.

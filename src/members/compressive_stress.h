@@ -5,6 +5,7 @@
 // calculators use it, with the largest stitch spacing of the pair.
 
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 
@@ -30,6 +31,10 @@ class Form11 final : public Form {
   // The same for writes into the hidden dialog (the profile picker's channel); a dialog on the
   // screen is kept as it is.
   void holdFor(Caller caller);
+  // Opens the dialog for a single member of the caller (a column, a brace): the rows of a
+  // built-up pair go out of view, their inputs emptied, and the caller hands it `values`, which
+  // it follows until it closes with the caller.
+  void showForSingle(Form& caller, Caller as, std::vector<model::Application::Handed> values);
 
   // Input column, top to bottom.
   model::Label Label1{*this, "Label1", captionAt(0, "A(cm2)=")};
@@ -126,6 +131,8 @@ class Form11 final : public Form {
   void centroidLookup();
   void calculate();
   void handBack();
+  void toForm6(int mode);
+  void tieToGusset();
 
   // Kept across unload for the corner gusset's hand-back: the area of the last calculation
   // and the last stress computed, unrounded.

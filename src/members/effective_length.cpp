@@ -310,32 +310,17 @@ void Form5::jointCheckClicked() {
 }
 
 // The compressive stress dialog takes the master column with the code K (never the chart K), as
-// a single member; it is shortened so that the rows of a built-up member are cut off.
+// a single member, and follows it until it closes with this dialog.
 void Form5::toForm11() {
   Form11& f = app().form11();
-  f.showFor(Form11::Caller::EffectiveLength);
-  f.setGeometry(f.left(), f.top(), f.width(), 6750);
-  f.Text7.setNumber(Text3.number());
-  f.Text1.setNumber(Text52.number());
-  f.Text5.setNumber(Text51.number());
-  f.Text6.setNumber(Text51.number());
-  f.Text2.setNumber(Text4.number());
-  f.Text3.setNumber(Text4.number());
-  f.Text16.setNumber(Text50.number());
-  f.Label4.setVisible(false);
-  f.Text4.setVisible(false);
-  f.Label11[0].setVisible(false);
-  f.Label11[3].setCaption(" طول ستون");
-  f.Text19.setVisible(false);
-  f.Label18.setVisible(false);
-  f.Check1.setValue(1);
-  f.Check1.setEnabled(false);
-  f.Text18.setText("1");
-  for (TextBox* t : {&f.Text9, &f.Text20, &f.Text21, &f.Text15}) {
-    t->setEnabled(false);
-    t->setText("");
-  }
-  f.Picture1.setVisible(false);
+  f.showForSingle(*this, Form11::Caller::EffectiveLength,
+                  {handedNumber(f.Text7, [this] { return Text3.number(); }),
+                   handedNumber(f.Text1, [this] { return Text52.number(); }),
+                   handedNumber(f.Text5, [this] { return Text51.number(); }),
+                   handedNumber(f.Text6, [this] { return Text51.number(); }),
+                   handedNumber(f.Text2, [this] { return Text4.number(); }),
+                   handedNumber(f.Text3, [this] { return Text4.number(); }),
+                   handedNumber(f.Text16, [this] { return Text50.number(); })});
 }
 
 // ---- arrangement options

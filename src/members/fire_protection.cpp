@@ -1,6 +1,7 @@
 #include "members/fire_protection.h"
 
 #include "members/fire_calc.h"
+#include "members/handed.h"
 #include "members/section_check.h"
 
 namespace drenmak {
@@ -48,7 +49,10 @@ model::Props Form67::unit(model::Frame& in, int row, const char* text) {
 
 Form67::Form67(Program& program)
     : Form(program, "Form67", {.caption = "Fire Protection ", .width = 6600, .height = 4080}) {
-  onLoad = [this] { Option1.setValue(true); };
+  onLoad = [this] {
+    for (Kept& k : kept_) k = {};
+    Option1.setValue(true);
+  };
   onUnload = [this] { handBack(); };
   Option1.onClick = [this] {
     if (Option1.value()) chooseMethod(true);
@@ -67,10 +71,19 @@ Form67::Form67(Program& program)
   Option7.onClick = [this] { Text8.setText(""); };
   Option8.onClick = [this] { Text8.setText(""); };
   // Each rating belongs to its own inputs: a change empties that rating only, so that both can
-  // still be worked out and handed back together.
+  // still be worked out and handed back together. R1 also reads the box of the section check,
+  // which hands it over.
   for (model::TextBox* t : {&Text1, &Text2, &Text6}) t->onChange = [this] { Text7.setText(""); };
   for (model::TextBox* t : {&Text3, &Text9, &Text4, &Text5, &Text10})
     t->onChange = [this] { Text8.setText(""); };
+  // The press empties both ratings; the one not worked out comes back below when it was on the
+  // screen until this press.
+  Text7.onChange = [this] { keep(Text7, kept_[0]); };
+  Text8.onChange = [this] { keep(Text8, kept_[1]); };
+  calculation({.button = &Command1, .results = {&Text7}, .inputs = {&Text1, &Text2, &Text6}});
+  calculation({.button = &Command1,
+               .results = {&Text8},
+               .inputs = {&Text3, &Text9, &Text4, &Text5, &Text10, &Option7, &Option8}});
   Command1.onClick = [this] { calculate(); };
 }
 
@@ -99,11 +112,28 @@ void Form67::densityCoating(model::OptionButton& option, const char* title, doub
   Text7.setText("");
 }
 
+void Form67::keep(model::TextBox& rating, Kept& kept) {
+  kept.shown = !rating.text().empty();
+  if (kept.shown)
+    kept.text = rating.text();
+  else
+    kept.emptiedAt = app().actions();
+}
+
 void Form67::calculate() {
-  if (Option1.value())
+  const bool coating = Option1.value();
+  rating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{rating_};
+  if (coating)
     coatingRating();
   else
     filledRating();
+  model::TextBox& other = coating ? Text8 : Text7;
+  const Kept& kept = kept_[coating ? 1 : 0];
+  if (kept.emptiedAt == app().actions()) other.setText(kept.text);
 }
 
 void Form67::coatingRating() {
@@ -158,16 +188,19 @@ void Form67::filledRating() {
   }
 }
 
+// The ratings go back into the box they were worked out for, and only to the section check that
+// handed it here.
 void Form67::handBack() {
   Form15& box = app().form15();
-  if (Text7.number() != 0) {
-    box.Text53.setText(Text7.text());
-    box.Text53.setEnabled(true);
-  }
-  if (Text8.number() != 0) {
-    box.Text54.setText(Text8.text());
-    box.Text54.setEnabled(true);
-  }
+  // An emptied rating is not read: it goes back for no box.
+  const bool r1 = kept_[0].shown && Text7.number() != 0;
+  const bool r2 = kept_[1].shown && Text8.number() != 0;
+  std::vector<model::Application::Handed> values;
+  if (r1) values.push_back(copied(box.Text53, Text7));
+  if (r2) values.push_back(copied(box.Text54, Text8));
+  if (values.empty() || !app().handBack(*this, box, std::move(values))) return;
+  if (r1) box.Text53.setEnabled(true);
+  if (r2) box.Text54.setEnabled(true);
 }
 
 }  // namespace drenmak

@@ -2,6 +2,8 @@
 // Fire resistance of the section check's box: a sprayed mineral-based coating (R1) or a
 // concrete-filled hollow column (R2). Closing hands the ratings back to the box frame.
 
+#include <string>
+
 #include "app/form.h"
 
 namespace drenmak {
@@ -70,7 +72,9 @@ class Form67 final : public Form {
   static constexpr const char* kTooWideText = "D > 305 mm ...!";
   // The filled-column formula holds for effective lengths above one metre only.
   static constexpr const char* kShortColumnText = "K.L must be greater than 1000 mm ...!";
-  std::string inputErrorText() const override { return kInputErrorText; }
+  // While a rating is worked out, its messages refuse that rating only: the other one, given
+  // back as it stood, stays.
+  std::string inputErrorText() const override { return rating_ ? "" : kInputErrorText; }
 
  private:
   model::Props material(int place, const char* text);
@@ -86,6 +90,15 @@ class Form67 final : public Form {
   void coatingRating();
   void filledRating();
   void handBack();
+  // A rating as it last stood, whether it stands now, and the user action that emptied it last.
+  struct Kept {
+    std::string text;
+    bool shown = false;
+    long emptiedAt = -1;
+  };
+  Kept kept_[2];
+  bool rating_ = false;
+  void keep(model::TextBox& rating, Kept& kept);
 
   // The coating constants last set by a material or read by "Cal"; they outlive the fields.
   double C1 = 0, C2 = 0;

@@ -81,12 +81,16 @@ WebShear iShapeWebShear(RuleSet rules, double E, double Fy, double h, double tw)
   return out;
 }
 
+double iShapePlasticModulus(double bf, double h, double t, double tw) {
+  return bf * t * (h + t) + tw * std::pow(h, 2) / 4;
+}
+
 IShapeProperties iShapeProperties(const IShapeInput& in, double t, double tw,
                                   bool zeroFlangeAllowed) {
   const double bf = in.bf, h = in.h, E = in.E, Fy = in.Fy;
   const bool high = in.ductility == Ductility::High;
   IShapeProperties p;
-  p.Zx = bf * t * (h + t) + tw * std::pow(h, 2) / 4;
+  p.Zx = iShapePlasticModulus(bf, h, t, tw);
   p.Ix = (bf * std::pow(h + 2 * t, 3) - (bf - tw) * std::pow(h, 3)) / 12;
   p.Sx = checkedDiv(p.Ix, (h + 2 * t) / 2);
   p.A = 2 * bf * t + h * tw;

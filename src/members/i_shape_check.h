@@ -45,6 +45,9 @@ struct IShapeProperties {
   double J = 0, rts = 0, Lr = 0;
 };
 
+// The plastic modulus Zx of the section bf, h, t, tw (cm3).
+double iShapePlasticModulus(double bf, double h, double t, double tw);
+
 // Properties of the section bf, h, t, tw. With `zeroFlangeAllowed` a flange thickness of 0
 // leaves Iy, ry, Lp, J, rts and Lr (and so Lb) at 0, as a user clearing the flange field sees;
 // otherwise a zero flange has no rts and throws.

@@ -2,6 +2,7 @@
 
 #include "app/sketch.h"
 #include "members/compressive_stress.h"
+#include "members/handed.h"
 #include "members/lateral_support_calc.h"
 
 namespace drenmak {
@@ -66,29 +67,13 @@ void Form71::calculateArea() {
 void Form71::angleChange() { Text6.setRounded(braceLength(Text8.number(), Text5.number()), 2); }
 
 // The brace is a single member of length L with both length factors 1; the compressive stress
-// dialog hides what only a built-up member needs and shows the strength in a message.
+// dialog hides what only a built-up member needs, follows the brace until it closes with this
+// dialog, and shows the strength in a message.
 void Form71::check() {
   Form11& f = app().form11();
-  f.showFor(Form11::Caller::LateralSupport);
-  f.setGeometry(f.left(), f.top(), f.width(), 6750);
-  f.Label4.setVisible(false);
-  f.Text4.setVisible(false);
-  f.Label11[0].setVisible(false);
-  f.Text19.setVisible(false);
-  f.Label18.setVisible(false);
-  f.Label11[3].setCaption(" طول ستون");
-  f.Check1.setValue(1);
-  f.Check1.setEnabled(false);
-  f.Text18.setText("1");
-  for (model::TextBox* t : {&f.Text9, &f.Text20, &f.Text21, &f.Text15}) {
-    t->setEnabled(false);
-    t->setText("");
-  }
-  f.Picture1.setVisible(false);
-  f.Text1.setNumber(Text7.number());
-  f.Text5.setText("1");
-  f.Text6.setText("1");
-  f.Text7.setNumber(Text6.number());
+  f.showForSingle(*this, Form11::Caller::LateralSupport,
+                  {handedNumber(f.Text1, [this] { return Text7.number(); }), fixed(f.Text5, "1"),
+                   fixed(f.Text6, "1"), handedNumber(f.Text7, [this] { return Text6.number(); })});
 }
 
 }  // namespace drenmak

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sketch.h"
+#include "members/handed.h"
 #include "members/rbs_calc.h"
 #include "members/section_check.h"
 
@@ -130,8 +131,15 @@ void Form56::calculate() {
     app().msgBox("error in input data...!");
     return;
   }
+  // The cut flange goes back into the section check, whose hidden button works the reduced
+  // section out; nothing goes back when the beam handed here was typed over.
   Form15& check = app().form15();
-  check.Text3.setNumber(bf - 2 * cut.c);
+  const std::string cutWidth = model::str(bf - 2 * cut.c);
+  check.cutFlange(bf, cutWidth);
+  if (!app().handBack(*this, check, {fixed(check.Text3, cutWidth)})) {
+    app().msgBox(inputErrorText());
+    return;
+  }
   check.Command8.press();
   Text10.setText(check.Text20.text());
   const auto r = rbsResults(cut, limits.cHigh, fullZx, Text10.number());

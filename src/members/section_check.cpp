@@ -13,6 +13,7 @@
 #include "members/beam_check.h"
 #include "members/effective_length.h"
 #include "members/fire_protection.h"
+#include "members/handed.h"
 #include "members/lateral_support.h"
 #include "members/lateral_support_calc.h"
 #include "members/rbs_calc.h"
@@ -121,6 +122,7 @@ Form15::Form15(Program& program)
 
   // Each choice runs its frame's handlers, which find no section yet and change no result.
   onLoad = [this] {
+    cut_.reset();
     Option2.setValue(true);
     Option5.setValue(true);
     Check1.setValue(1);
@@ -193,25 +195,32 @@ Form15::Form15(Program& program)
   };
   Command4.onClick = [this] { colSplice(); };
   // The effective length dialog takes the box as the column above joint A and the I shape as
-  // the beam beside it, each text as it stands; this dialog steps aside and keeps its values.
+  // the beam beside it, each text as it stands and as it changes; this dialog steps aside and
+  // keeps its values. Closing this dialog leaves the effective length without results.
   Command9.onClick = [this] {
     Form5& k = app().form5();
     k.openedBy(*this);
     k.show();
-    k.Text36.setText(Text20.text());
-    k.Text4.setText(Text29.text());
-    k.Text37.setText(Text24.text());
-    k.Text2.setText(Text26.text());
-    k.Text52.setText(Text49.text());
+    app().handOver(*this, k,
+                   {copied(k.Text36, Text20), copied(k.Text4, Text29), copied(k.Text37, Text24),
+                    copied(k.Text2, Text26), copied(k.Text52, Text49)},
+                   model::Application::AtClose::EmptyResults);
     hide();
   };
-  // The fire rating works on the least outer dimension of the box.
+  // The fire rating works on the least outer dimension of the box, and its coating rating on the
+  // box's area and perimeter, which it reads here.
   Command10.onClick = [this] {
     Form67& fire = app().form67();
     fire.show();
-    const double b = Text48.number();
-    const double depth = Text11.number() + 2 * Text12.number();
-    fire.Text10.setNumber(b < depth ? b : depth);
+    app().handOver(*this, fire,
+                   {handedNumber(fire.Text10,
+                                 [this] {
+                                   const double b = Text48.number();
+                                   const double depth = Text11.number() + 2 * Text12.number();
+                                   return b < depth ? b : depth;
+                                 }),
+                    readHere(Text49), readHere(Text11), readHere(Text12), readHere(Text48)},
+                   model::Application::AtClose::EmptyResults);
   };
 
   // The rule set, the ductility level and Ry size the I shape again as they change, and t and tw
@@ -258,36 +267,6 @@ IShapeInput Form15::iShapeInput() {
           .Ry = Text14.number(),
           .rules = iShapeRules(),
           .ductility = iShapeDuctility()};
-}
-
-Form15::ISection Form15::readISection() {
-  ISection s;
-  s.E = Text1.number();
-  s.Fy = Text2.number();
-  s.bf = Text3.number();
-  s.h = Text4.number();
-  s.t = Text5.number();
-  s.tw = Text6.number();
-  s.Ry = Text14.number();
-  s.Cv = Text16.number();
-  s.Qv = Text22.number();
-  s.Zx = Text20.number();
-  s.Sx = Text21.number();
-  s.Ix = Text26.number();
-  s.d = s.h + 2 * s.t;
-  return s;
-}
-
-Form15::BoxSection Form15::readBoxSection() {
-  return {.Fy = Text10.number(),
-          .h = Text11.number(),
-          .b = Text48.number(),
-          .tf = Text12.number(),
-          .Ry = Text15.number(),
-          .Zx = Text24.number(),
-          .Zy = Text25.number(),
-          .flangeRatio = Text50.number(),
-          .webRatio = Text51.number()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,18 +368,76 @@ void Form15::ductilityClicked(model::CheckBox& clicked, model::CheckBox& other, 
     liveCalculation();
 }
 
+// The reduced beam section is cut from the beam on the screen and follows it while it stays open;
+// it closes with this dialog. What it hands back into 2b is the cut flange, which it is not handed
+// again: it keeps the beam it was cut from.
 void Form15::rbs() {
-  app().form56().show();
-  toForm56(readISection());
+  Form56& f = app().form56();
+  f.show();
+  cut_.reset();
+  using model::Application;
+  const auto limit = [this](double RbsLimits::*which) {
+    return [this, which] { return rbsLimits(uncutFlange(), depth()).*which; };
+  };
+  app().handOver(*this, f,
+                 {handedNumber(f.Text15, [this] { return uncutFlange(); }),
+                  handedNumber(f.Text1, limit(&RbsLimits::aLow)),
+                  handedNumber(f.Text3, limit(&RbsLimits::aHigh)),
+                  handedNumber(f.Text4, limit(&RbsLimits::bLow)),
+                  handedNumber(f.Text6, limit(&RbsLimits::bHigh)),
+                  handedNumber(f.Text7, limit(&RbsLimits::cLow)),
+                  handedNumber(f.Text9, limit(&RbsLimits::cHigh)),
+                  handedNumber(f.Text14,
+                               [this] {
+                                 return model::roundHalfEven(
+                                     iShapePlasticModulus(uncutFlange(), Text4.number(),
+                                                          Text5.number(), Text6.number()),
+                                     2);
+                               })},
+                 Application::AtClose::Close);
 }
 
+void Form15::cutFlange(double from, const std::string& to) { cut_ = Cut{from, to}; }
+
+double Form15::uncutFlange() {
+  const double shown = Text3.number();
+  return cut_ && Text3.text() == cut_->to ? cut_->from : shown;
+}
+
+double Form15::depth() { return Text4.number() + 2 * Text5.number(); }
+
+// The beam check reads Cv, Qv and tw here on its section road, and follows the section while it
+// stays open; closing this dialog leaves it without results.
 void Form15::webControl() {
   Program& p = app();
-  p.form34().openedBy(*this);
-  p.form34().show();
-  p.form34().setUpRoad();
-  const bool noGusset = !anyVisible({&p.form6(), &p.form9()});
-  toForm34(readISection(), noGusset);
+  Form34& f = p.form34();
+  f.openedBy(*this);
+  f.show();
+  f.setUpRoad();
+  if (!anyVisible({&p.form6(), &p.form9()})) {
+    f.Command4.setVisible(false);
+    f.Command5.setVisible(false);
+    f.Picture2.setVisible(true);
+  }
+  // Cv.Qv last: the beam check shows it among its results, which a write of its inputs empties.
+  // A rule set that gives no Cv (AISC 341-16) hands none, rather than a 0.
+  app().handOver(*this, f,
+                 {copied(f.Text4, Text5),
+                  copied(f.Text5, Text5),
+                  copied(f.Text1, Text1),
+                  copied(f.Text2, Text2),
+                  copied(f.Text13, Text20),
+                  handedNumber(f.Text8, [this] { return model::roundHalfEven(depth(), 2); }),
+                  {&f.Check2, [this] { return std::string(Option1.value() ? "1" : "0"); }},
+                  {&f.Text10,
+                   [this] {
+                     const double cvQv = Text16.number() * Text22.number();
+                     return cvQv == 0 ? std::string() : model::str(cvQv);
+                   }},
+                  readHere(Text16),
+                  readHere(Text22),
+                  readHere(Text6)},
+                 model::Application::AtClose::EmptyResults);
   // Hidden, not closed: the section goes back to no caller from here.
   hide();
 }
@@ -439,27 +476,37 @@ void Form15::unbracedLengthCalculation() {
 void Form15::lateralSupportFromRolledBeam() {
   Form71& f = app().form71();
   f.show();
-  f.Text1.setText(Text41.text());
-  f.Text9.setText(Text1.text());
-  f.Text8.setText(Text35.text());
-  f.Text3.setNumber(Text35.number() - Text36.number());
-  f.Text4.setText(Text40.text());
-  f.Text2.setNumber(beamMoment(Text38.number(), Text52.number(), Text2.number()));
-  f.Text6.setRounded(braceLengthAt45(Text35.number()), 2);
+  toLateralSupport(
+      {copied(f.Text1, Text41), copied(f.Text9, Text1), copied(f.Text8, Text35),
+       handedNumber(f.Text3, [this] { return Text35.number() - Text36.number(); }),
+       copied(f.Text4, Text40),
+       handedNumber(
+           f.Text2,
+           [this] { return beamMoment(Text38.number(), Text52.number(), Text2.number()); }),
+       handedNumber(f.Text6,
+                    [this] { return model::roundHalfEven(braceLengthAt45(Text35.number()), 2); })});
 }
 
 // The same with the built-up I-section: its total depth is h + 2 t.
 void Form15::lateralSupportFromIShape() {
   Form71& f = app().form71();
   f.show();
-  const double h = Text4.number(), t = Text5.number();
-  f.Text1.setText(Text34.text());
-  f.Text9.setText(Text1.text());
-  f.Text8.setNumber(h + 2 * t);
-  f.Text3.setNumber(h + t);
-  f.Text4.setText(Text33.text());
-  f.Text2.setNumber(beamMoment(Text20.number(), Text14.number(), Text2.number()));
-  f.Text6.setRounded(braceLengthAt45(h + 2 * t), 2);
+  toLateralSupport(
+      {copied(f.Text1, Text34), copied(f.Text9, Text1),
+       handedNumber(f.Text8, [this] { return depth(); }),
+       handedNumber(f.Text3, [this] { return Text4.number() + Text5.number(); }),
+       copied(f.Text4, Text33),
+       handedNumber(
+           f.Text2,
+           [this] { return beamMoment(Text20.number(), Text14.number(), Text2.number()); }),
+       handedNumber(f.Text6,
+                    [this] { return model::roundHalfEven(braceLengthAt45(depth()), 2); })});
+}
+
+// The lateral support dialog follows the beam of the frame that opened it, and closes with this
+// dialog.
+void Form15::toLateralSupport(std::vector<model::Application::Handed> values) {
+  app().handOver(*this, app().form71(), std::move(values), model::Application::AtClose::Close);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -633,10 +680,44 @@ void Form15::boxWebChange() {
   Text30.setRounded(p.Iy, 0);
 }
 
+// The splice follows the box while it stays open; closing this dialog leaves it without results.
+// Its x axis is the box's y axis, so every axis-bound quantity crosses over: its x plates lie on
+// the webs and its y plates on the flanges. The inertias and the plate shares are the box's as
+// its frame last worked them out, and go with the Ix and Iy it shows. The electrode goes to E70
+// for a strong or thick box; otherwise the splice keeps its own.
 void Form15::colSplice() {
-  app().form35().openedBy(*this);
-  app().form35().show();
-  toForm35(readBoxSection());
+  Form35& f = app().form35();
+  f.openedBy(*this);
+  f.show();
+  // Read beside the inertia it goes with, so that it goes empty when that is no longer shown.
+  const auto shown = [](model::TextBox& with, const double& value) {
+    return [&with, &value] {
+      with.text();
+      return model::roundHalfEven(value, 2);
+    };
+  };
+  app().handOver(*this, f,
+                 {copied(f.Text36, Text50),
+                  copied(f.Text35, Text51),
+                  handedNumber(f.Text10, [this] { return Text10.number(); }),
+                  handedNumber(f.Text37, [this] { return Text10.number(); }),
+                  handedNumber(f.Text24, [this] { return Text25.number(); }),
+                  handedNumber(f.Text9, [this] { return Text24.number(); }),
+                  handedNumber(f.Text4, shown(Text29, boxIx)),
+                  handedNumber(f.Text3, shown(Text30, boxIy)),
+                  handedNumber(f.Text2, shown(Text29, webShare)),
+                  handedNumber(f.Text1, shown(Text30, flangeShare)),
+                  handedNumber(f.Text5, [this] { return Text11.number() + 2 * Text12.number(); }),
+                  handedNumber(f.Text6, [this] { return Text48.number(); }),
+                  handedNumber(f.Text7, [this] { return Text12.number() + 2; }),
+                  handedNumber(f.Text17, [this] { return Text12.number() - 0.2; }),
+                  {&f.Combo1,
+                   [this, &f] {
+                     return Text10.number() > 3000 || Text12.number() > 1.5 ? std::string("E70")
+                                                                            : f.Combo1.text();
+                   },
+                   {&Text10, &Text12}}},
+                 model::Application::AtClose::EmptyResults);
   hide();
 }
 
@@ -648,179 +729,129 @@ void Form15::handBack() {
   // The splice calculator that stepped aside for its "?" comes back first, so that the menu
   // does not come over it.
   backToOpener();
-  const ISection s = readISection();
   // Closing a frame that was never calculated is a cancel: the callers keep what they hold.
-  const bool section = s.Zx != 0;
+  const bool section = Text20.number() != 0;
 
   // Every visible caller is served; each test loads a caller that is not loaded, hidden.
-  if (p.form3().visible() && section) toForm3(s);
-  if (p.form21().visible() && section) toForm21(s);
-  if (p.form43().visible() && section) toForm43(s);
-  if (p.form2().visible() && section) toForm2(s);
+  if (p.form3().visible() && section) toForm3();
+  if (p.form21().visible() && section) toForm21();
+  if (p.form43().visible() && section) toForm43();
+  if (p.form2().visible() && section) toForm2();
   if (p.form27().visible()) {
-    if (section && s.Cv != 0) toForm27(s.Cv * s.Qv);
+    if (section && Text16.number() != 0) backInto(p.form27(), {cvQv(p.form27().Text20)});
   } else if (p.form32().visible()) {
-    if (section && s.Cv != 0) toForm32(s.Cv * s.Qv);
+    if (section && Text16.number() != 0) backInto(p.form32(), {cvQv(p.form32().Text20)});
   }
   if (!anyVisible({&p.form27(), &p.form3(), &p.form32(), &p.form21(), &p.form2()})) {
     if (p.form36().visible())
-      toForm36(s, readBoxSection());
+      toForm36();
     else if (!anyVisible({&p.form43(), &p.form35(), &p.form9(), &p.form6()}))
       p.form4().show();
   }
   p.form67().hide();
 }
 
-// The writes below are listed per dialog; each goes in when that dialog's fields are built.
-// Numbers are written with setNumber (unrounded) unless a rounding is named; "Cv.Qv" is the
-// product of the I-shape Cv and Qv, written only where it is not 0, since a zero means the rule
-// set gives none and a zero shear factor must never reach a calculation.
+// The callers open this dialog without handing it anything: it works out who they are, and is
+// tied here to a caller that has not tied it, so that the section goes back to that caller only.
+bool Form15::backInto(model::Dialog& caller, std::vector<model::Application::Handed> values) {
+  if (!app().handsOver(caller, *this))
+    app().handOver(caller, *this, {}, model::Application::AtClose::EmptyResults);
+  return app().handBack(*this, caller, std::move(values));
+}
+
+// Numbers are handed unrounded unless a rounding is named; "Cv.Qv" is the product of the I-shape
+// Cv and Qv, handed only where it is not 0, since a zero means the rule set gives none and a zero
+// shear factor must never reach a calculation.
+model::Application::Handed Form15::cvQv(model::TextBox& target) {
+  return handedNumber(target, [this] { return Text16.number() * Text22.number(); });
+}
+
+bool Form15::cvQvGiven() { return Text16.number() * Text22.number() != 0; }
 
 // Capacity-design moment: the beam, then the beam connection it serves; the section modulus
 // follows its design mode. Fy, the modulus and Ry run its change handlers.
-void Form15::toForm3(const ISection& s) {
+void Form15::toForm3() {
   Form3& f = app().form3();
-  f.Text2.setNumber(s.Fy);
-  f.Text12.setNumber(s.d);
-  f.Text12.setEnabled(false);
-  f.Text13.setNumber(s.t);
-  f.Text17.setNumber(s.Ix);
-  f.Text14.setNumber(s.bf);
-  f.Text11.setNumber(s.tw);
-  toForm1(s);
+  if (backInto(f, {handedNumber(f.Text2, [this] { return Text2.number(); }),
+                   handedNumber(f.Text12, [this] { return depth(); }),
+                   handedNumber(f.Text13, [this] { return Text5.number(); }),
+                   handedNumber(f.Text17, [this] { return Text26.number(); }),
+                   handedNumber(f.Text14, [this] { return Text3.number(); }),
+                   handedNumber(f.Text11, [this] { return Text6.number(); })}))
+    f.Text12.setEnabled(false);
+  toForm1();
   const bool ultimate = f.Check1.value() == 1;
-  f.Text1.setNumber(ultimate ? s.Zx : s.Sx);
-  if (s.Zx != 0 && ultimate) f.Text3.setText("1.15");
+  std::vector<model::Application::Handed> modulus{
+      handedNumber(f.Text1, [this, ultimate] { return (ultimate ? Text20 : Text21).number(); })};
+  if (ultimate) modulus.push_back(fixed(f.Text3, "1.15"));
+  backInto(f, std::move(modulus));
 }
 
-// Beam connection, whether or not it is visible (the writes load it hidden). Its depth field
+// Beam connection, whether or not it is visible (the hand-back loads it hidden). Its depth field
 // writes half the depth into the width field, which the flange width then replaces.
-void Form15::toForm1(const ISection& s) {
+void Form15::toForm1() {
   Form1& f = app().form1();
-  const double cvQv = s.Cv * s.Qv;
-  if (cvQv != 0) f.Text41.setNumber(cvQv);
-  f.Text18.setNumber(s.d);
-  f.Text26.setNumber(s.bf);
+  std::vector<model::Application::Handed> values;
+  if (cvQvGiven()) values.push_back(cvQv(f.Text41));
+  values.push_back(handedNumber(f.Text18, [this] { return depth(); }));
+  values.push_back(handedNumber(f.Text26, [this] { return Text3.number(); }));
+  backInto(f, std::move(values));
 }
 
 // Flange force.
-void Form15::toForm21(const ISection& s) {
+void Form15::toForm21() {
   Form21& f = app().form21();
-  f.Text2.setNumber(s.Fy);
-  f.Text1.setNumber(s.Zx);
-  f.Text3.setNumber(s.d);
+  backInto(f, {handedNumber(f.Text2, [this] { return Text2.number(); }),
+               handedNumber(f.Text1, [this] { return Text20.number(); }),
+               handedNumber(f.Text3, [this] { return depth(); })});
 }
 
 // Link beam: its depth over the flanges and the area of the three plates.
-void Form15::toForm43(const ISection& s) {
+void Form15::toForm43() {
   Form43& f = app().form43();
-  f.Text2.setNumber(s.t);
-  f.Text3.setNumber(s.tw);
-  f.Text1.setNumber(s.d);
-  f.Text21.setNumber(s.h * s.tw + 2 * s.t * s.bf);
-  f.Text4.setNumber(s.Ix);
-  f.Text5.setNumber(s.Zx);
+  backInto(f, {handedNumber(f.Text2, [this] { return Text5.number(); }),
+               handedNumber(f.Text3, [this] { return Text6.number(); }),
+               handedNumber(f.Text1, [this] { return depth(); }),
+               handedNumber(f.Text21,
+                            [this] {
+                              return Text4.number() * Text6.number() +
+                                     2 * Text5.number() * Text3.number();
+                            }),
+               handedNumber(f.Text4, [this] { return Text26.number(); }),
+               handedNumber(f.Text5, [this] { return Text20.number(); })});
 }
 
 // Shear capacity: the web area is the full depth times the web thickness.
-void Form15::toForm2(const ISection& s) {
+void Form15::toForm2() {
   Form2& f = app().form2();
-  f.Text2.setNumber(s.Fy);
-  f.Text1.setNumber(s.d * s.tw);
-  const double cvQv = s.Cv * s.Qv;
-  if (cvQv != 0) f.Text6.setNumber(cvQv);
+  std::vector<model::Application::Handed> values{
+      handedNumber(f.Text2, [this] { return Text2.number(); }),
+      handedNumber(f.Text1, [this] { return depth() * Text6.number(); })};
+  if (cvQvGiven()) values.push_back(cvQv(f.Text6));
+  backInto(f, std::move(values));
 }
-
-// WUF-W and BFP wizards: Text20 = Cv.Qv (called only when Cv is not 0; the product may be 0
-// when Qv is).
-void Form15::toForm27(double cvQv) { app().form27().Text20.setNumber(cvQv); }
-void Form15::toForm32(double cvQv) { app().form32().Text20.setNumber(cvQv); }
 
 // Base plate: the column moment 1.1 Ry Fy Zx (ton.m) and the column of its chosen kind, from the
 // frame of that kind, and nothing when that frame holds no section (its Zx reads 0). The box
 // goes back as it is, b wide and h + 2 tf deep, not its web height as the width.
-void Form15::toForm36(const ISection& s, const BoxSection& b) {
+void Form15::toForm36() {
   Form36& f = app().form36();
+  const auto moment = [](model::TextBox& Ry, model::TextBox& Fy, model::TextBox& Zx) {
+    return [&Ry, &Fy, &Zx] {
+      return model::roundHalfEven(1.1 * Ry.number() * Fy.number() * Zx.number() / 100000, 2);
+    };
+  };
   if (f.Option1.value()) {
-    if (s.Zx == 0) return;
-    f.Text49.setRounded(1.1 * s.Ry * s.Fy * s.Zx / 100000, 2);
-    f.Text8.setNumber(s.bf);
-    f.Text9.setNumber(s.d);
+    if (Text20.number() == 0) return;
+    backInto(f, {handedNumber(f.Text49, moment(Text14, Text2, Text20)),
+                 handedNumber(f.Text8, [this] { return Text3.number(); }),
+                 handedNumber(f.Text9, [this] { return depth(); })});
     return;
   }
-  if (b.Zx == 0) return;
-  f.Text49.setRounded(1.1 * b.Ry * b.Fy * b.Zx / 100000, 2);
-  f.Text8.setNumber(b.b);
-  f.Text9.setNumber(b.h + 2 * b.tf);
-}
-
-// Column splice, with the axes crossed: its x axis is the box's y axis, so its x plates lie on
-// the webs and its y plates on the flanges. The inertias and the plate shares come from the
-// dialog variables, which outlive a reload of this dialog: once reloaded, the box frame shows no
-// section (its Zx reads 0) while they still hold the box of before, so what the frame shows is
-// handed on instead. Its Combo1 entry 1 runs its click (Fue "4900").
-void Form15::toForm35(const BoxSection& b) {
-  Form35& f = app().form35();
-  const bool shown = b.Zx != 0;
-  f.Text36.setNumber(b.flangeRatio);
-  f.Text35.setNumber(b.webRatio);
-  f.Text10.setNumber(b.Fy);
-  f.Text37.setNumber(b.Fy);
-  f.Text24.setNumber(b.Zy);
-  f.Text9.setNumber(b.Zx);
-  f.Text4.setRounded(shown ? boxIx : 0, 2);
-  f.Text3.setRounded(shown ? boxIy : 0, 2);
-  f.Text2.setRounded(shown ? webShare : 0, 2);
-  f.Text1.setRounded(shown ? flangeShare : 0, 2);
-  if (b.h != 0) f.Text5.setNumber(b.h + 2 * b.tf);
-  if (b.b != 0) f.Text6.setNumber(b.b);
-  if (b.tf != 0) {
-    f.Text7.setNumber(b.tf + 2);
-    f.Text17.setNumber(b.tf - 0.2);
-  }
-  if (b.Fy > 3000 || b.tf > 1.5) f.Combo1.setListIndex(1);
-}
-
-// Reduced beam section, with d = h + 2 t: Text15 = bf, Text1 = round(0.5 bf, 2), Text3 =
-// round(0.75 bf, 2), Text4 = round(0.65 d, 2), Text6 = round(0.85 d, 2), Text7 = round(0.1 bf, 2),
-// Text9 = round(0.25 bf, 2), Text14 = Zx.
-void Form15::toForm56(const ISection& s) {
-  Form56& rbs = app().form56();
-  const RbsLimits l = rbsLimits(s.bf, s.d);
-  rbs.Text15.setNumber(s.bf);
-  rbs.Text1.setNumber(l.aLow);
-  rbs.Text3.setNumber(l.aHigh);
-  rbs.Text4.setNumber(l.bLow);
-  rbs.Text6.setNumber(l.bHigh);
-  rbs.Text7.setNumber(l.cLow);
-  rbs.Text9.setNumber(l.cHigh);
-  rbs.Text14.setNumber(s.Zx);
-}
-
-// Beam check, in this order: with noGusset, hide its Command4 and Command5; Text4 = t, Text5 = t;
-// with noGusset show its Picture2; Text1 = E, Text2 = Fy, Text13 = Zx, Text8 = round(d, 2); under
-// edition 1401 (Option1) tick its Check2; Text10 = Cv x Qv unrounded (empty under AISC 341-16,
-// which gives none: the beam check must take it as "no web shear factor" rather than divide by or
-// search on it).
-void Form15::toForm34(const ISection& s, bool noGusset) {
-  Form34& f = app().form34();
-  if (noGusset) {
-    f.Command4.setVisible(false);
-    f.Command5.setVisible(false);
-  }
-  f.Text4.setNumber(s.t);
-  f.Text5.setNumber(s.t);
-  if (noGusset) f.Picture2.setVisible(true);
-  f.Text1.setNumber(s.E);
-  f.Text2.setNumber(s.Fy);
-  f.Text13.setNumber(s.Zx);
-  f.Text8.setRounded(s.d, 2);
-  if (Option1.value()) f.Check2.setValue(1);
-  // Last: the beam check shows Cv.Qv among its results, which a write of its inputs empties.
-  if (s.Cv * s.Qv == 0)
-    f.Text10.setText("");
-  else
-    f.Text10.setNumber(s.Cv * s.Qv);
+  if (Text24.number() == 0) return;
+  backInto(f, {handedNumber(f.Text49, moment(Text15, Text10, Text24)),
+               handedNumber(f.Text8, [this] { return Text48.number(); }),
+               handedNumber(f.Text9, [this] { return Text11.number() + 2 * Text12.number(); })});
 }
 
 }  // namespace drenmak

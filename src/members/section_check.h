@@ -5,7 +5,9 @@
 // connection wizards, the link beam and the base plate open it to get a section, and closing it
 // hands the section back into every one of them that is on the screen.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 #include "members/box_check.h"
@@ -289,6 +291,10 @@ class Form15 final : public Form {
   // every update of its properties; "Col Splice" hands them to the column splice.
   double boxIx = 0, boxIy = 0, webShare = 0, flangeShare = 0;
 
+  // The reduced beam section dialog cut the flange `from` wide down to `to`, which it hands back
+  // into 2b: while 2b holds it, the dialog keeps the beam it was cut from.
+  void cutFlange(double from, const std::string& to);
+
   // The rule set and ductility level chosen in the I-shape frame.
   RuleSet iShapeRules();
   Ductility iShapeDuctility() {
@@ -305,19 +311,6 @@ class Form15 final : public Form {
   static model::Props checkAt(model::Control& in, int left, int top, const char* text,
                               int width = 3000);
 
-  // The I-shape section as its fields hold it, each read leniently.
-  struct ISection {
-    double E = 0, Fy = 0, bf = 0, h = 0, t = 0, tw = 0, Ry = 0;
-    double Cv = 0, Qv = 0, Zx = 0, Sx = 0, Ix = 0;
-    double d = 0;  // h + 2 t
-  };
-  // The box section as the hand-back and "Col Splice" read it.
-  struct BoxSection {
-    double Fy = 0, h = 0, b = 0, tf = 0, Ry = 0, Zx = 0, Zy = 0;
-    double flangeRatio = 0, webRatio = 0;  // one flange plate, one web plate, over the area
-  };
-  ISection readISection();
-  BoxSection readBoxSection();
   IShapeInput iShapeInput();
 
   // The calculations in the order they are declared.
@@ -355,20 +348,29 @@ class Form15 final : public Form {
   void colourSeamWeld(const BoxProperties& p);
   void colSplice();
 
+  // The reduced beam section's beam: the flange before its cut while 2b holds the cut, and the
+  // depth h + 2 t.
+  double uncutFlange();
+  double depth();
+  struct Cut {
+    double from;
+    std::string to;
+  };
+  std::optional<Cut> cut_;
+  void toLateralSupport(std::vector<model::Application::Handed> values);
+
   void handBack();
-  // One per dialog that takes something from this one; each writes that dialog's fields as they
-  // are built. A frame that holds no section (its Zx reads 0) hands nothing over.
-  void toForm3(const ISection& s);
-  void toForm1(const ISection& s);
-  void toForm21(const ISection& s);
-  void toForm43(const ISection& s);
-  void toForm2(const ISection& s);
-  void toForm27(double cvQv);
-  void toForm32(double cvQv);
-  void toForm36(const ISection& s, const BoxSection& b);
-  void toForm35(const BoxSection& b);
-  void toForm56(const ISection& s);
-  void toForm34(const ISection& s, bool noGusset);
+  // One per caller that takes the section back. A frame that holds no section (its Zx reads 0)
+  // hands nothing back.
+  bool backInto(model::Dialog& caller, std::vector<model::Application::Handed> values);
+  model::Application::Handed cvQv(model::TextBox& target);
+  bool cvQvGiven();
+  void toForm3();
+  void toForm1();
+  void toForm21();
+  void toForm43();
+  void toForm2();
+  void toForm36();
 };
 
 }  // namespace drenmak

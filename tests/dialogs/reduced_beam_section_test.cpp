@@ -158,9 +158,10 @@ TEST_F(RbsDialog, WorkedExampleWithItsLimits) {
   type(check().Text3, "20");
   type(check().Text4, "30");
   click(check().Command1);
-  // The limits and full section of bf 20, d 40, Zx 1000, as the opener would write them.
+  // The limits and full section of bf 20, d 40, Zx 1000, handed over as the opener does.
   ASSERT_TRUE(program.act([&] {
     rbs().show();
+    std::vector<model::Application::Handed> values;
     for (auto [field, text] : {std::pair{&rbs().Text15, "20"},
                                {&rbs().Text1, "10"},
                                {&rbs().Text3, "15"},
@@ -169,7 +170,8 @@ TEST_F(RbsDialog, WorkedExampleWithItsLimits) {
                                {&rbs().Text7, "2"},
                                {&rbs().Text9, "5"},
                                {&rbs().Text14, "1000"}})
-      field->setText(text);
+      values.push_back({field, [text] { return std::string(text); }});
+    program.handOver(check(), rbs(), values, model::Application::AtClose::Close);
   }));
   cut("12", "30", "4");
   click(rbs().Command1);

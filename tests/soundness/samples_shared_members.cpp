@@ -1,5 +1,6 @@
 #include "members/compressive_stress.h"
 #include "members/effective_length.h"
+#include "members/fire_protection.h"
 #include "members/reduced_beam_section.h"
 #include "members/section_check.h"
 #include "model/numbers.h"
@@ -68,6 +69,23 @@ AddSamples add{
            middle(rbs.Text4, rbs.Text6, rbs.Text5);
            middle(rbs.Text7, rbs.Text9, rbs.Text8);
          }},
+    // Fire protection of the section check's box: a coating rated first, then the concrete-filled
+    // column on its defaults, so that the press shows both ratings.
+    {.dialog = "Form67",
+     .button = "Command1",
+     .open =
+         [](drenmak::Program& p) {
+           drenmak::Form15& check = p.form15();
+           check.show();
+           check.Text11.setText("30");
+           check.Text48.setText("30");
+           check.Command2.press();
+           check.Command10.press();
+           drenmak::Form67& fire = p.form67();
+           fire.Option4.setValue(true);
+           fire.Command1.press();
+         },
+     .fields = {{"Option2", "1"}, {"Option8", "1"}}},
     // Lateral support: the brace force, the moment, ho, Lb, L and E.
     {.dialog = "Form71",
      .button = "Command1",
