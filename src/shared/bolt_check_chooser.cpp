@@ -135,9 +135,8 @@ void Form18::serve(Target target, Source source, const Writes& writes) {
   std::vector<model::Application::Handed> values;
   for (const Write& w : writes)
     if (model::Control* field = valueField(target, w.op))
-      values.push_back({field, [this, target, source, op = w.op, from = w.from, field] {
-                          return handed(target, source, op, from, *field);
-                        }});
+      values.push_back(
+          {field, [this, target, source, w, field] { return handed(target, source, w, *field); }});
   for (const Write& w : writes)
     if (w.op == Op::Show) applyState(target, w);
   if (!values.empty())
@@ -148,17 +147,19 @@ void Form18::serve(Target target, Source source, const Writes& writes) {
 }
 
 // One value worked out afresh from the source's fields it comes from, read here alone so that
-// only those are its sources. A case the source no longer takes leaves the field as it stands.
-std::string Form18::handed(Target target, Source source, Op op,
-                           const std::vector<std::string>& from, model::Control& field) {
-  if (op == Op::ClassA) return "1";
+// only those are its sources; a value worked from none is a constant of the case. A case the
+// source no longer takes leaves the field as it stands.
+std::string Form18::handed(Target target, Source source, const Write& write,
+                           model::Control& field) {
+  if (write.op == Op::ClassA) return "1";
+  if (write.from.empty()) return write.text;
   SourceFields f;
   model::Dialog& d = dialogOf(source);
-  for (const std::string& name : from)
+  for (const std::string& name : write.from)
     if (model::Control* c = d.find(name)) *f.named(name) = model::valueOf(*c);
   f.modeTicked = modeTicked(source);
   for (const Write& w : bolt_dispatch::block(target, source, f))
-    if (w.op == op) return w.text;
+    if (w.op == write.op) return w.text;
   return model::valueOf(field);
 }
 

@@ -59,8 +59,7 @@ class Form18 final : public Form {
              const bolt_dispatch::Writes& writes);
   model::Control* valueField(bolt_dispatch::Target target, bolt_dispatch::Op op);
   std::string handed(bolt_dispatch::Target target, bolt_dispatch::Source source,
-                     bolt_dispatch::Op op, const std::vector<std::string>& from,
-                     model::Control& field);
+                     const bolt_dispatch::Write& write, model::Control& field);
   void applyState(bolt_dispatch::Target target, const bolt_dispatch::Write& w);
   void enableForm27CoverPlate();
   model::Dialog& check(bolt_dispatch::Target target);
