@@ -19,6 +19,7 @@
 #include "model/numbers.h"
 #include "shared/capacity_moment.h"
 #include "shared/flange_force.h"
+#include "shared/hand_back.h"
 #include "shared/profile_values.h"
 #include "shared/shear_capacity.h"
 
@@ -183,13 +184,9 @@ void Form13::handBack() {
 }
 
 // The profile goes back to each calculator as a hand-back of this opening of the picker: a
-// value whose field here is empty arrives empty, never as 0. A calculator served without having
-// asked for the profile is tied to the picker here.
+// value whose field here is empty arrives empty, never as 0.
 void Form13::backInto(model::Dialog& calculator, std::vector<Handed> values) {
-  Program& p = app();
-  if (!p.handsOver(calculator, *this))
-    p.handOver(calculator, *this, {}, model::Application::AtClose::Close);
-  p.handBack(*this, calculator, std::move(values));
+  handBackTo(app(), *this, calculator, std::move(values));
 }
 
 Form13::Handed Form13::text(model::TextBox& target, model::TextBox& source) {
