@@ -220,7 +220,8 @@ void Form3::applyGravityShearSetUp(SetUp kind) {
 }
 
 // The gravity load dialog works for this one: it takes the mode, the span and the hinge
-// distance in metres, follows them while both stay open and closes with this dialog.
+// distance in metres, follows them while both stay open and closes with this dialog. What it
+// hands back is for those values only.
 void Form3::gravityCal() {
   Program& p = app();
   Form29& g = p.form29();
@@ -234,7 +235,8 @@ void Form3::gravityCal() {
   }
   values.push_back({&g.Check1, [this] { return std::to_string(Check1.value()); }});
   values.push_back(handedNumber(g.Text7, [this] { return Text10.number() / 100; }));
-  values.push_back(handedNumber(g.Text8, [this] { return Text9.number() / 100; }));
+  // Under a splice the distance is the splice's, the user's own in that dialog.
+  if (!splice) values.push_back(handedNumber(g.Text8, [this] { return Text9.number() / 100; }));
   p.handOver(*this, g, std::move(values), model::Application::AtClose::Close);
   g.Check1.setEnabled(Check1.value() == 0);
 }
@@ -312,8 +314,8 @@ void Form3::warnMinSpliceShear(const CapacityResults& r) {
 // dialog's field, written unrounded. Forces are handed over in ton (kgf / 1000), moments in
 // ton.m (kgf.cm / 100000).
 
-model::Application::Handed Form3::result(
-    model::TextBox& target, std::function<double(const CapacityResults&)> value) {
+model::Application::Handed Form3::result(model::TextBox& target,
+                                         std::function<double(const CapacityResults&)> value) {
   return {&target,
           [this, value = std::move(value)] {
             const std::optional<CapacityResults> r = capacityDesign(readBeam().in);
@@ -356,7 +358,8 @@ void Form3::toForm1(const Beam& b) {
   if (frame1401) values.push_back(constant(f.Check5, "0"));
   values.push_back(constant(f.Text21, frame1401 ? "1" : "0.85"));
   values.push_back(constant(f.Text36, frame1401 ? "1" : "0.75"));
-  values.push_back({&f.Text13, [this] { return model::str(model::roundHalfEven(Text2.number(), 2)); }});
+  values.push_back(
+      {&f.Text13, [this] { return model::str(model::roundHalfEven(Text2.number(), 2)); }});
   // The seat is designed at allowable-stress level.
   values.push_back(result(f.Text1, [ultimateMode](const CapacityResults& r) {
     return ultimateMode ? r.V1 / 1.5 : r.V1;
