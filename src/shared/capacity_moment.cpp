@@ -201,19 +201,29 @@ void Form3::autoHingeShear() {
 }
 
 void Form3::applyGravityShearSetUp(SetUp kind) {
-  Check1.setValue(1);
+  for (const model::Application::Handed& v : gravityShearValues(kind))
+    model::setValueOf(*v.target, v.text());
+  showGravityShearSetUp(kind);
+}
+
+std::vector<model::Application::Handed> Form3::gravityShearValues(SetUp kind) {
+  std::vector<model::Application::Handed> values{constant(Check1, "1")};
+  if (kind == SetUp::EndPlate) values.push_back(constant(Text5, "1.4"));
+  // The hinge at the column face: the shear is the gravity shear plus 2 Mpr / Ln.
+  if (kind != SetUp::Short) values.push_back(constant(Text9, "0"));
+  return values;
+}
+
+void Form3::showGravityShearSetUp(SetUp kind) {
   Check1.setEnabled(false);
   Label8.setCaption(kind == SetUp::Short ? "V Gravity =" : "V Gravity (Wu.Ln/2) =");
   Label10[0].setCaption("Kg");
   for (model::Control* c : std::initializer_list<model::Control*>{
            &Label21, &Check2, &Label20, &Label9, &Label10[1], &Label13, &Text7})
     c->setVisible(false);
-  if (kind == SetUp::EndPlate) Text5.setText("1.4");
   if (kind != SetUp::Short) {
-    // The hinge at the column face: the shear is the gravity shear plus 2 Mpr / Ln.
     Label9.setEnabled(false);
     Text9.setEnabled(false);
-    Text9.setText("0");
   }
   for (model::Control* c : std::initializer_list<model::Control*>{&Label22, &Label23, &Text15})
     c->setVisible(false);
@@ -235,8 +245,10 @@ void Form3::gravityCal() {
   }
   values.push_back({&g.Check1, [this] { return std::to_string(Check1.value()); }});
   values.push_back(handedNumber(g.Text7, [this] { return Text10.number() / 100; }));
-  // Under a splice the distance is the splice's, the user's own in that dialog.
-  if (!splice) values.push_back(handedNumber(g.Text8, [this] { return Text9.number() / 100; }));
+  // A hinge distance that a set-up fixed at the face is no distance for that dialog, whose own
+  // (a splice's) the user gives there.
+  if (Text9.enabled())
+    values.push_back(handedNumber(g.Text8, [this] { return Text9.number() / 100; }));
   p.handOver(*this, g, std::move(values), model::Application::AtClose::Close);
   g.Check1.setEnabled(Check1.value() == 0);
 }

@@ -34,6 +34,10 @@ class Form3 final : public Form {
   // form, which keeps the hinge distance and names the field only "V Gravity =".
   enum class SetUp { EndPlate, Wufw, Short };
   void applyGravityShearSetUp(SetUp kind);
+  // The set-up in two parts, for a caller that hands the values over: the values (the mode,
+  // and Cpr and the hinge distance where the set-up fixes them), then what is shown.
+  std::vector<model::Application::Handed> gravityShearValues(SetUp kind);
+  void showGravityShearSetUp(SetUp kind);
 
   // Rows top to bottom; the captions are those of the allowable mode.
   model::Label Label1{*this, "Label1", kLayout.caption(0, "S (Section Module) =")};

@@ -26,7 +26,9 @@ void Form20::ok() {
   } else if (Option2.value()) {
     Form3& moment = p.form3();
     moment.show();
-    moment.applyGravityShearSetUp(Form3::SetUp::Short);
+    p.handOver(*this, moment, moment.gravityShearValues(Form3::SetUp::Short),
+               model::Application::AtClose::Close);
+    moment.showGravityShearSetUp(Form3::SetUp::Short);
   } else {
     p.form21().show();
   }
