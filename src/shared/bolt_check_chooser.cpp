@@ -82,40 +82,90 @@ void Form18::dispatch() {
         served = s;
         return read(s);
       },
-      [&](const Writes& w) {
-        if (slipCritical)
-          toForm17(w);
-        else
-          toForm24(w);
-        followForces(target, served, w);
-      });
+      [&](const Writes& w) { serve(target, served, w); });
 }
 
-// The check follows the forces of each source it was served from while both stay open, so
-// that its results go when they change; it keeps no results once that source closes. A force
-// the source no longer hands leaves the field as it stands.
-void Form18::followForces(Target target, Source source, const Writes& writes) {
+// The check's fields that take a value; null for a write that is no value (a state, a caption).
+model::Control* Form18::valueField(Target target, Op op) {
   Program& p = app();
-  model::Dialog& check =
-      target == Target::SlipCritical ? static_cast<model::Dialog&>(p.form17()) : p.form24();
-  model::TextBox& shear = target == Target::SlipCritical ? p.form17().Text6 : p.form24().Text6;
-  model::TextBox& tension = target == Target::SlipCritical ? p.form17().Text10 : p.form24().Text10;
-  std::vector<model::Application::Handed> values;
-  for (const auto& [op, field] : {std::pair{Op::Shear, &shear}, std::pair{Op::Tension, &tension}}) {
-    if (std::ranges::none_of(writes, [op](const Write& w) { return w.op == op; })) continue;
-    values.push_back({field, [this, target, source, op, field] {
-                        try {
-                          for (const Write& w : bolt_dispatch::block(target, source, read(source)))
-                            if (w.op == op) return w.text;
-                        } catch (const model::NonFinite&) {
-                          return std::string();
-                        }
-                        return field->text();
-                      }});
+  if (target == Target::SlipCritical) {
+    Form17& f = p.form17();
+    switch (op) {
+      case Op::Shear:
+        return &f.Text6;
+      case Op::Tension:
+        return &f.Text10;
+      case Op::Planes:
+        return &f.Text5;
+      case Op::Diameter:
+        return &f.Combo1;
+      case Op::ClassA:
+        return &f.Option6;
+      default:
+        return nullptr;
+    }
   }
+  Form24& f = p.form24();
+  switch (op) {
+    case Op::Shear:
+      return &f.Text6;
+    case Op::Tension:
+      return &f.Text10;
+    case Op::Planes:
+      return &f.Text19;
+    case Op::Diameter:
+      return &f.Combo1;
+    case Op::Resistance:
+      return &f.Text5;
+    case Op::ClearDistance:
+      return &f.Text16;
+    case Op::PlateThickness:
+      return &f.Text13;
+    default:
+      return nullptr;
+  }
+}
+
+// The source hands its values to the check, which follows them while both stay open and keeps
+// no results once the source closes: an emptied force arrives empty and the check refuses it.
+// States and captions are set as before; the check is shown before its values arrive and they
+// are in before the buttons are locked, so that no change of a value puts a button back.
+void Form18::serve(Target target, Source source, const Writes& writes) {
+  Program& p = app();
+  std::vector<model::Application::Handed> values;
+  for (const Write& w : writes)
+    if (model::Control* field = valueField(target, w.op))
+      values.push_back(
+          {field, [this, target, source, w, field] { return handed(target, source, w, *field); }});
+  for (const Write& w : writes)
+    if (w.op == Op::Show) applyState(target, w);
   if (!values.empty())
-    p.handOver(dialogOf(source), check, std::move(values),
+    p.handOver(dialogOf(source), check(target), std::move(values),
                model::Application::AtClose::EmptyResults);
+  for (const Write& w : writes)
+    if (w.op != Op::Show && !valueField(target, w.op)) applyState(target, w);
+}
+
+// One value worked out afresh from the source's fields it comes from, read here alone so that
+// only those are its sources; a value worked from none is a constant of the case. A case the
+// source no longer takes leaves the field as it stands.
+std::string Form18::handed(Target target, Source source, const Write& write,
+                           model::Control& field) {
+  if (write.op == Op::ClassA) return "1";
+  if (write.from.empty()) return write.text;
+  SourceFields f;
+  model::Dialog& d = dialogOf(source);
+  for (const std::string& name : write.from)
+    if (model::Control* c = d.find(name)) *f.named(name) = model::valueOf(*c);
+  f.modeTicked = modeTicked(source);
+  for (const Write& w : bolt_dispatch::block(target, source, f))
+    if (w.op == write.op) return w.text;
+  return model::valueOf(field);
+}
+
+model::Dialog& Form18::check(Target target) {
+  if (target == Target::SlipCritical) return app().form17();
+  return app().form24();
 }
 
 model::Dialog& Form18::dialogOf(Source source) {
@@ -217,12 +267,28 @@ SourceFields Form18::readForm44() {
 }
 
 // Beam connection forces sheet: its hidden Text10 (shear) and Text11 (tension); modeTicked =
-// the chevron gusset's Check2 ticked (Form9), whichever gusset calculator filled the sheet.
+// the chevron gusset's Check2 ticked (Form9), whichever gusset calculator filled the sheet, as
+// the sheet keeps it beside its forces.
 SourceFields Form18::readForm31() {
   Form31& sheet = app().form31();
   return {.Text10 = sheet.Text10.text(),
           .Text11 = sheet.Text11.text(),
-          .modeTicked = app().form9().Check2.checked()};
+          .modeTicked = modeTicked(Source::ForcesSheet)};
+}
+
+// The mode box that decides the ultimate-force factor, in the source itself.
+bool Form18::modeTicked(Source source) {
+  Program& p = app();
+  switch (source) {
+    case Source::CornerGusset:
+      return p.form6().Check2.checked();
+    case Source::ChevronGusset:
+      return p.form9().Check2.checked();
+    case Source::ForcesSheet:
+      return p.form31().Check1.checked();
+    default:
+      return false;
+  }
 }
 
 // Corner gusset: Text61 (the code, read strictly), Text17 (Pc), Text31 (Pt), Text54 (Hc),
@@ -260,104 +326,42 @@ SourceFields Form18::readForm35() {
           .Text38 = splice.Text38.text()};
 }
 
-namespace {
-
-// The fields both bolt checks take alike: the slip-critical check's ns is its Text5, the
-// bearing check's its Text19.
-struct CheckFields {
-  model::Dialog& check;
-  model::TextBox& shear;
-  model::TextBox& tension;
-  model::TextBox& planes;
-  model::ComboBox& diameter;
-  model::CommandButton& estimate;
-};
-
-// Applies a write both checks take; false for a write of one check only.
-bool writeBoth(const CheckFields& f, const Write& w) {
+// The writes that are no values: the check shown again, its buttons and fields locked or
+// hidden, its shear caption, and the WUF-W wizard's cover plate.
+void Form18::applyState(Target target, const Write& w) {
+  Program& p = app();
+  const bool slip = target == Target::SlipCritical;
+  model::Control& planes =
+      slip ? static_cast<model::Control&>(p.form17().Text5) : p.form24().Text19;
+  model::Control& estimate =
+      slip ? static_cast<model::Control&>(p.form17().Command2) : p.form24().Command2;
   switch (w.op) {
     case Op::Show:
-      f.check.show();
-      return true;
-    case Op::Shear:
-      f.shear.setText(w.text);
-      return true;
-    case Op::Tension:
-      f.tension.setText(w.text);
-      return true;
-    case Op::Planes:
-      f.planes.setText(w.text);
-      return true;
+      check(target).show();
+      break;
     case Op::LockPlanes:
-      f.planes.setEnabled(false);
-      return true;
-    case Op::Diameter:
-      f.diameter.setText(w.text);
-      return true;
+      planes.setEnabled(false);
+      break;
     case Op::HideEstimate:
-      f.estimate.setVisible(false);
-      return true;
+      estimate.setVisible(false);
+      break;
     case Op::DisableEstimate:
-      f.estimate.setEnabled(false);
-      return true;
+      estimate.setEnabled(false);
+      break;
+    case Op::EnableEstimate:
+      estimate.setEnabled(true);
+      break;
+    case Op::LockTension:
+      p.form17().Text10.setEnabled(false);
+      break;
+    case Op::ShearCaption:
+      p.form17().Label10[0].setCaption(w.text);
+      break;
+    case Op::CoverPlate:
+      enableForm27CoverPlate();
+      break;
     default:
-      return false;
-  }
-}
-
-}  // namespace
-
-// Into the slip-critical check, in the order given; every write runs the field's handler (a
-// diameter runs the pretension of the new diameter, class A writes its slip coefficient).
-void Form18::toForm17(const Writes& writes) {
-  Form17& f = app().form17();
-  const CheckFields both{f, f.Text6, f.Text10, f.Text5, f.Combo1, f.Command2};
-  for (const auto& w : writes) {
-    if (writeBoth(both, w)) continue;
-    switch (w.op) {
-      case Op::LockTension:
-        f.Text10.setEnabled(false);
-        break;
-      case Op::ShearCaption:
-        f.Label10[0].setCaption(w.text);
-        break;
-      case Op::ClassA:
-        f.Option6.setValue(true);
-        break;
-      case Op::CoverPlate:
-        enableForm27CoverPlate();
-        break;
-      default:
-        break;  // the bearing check's alone
-    }
-  }
-}
-
-// Into the bearing check, in the order given; every write runs the field's handler.
-void Form18::toForm24(const Writes& writes) {
-  Form24& f = app().form24();
-  const CheckFields both{f, f.Text6, f.Text10, f.Text19, f.Combo1, f.Command2};
-  for (const auto& w : writes) {
-    if (writeBoth(both, w)) continue;
-    switch (w.op) {
-      case Op::Resistance:
-        f.Text5.setText(w.text);
-        break;
-      case Op::ClearDistance:
-        f.Text16.setText(w.text);
-        break;
-      case Op::PlateThickness:
-        f.Text13.setText(w.text);
-        break;
-      case Op::EnableEstimate:
-        f.Command2.setEnabled(true);
-        break;
-      case Op::CoverPlate:
-        enableForm27CoverPlate();
-        break;
-      default:
-        break;  // slip-critical check only
-    }
+      break;
   }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/form.h"
 #include "shared/bolt_dispatch.h"
 
 namespace drenmak {
 
 // The bolt-check dispatcher: the main menu opens it as a plain menu, the connection calculators
-// as a router that copies their bolt forces into the chosen check.
+// as a router through which each visible calculator hands its bolt forces to the chosen check.
 class Form18 final : public Form {
  public:
   explicit Form18(Program& program);
@@ -48,13 +51,18 @@ class Form18 final : public Form {
   bolt_dispatch::SourceFields readForm37();
   bolt_dispatch::SourceFields readForm35();
 
-  // Writers into the two checks (and the WUF-W wizard's cover-plate button).
+  bool modeTicked(bolt_dispatch::Source source);
   void releaseStates(bool slipCritical);
-  void toForm17(const bolt_dispatch::Writes& writes);
-  void toForm24(const bolt_dispatch::Writes& writes);
+
+  // What one visible source hands the check.
+  void serve(bolt_dispatch::Target target, bolt_dispatch::Source source,
+             const bolt_dispatch::Writes& writes);
+  model::Control* valueField(bolt_dispatch::Target target, bolt_dispatch::Op op);
+  std::string handed(bolt_dispatch::Target target, bolt_dispatch::Source source,
+                     const bolt_dispatch::Write& write, model::Control& field);
+  void applyState(bolt_dispatch::Target target, const bolt_dispatch::Write& w);
   void enableForm27CoverPlate();
-  void followForces(bolt_dispatch::Target target, bolt_dispatch::Source source,
-                    const bolt_dispatch::Writes& writes);
+  model::Dialog& check(bolt_dispatch::Target target);
   model::Dialog& dialogOf(bolt_dispatch::Source source);
 };
 

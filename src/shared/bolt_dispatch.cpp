@@ -41,45 +41,58 @@ std::string spliceShear(const SourceFields& f) {
   return plain(model::roundHalfEven(val(f.Text6) * perBolt * val(f.Text5), 2));
 }
 
+// What the values are worked from, the case's code among them.
+const std::vector<std::string> kSpliceShearFrom{"Text5", "Text6", "Text8", "Text12"};
+const std::vector<std::string> kBraceForcesFrom{"Text61", "Text17", "Text31"};
+
+std::vector<std::string> cornerFrom(int code, bool shear) {
+  if (code == 2) return {"Text61", shear ? "Text55" : "Text54"};
+  return {"Text61", shear ? "Text56" : "Text57"};
+}
+
+std::vector<std::string> spliceFrom(const SourceFields& f) {
+  return {"Text38", val(f.Text38) == 1 ? "Text30" : "Text31"};
+}
+
 Writes slipCritical(Source source, const SourceFields& f) {
   switch (source) {
     case Source::BfpWizard:
       return {{Op::Show, ""},
-              {Op::Shear, plain(f.Text8)},
+              {Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::HideEstimate, ""},
               {Op::LockTension, ""},
               {Op::ShearCaption, kShearCaption}};
     case Source::ShearTab:
-      return {{Op::Shear, plain(val(f.Text4) * val(f.Text12))},
+      return {{Op::Shear, plain(val(f.Text4) * val(f.Text12)), {"Text4", "Text12"}},
               {Op::Planes, "1"},
               {Op::LockPlanes, ""},
-              {Op::Diameter, f.Combo1},
+              {Op::Diameter, f.Combo1, {"Combo1"}},
               {Op::HideEstimate, ""},
               {Op::LockTension, ""},
               {Op::ShearCaption, kShearCaption}};
     case Source::WufwWizard:
-      return {{Op::Show, ""},        {Op::Shear, plain(f.Text8)},
+      return {{Op::Show, ""},        {Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::Planes, "2"},     {Op::HideEstimate, ""},
               {Op::LockTension, ""}, {Op::ShearCaption, kShearCaption},
               {Op::CoverPlate, ""}};
     case Source::SpliceBolts:
-      return {{Op::Shear, spliceShear(f)},
-              {Op::Planes, plain(f.Text8)},
+      return {{Op::Shear, spliceShear(f), kSpliceShearFrom},
+              {Op::Planes, plain(f.Text8), {"Text8"}},
               {Op::LockPlanes, ""},
-              {Op::Diameter, f.Combo1},
+              {Op::Diameter, f.Combo1, {"Combo1"}},
               {Op::HideEstimate, ""},
               {Op::LockTension, ""},
               {Op::ShearCaption, kShearCaption},
               {Op::ClassA, ""}};
     case Source::ForcesSheet:
-      return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked))},
-              {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked))},
+      return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked)), {"Text10"}},
+              {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked)), {"Text11"}},
               {Op::DisableEstimate, ""},
               {Op::ShearCaption, kShearCaption}};
     case Source::CornerGusset: {
       const int code = cornerCode(f.Text61);
       if (code == 1)
-        return {{Op::Shear, largerBraceForce(f)},
+        return {{Op::Shear, largerBraceForce(f), kBraceForcesFrom},
                 {Op::Planes, "2"},
                 {Op::DisableEstimate, ""},
                 {Op::ShearCaption, kShearCaption}};
@@ -87,24 +100,24 @@ Writes slipCritical(Source source, const SourceFields& f) {
       // Signed, unlike the bearing path.
       const std::string& shear = code == 2 ? f.Text55 : f.Text56;
       const std::string& tension = code == 2 ? f.Text54 : f.Text57;
-      return {{Op::Shear, plain(ultimate(val(shear), f.modeTicked))},
-              {Op::Tension, plain(ultimate(val(tension), f.modeTicked))},
+      return {{Op::Shear, plain(ultimate(val(shear), f.modeTicked)), cornerFrom(code, true)},
+              {Op::Tension, plain(ultimate(val(tension), f.modeTicked)), cornerFrom(code, false)},
               {Op::DisableEstimate, ""},
               {Op::ShearCaption, kShearCaption}};
     }
     case Source::ChevronGusset:
       if (val(f.Text29) != 1) return {};
-      return {{Op::Shear, plain(f.Text26)},
+      return {{Op::Shear, plain(f.Text26), {"Text29", "Text26"}},
               {Op::Planes, "2"},
               {Op::DisableEstimate, ""},
               {Op::ShearCaption, kShearCaption}};
     case Source::BraceConnection:
-      return {{Op::Shear, plain(f.Text31)},
+      return {{Op::Shear, plain(f.Text31), {"Text31"}},
               {Op::Planes, "2"},
               {Op::ShearCaption, kShearCaption},
               {Op::DisableEstimate, ""}};
     case Source::ColumnSplice:
-      return {{Op::Shear, plain(val(f.Text38) == 1 ? f.Text30 : f.Text31)},
+      return {{Op::Shear, plain(val(f.Text38) == 1 ? f.Text30 : f.Text31), spliceFrom(f)},
               {Op::HideEstimate, ""},
               {Op::LockTension, ""},
               {Op::ShearCaption, kShearCaption}};
@@ -115,60 +128,89 @@ Writes slipCritical(Source source, const SourceFields& f) {
 Writes bearing(Source source, const SourceFields& f) {
   switch (source) {
     case Source::ShearTab:
-      return {{Op::Shear, plain(val(f.Text4) * val(f.Text12))},
+      return {{Op::Shear, plain(val(f.Text4) * val(f.Text12)), {"Text4", "Text12"}},
               {Op::Planes, "1"},
               {Op::LockPlanes, ""},
-              {Op::Diameter, f.Combo1},
+              {Op::Diameter, f.Combo1, {"Combo1"}},
               {Op::Resistance, "0.9"},
               {Op::HideEstimate, ""},
-              {Op::ClearDistance, plain(0.2 * val(f.Combo1))},
-              {Op::PlateThickness, f.Text8}};
+              {Op::ClearDistance, plain(0.2 * val(f.Combo1)), {"Combo1"}},
+              {Op::PlateThickness, f.Text8, {"Text8"}}};
     case Source::WufwWizard:
-      return {{Op::Shear, plain(f.Text8)},
+      return {{Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::Planes, "2"},
               {Op::HideEstimate, ""},
               {Op::CoverPlate, ""},
               {Op::Resistance, "0.9"}};
     case Source::SpliceBolts:
-      return {{Op::Shear, spliceShear(f)}, {Op::Planes, plain(f.Text8)},
-              {Op::LockPlanes, ""},        {Op::Diameter, f.Combo1},
-              {Op::HideEstimate, ""},      {Op::ClearDistance, plain(0.2 * val(f.Combo1))}};
+      return {{Op::Shear, spliceShear(f), kSpliceShearFrom},
+              {Op::Planes, plain(f.Text8), {"Text8"}},
+              {Op::LockPlanes, ""},
+              {Op::Diameter, f.Combo1, {"Combo1"}},
+              {Op::HideEstimate, ""},
+              {Op::ClearDistance, plain(0.2 * val(f.Combo1)), {"Combo1"}}};
     case Source::ForcesSheet:
-      return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked))},
-              {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked))},
+      return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked)), {"Text10"}},
+              {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked)), {"Text11"}},
               {Op::DisableEstimate, ""}};
     case Source::CornerGusset: {
       const int code = cornerCode(f.Text61);
       if (code == 1)
-        return {{Op::Shear, largerBraceForce(f)}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
+        return {{Op::Shear, largerBraceForce(f), kBraceForcesFrom},
+                {Op::Planes, "2"},
+                {Op::DisableEstimate, ""}};
       if (code == 0) return {};
       // Magnitudes, and no factor on this path.
       const std::string& shear = code == 2 ? f.Text55 : f.Text56;
       const std::string& tension = code == 2 ? f.Text54 : f.Text57;
-      return {{Op::Shear, plain(std::fabs(val(shear)))},
-              {Op::Tension, plain(std::fabs(val(tension)))},
+      return {{Op::Shear, plain(std::fabs(val(shear))), cornerFrom(code, true)},
+              {Op::Tension, plain(std::fabs(val(tension))), cornerFrom(code, false)},
               {Op::DisableEstimate, ""}};
     }
     case Source::ChevronGusset:
       if (val(f.Text29) != 1) return {};
-      return {{Op::Shear, plain(f.Text26)}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
+      return {{Op::Shear, plain(f.Text26), {"Text29", "Text26"}},
+              {Op::Planes, "2"},
+              {Op::DisableEstimate, ""}};
     case Source::BraceConnection:
-      return {{Op::Shear, plain(f.Text31)}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
+      return {
+          {Op::Shear, plain(f.Text31), {"Text31"}}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}};
     case Source::BfpWizard:
       // The button stays hidden; only its enabled state is restored.
       return {{Op::Show, ""},
-              {Op::Shear, plain(f.Text8)},
+              {Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::HideEstimate, ""},
               {Op::Resistance, "0.9"},
               {Op::EnableEstimate, ""}};
     case Source::ColumnSplice:
-      return {{Op::Shear, plain(val(f.Text38) == 1 ? f.Text30 : f.Text31)},
+      return {{Op::Shear, plain(val(f.Text38) == 1 ? f.Text30 : f.Text31), spliceFrom(f)},
               {Op::DisableEstimate, ""}};
   }
   return {};
 }
 
 }  // namespace
+
+std::string* SourceFields::named(std::string_view name) {
+  struct Member {
+    std::string_view name;
+    std::string SourceFields::*member;
+  };
+  static constexpr Member members[] = {
+      {"Text4", &SourceFields::Text4},   {"Text5", &SourceFields::Text5},
+      {"Text6", &SourceFields::Text6},   {"Text8", &SourceFields::Text8},
+      {"Text10", &SourceFields::Text10}, {"Text11", &SourceFields::Text11},
+      {"Text12", &SourceFields::Text12}, {"Text17", &SourceFields::Text17},
+      {"Text26", &SourceFields::Text26}, {"Text29", &SourceFields::Text29},
+      {"Text30", &SourceFields::Text30}, {"Text31", &SourceFields::Text31},
+      {"Text38", &SourceFields::Text38}, {"Text54", &SourceFields::Text54},
+      {"Text55", &SourceFields::Text55}, {"Text56", &SourceFields::Text56},
+      {"Text57", &SourceFields::Text57}, {"Text61", &SourceFields::Text61},
+      {"Combo1", &SourceFields::Combo1}};
+  for (const Member& m : members)
+    if (m.name == name) return &(this->*m.member);
+  return nullptr;
+}
 
 const std::vector<Source>& order(Target target) {
   static const std::vector<Source> slip{

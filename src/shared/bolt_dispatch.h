@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drenmak::bolt_dispatch {
@@ -37,6 +38,8 @@ struct SourceFields {
   std::string Text4, Text5, Text6, Text8, Text10, Text11, Text12, Text17, Text26, Text29, Text30,
       Text31, Text38, Text54, Text55, Text56, Text57, Text61, Combo1;
   bool modeTicked = false;
+  // The member of that name; null for a name the struct has no member of.
+  std::string* named(std::string_view name);
 };
 
 // One write into the bolt check (or, for CoverPlate, into the WUF-W wizard), applied in order;
@@ -63,7 +66,11 @@ enum class Op {
 struct Write {
   Op op;
   std::string text;
-  bool operator==(const Write&) const = default;
+  // The source's fields (SourceFields names) the text is worked from, the case's code among
+  // them: the check's field follows those alone, and an empty one empties it. Not part of what
+  // is written.
+  std::vector<std::string> from = {};
+  bool operator==(const Write& o) const { return op == o.op && text == o.text; }
 };
 using Writes = std::vector<Write>;
 

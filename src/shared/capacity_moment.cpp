@@ -12,6 +12,7 @@
 #include "members/section_check.h"
 #include "model/numbers.h"
 #include "shared/gravity_load.h"
+#include "shared/hand_back.h"
 #include "shared/profile_picker.h"
 
 namespace drenmak {
@@ -200,37 +201,55 @@ void Form3::autoHingeShear() {
 }
 
 void Form3::applyGravityShearSetUp(SetUp kind) {
-  Check1.setValue(1);
+  for (const model::Application::Handed& v : gravityShearValues(kind))
+    model::setValueOf(*v.target, v.text());
+  showGravityShearSetUp(kind);
+}
+
+std::vector<model::Application::Handed> Form3::gravityShearValues(SetUp kind) {
+  std::vector<model::Application::Handed> values{constant(Check1, "1")};
+  if (kind == SetUp::EndPlate) values.push_back(constant(Text5, "1.4"));
+  // The hinge at the column face: the shear is the gravity shear plus 2 Mpr / Ln.
+  if (kind != SetUp::Short) values.push_back(constant(Text9, "0"));
+  return values;
+}
+
+void Form3::showGravityShearSetUp(SetUp kind) {
   Check1.setEnabled(false);
   Label8.setCaption(kind == SetUp::Short ? "V Gravity =" : "V Gravity (Wu.Ln/2) =");
   Label10[0].setCaption("Kg");
   for (model::Control* c : std::initializer_list<model::Control*>{
            &Label21, &Check2, &Label20, &Label9, &Label10[1], &Label13, &Text7})
     c->setVisible(false);
-  if (kind == SetUp::EndPlate) Text5.setText("1.4");
   if (kind != SetUp::Short) {
-    // The hinge at the column face: the shear is the gravity shear plus 2 Mpr / Ln.
     Label9.setEnabled(false);
     Text9.setEnabled(false);
-    Text9.setText("0");
   }
   for (model::Control* c : std::initializer_list<model::Control*>{&Label22, &Label23, &Text15})
     c->setVisible(false);
 }
 
+// The gravity load dialog works for this one: it takes the mode, the span and the hinge
+// distance in metres, follows them while both stay open and closes with this dialog. What it
+// hands back is for those values only.
 void Form3::gravityCal() {
   Program& p = app();
   Form29& g = p.form29();
   const bool splice = p.form27().visible();
   g.openFor(splice ? Form29::Road::MomentSplice : Form29::Road::Moment);
+  std::vector<model::Application::Handed> values;
   if (splice) {
     // The WUF-W wizard splices the beam: the shear is taken at the splice.
     g.Check2.setVisible(true);
-    g.Check2.setValue(1);
+    values.push_back({&g.Check2, [] { return std::string("1"); }});
   }
-  g.Check1.setValue(Check1.value());
-  g.Text7.setNumber(Text10.number() / 100);
-  g.Text8.setNumber(Text9.number() / 100);
+  values.push_back({&g.Check1, [this] { return std::to_string(Check1.value()); }});
+  values.push_back(handedNumber(g.Text7, [this] { return Text10.number() / 100; }));
+  // A hinge distance that a set-up fixed at the face is no distance for that dialog, whose own
+  // (a splice's) the user gives there.
+  if (Text9.enabled())
+    values.push_back(handedNumber(g.Text8, [this] { return Text9.number() / 100; }));
+  p.handOver(*this, g, std::move(values), model::Application::AtClose::Close);
   g.Check1.setEnabled(Check1.value() == 0);
 }
 
@@ -280,15 +299,15 @@ void Form3::calculate() {
   // The first visible caller is served; each test loads a caller that is not loaded, hidden.
   Program& p = app();
   if (p.form1().visible()) {
-    toForm1(b, *r);
+    toForm1(b);
   } else if (p.form17().visible()) {
-    toForm17(*r);
+    toForm17();
   } else if (p.form24().visible()) {
-    toForm24(*r);
+    toForm24();
   } else if (p.form27().visible()) {
-    if (!toForm27(b, *r)) return;
+    if (!toForm27(*r)) return;
   } else if (p.form32().visible()) {
-    toForm32(b, *r);
+    toForm32();
   } else if (p.form19().visible()) {
     toForm19(*r);
   }
@@ -301,87 +320,121 @@ void Form3::warnMinSpliceShear(const CapacityResults& r) {
                  kMinSpliceShearText);
 }
 
-// The writes below go in with each calculator's fields. "r2" is rounded half to even to two
-// decimals; "as read" is the number read from this dialog's field, written unrounded. Forces
-// are handed over in ton (kgf / 1000), moments in ton.m (kgf.cm / 100000).
+// The writes below go back into each calculator as hand-backs of this dialog, worked out from
+// its fields as they stand; a blank gravity term counts as none, any other blank input arrives
+// empty. "r2" is rounded half to even to two decimals; "as read" is the number read from this
+// dialog's field, written unrounded. Forces are handed over in ton (kgf / 1000), moments in
+// ton.m (kgf.cm / 100000).
+
+model::Application::Handed Form3::result(model::TextBox& target,
+                                         std::function<double(const CapacityResults&)> value) {
+  return {&target,
+          [this, value = std::move(value)] {
+            const std::optional<CapacityResults> r = capacityDesign(readBeam().in);
+            if (!r) return std::string();
+            return model::str(model::roundHalfEven(value(*r), 2));
+          },
+          {&Text6, &Text7, &Text15}};
+}
+
+model::Application::Handed Form3::asRead(model::TextBox& target, model::TextBox& source) {
+  return handedNumber(target, [&source] { return source.number(); });
+}
+
+model::Application::Handed Form3::constant(model::Control& target, std::string text) {
+  return {&target, [text = std::move(text)] { return text; }};
+}
+
+void Form3::backInto(model::Dialog& calculator, std::vector<model::Application::Handed> values) {
+  handBackTo(app(), *this, calculator, std::move(values));
+}
+
+namespace {
+
+double faceMoment(const CapacityResults& r) { return r.Mf / 100000; }
+double hingeShear(const CapacityResults& r) { return r.VuG / 1000; }
+double probableMoment(const CapacityResults& r) { return r.Mpr / 100000; }
+
+}  // namespace
 
 // Beam connection calculator: the moment at the face, the plate factors of the 1401
 // intermediate frame, the beam's Fy and the seat shear, its design mode, and the beam itself only
 // when it has no depth yet.
-void Form3::toForm1(const Beam& b, const CapacityResults& r) {
+void Form3::toForm1(const Beam& b) {
   Form1& f = app().form1();
   const bool frame1401 = b.in.frame1401;
-  f.Text17.setRounded(r.Mf / 100000, 2);
+  const bool ultimateMode = b.in.ultimate;
   f.Label74.setVisible(frame1401);
   f.Check5.setEnabled(!frame1401);
-  if (frame1401) f.Check5.setValue(0);
-  f.Text21.setText(frame1401 ? "1" : "0.85");
-  f.Text36.setText(frame1401 ? "1" : "0.75");
-  f.Text13.setRounded(b.in.Fy, 2);
+  std::vector<model::Application::Handed> values{result(f.Text17, faceMoment)};
+  if (frame1401) values.push_back(constant(f.Check5, "0"));
+  values.push_back(constant(f.Text21, frame1401 ? "1" : "0.85"));
+  values.push_back(constant(f.Text36, frame1401 ? "1" : "0.75"));
+  values.push_back(
+      {&f.Text13, [this] { return model::str(model::roundHalfEven(Text2.number(), 2)); }});
   // The seat is designed at allowable-stress level.
-  f.Text1.setRounded(b.in.ultimate ? r.V1 / 1.5 : r.V1, 2);
-  f.Check6.setValue(b.in.ultimate ? 1 : 0);
+  values.push_back(result(f.Text1, [ultimateMode](const CapacityResults& r) {
+    return ultimateMode ? r.V1 / 1.5 : r.V1;
+  }));
+  values.push_back(constant(f.Check6, ultimateMode ? "1" : "0"));
+  backInto(f, std::move(values));
   Form10& plate = app().form10();
-  plate.Check2.setValue(b.in.ultimate ? 1 : 0);
+  backInto(plate, {constant(plate.Check2, ultimateMode ? "1" : "0")});
   f.Check6.setEnabled(false);
-  plate.Frame1.setVisible(b.in.ultimate);
-  if (f.Text18.number() == 0) {
-    f.Text18.setNumber(b.in.hb);  // its change writes hb / 2 into Text26
-    f.Text26.setNumber(b.bf);
-  }
+  plate.Frame1.setVisible(ultimateMode);
+  if (f.Text18.number() == 0)
+    // Its change writes hb / 2 into Text26.
+    backInto(f, {asRead(f.Text18, Text12), asRead(f.Text26, Text14)});
 }
 
 // Slip-critical bolts: the capacity-design shear, in ton.
-void Form3::toForm17(const CapacityResults& r) { app().form17().Text6.setRounded(r.VuG / 1000, 2); }
+void Form3::toForm17() { backInto(app().form17(), {result(app().form17().Text6, hingeShear)}); }
 
 // Bearing-type bolts: the shear at the face with the gravity shear as its own term.
-void Form3::toForm24(const CapacityResults& r) { app().form24().Text6.setRounded(r.VuG / 1000, 2); }
+void Form3::toForm24() { backInto(app().form24(), {result(app().form24().Text6, hingeShear)}); }
 
 // WUF-W wizard. Its factor on Vu and Mu is 1.4 / Cpr unless the 1401 box is ticked; without a
 // Cpr there is none, and nothing is handed over.
-bool Form3::toForm27(const Beam& b, const CapacityResults& r) {
+bool Form3::toForm27(const CapacityResults& r) {
   if (!r.wufwFactor) {
     app().msgBox(kInputErrorText);
     return false;
   }
   Form27& w = app().form27();
-  w.Text2.setNumber(b.in.hb);
-  w.Text18.setNumber(b.bf);
-  w.Text23.setNumber(b.hw);
   warnMinSpliceShear(r);
-  w.Text1.setRounded(r.VuG / 1000, 2);
-  w.Text27.setRounded(r.VuG / 1000, 2);
-  w.Text32.setRounded(r.Vmin / 1000, 2);
-  w.Text28.setRounded(r.Mweb / 100000, 2);
-  w.Text30.setRounded(r.Mp / 100000, 2);
-  w.Text4.setNumber(b.in.Fy);
-  w.Text5.setNumber(b.in.S);
-  w.Text6.setRounded(r.Mpr / 100000, 2);
-  w.Text31.setRounded(r.Mpr / 100000, 2);
-  w.Text17.setNumber(b.in.tf);
-  w.Text16.setRounded(*r.wufwFactor, 2);
-  w.Text8.setText("");  // its change leaves the flange steps as they are
+  backInto(w, {asRead(w.Text2, Text12), asRead(w.Text18, Text14), asRead(w.Text23, Text16),
+               result(w.Text1, hingeShear), result(w.Text27, hingeShear),
+               result(w.Text32, [](const CapacityResults& x) { return x.Vmin / 1000; }),
+               result(w.Text28, [](const CapacityResults& x) { return x.Mweb / 100000; }),
+               result(w.Text30, [](const CapacityResults& x) { return x.Mp / 100000; }),
+               asRead(w.Text4, Text2), asRead(w.Text5, Text1), result(w.Text6, probableMoment),
+               result(w.Text31, probableMoment), asRead(w.Text17, Text13),
+               result(w.Text16,
+                      [](const CapacityResults& x) {
+                        if (!x.wufwFactor) throw model::NonFinite(kInputErrorText);
+                        return *x.wufwFactor;
+                      }),
+               // Its change leaves the flange steps as they are.
+               constant(w.Text8, "")});
   return true;
 }
 
 // BFP wizard. Its Mu change writes a flange force from the rounded moment; the force from the
 // unrounded moment then takes its place.
-void Form3::toForm32(const Beam& b, const CapacityResults& r) {
+void Form3::toForm32() {
   Form32& f = app().form32();
-  f.Text2.setNumber(b.in.hb);
-  f.Text18.setNumber(b.bf);
-  f.Text1.setRounded(r.VuVw / 1000, 2);
-  f.Text4.setNumber(b.in.Fy);
-  f.Text5.setNumber(b.in.S);
-  f.Text6.setRounded(r.Mf / 100000, 2);
-  f.Text17.setNumber(b.in.tf);
-  f.Text8.setRounded(model::checkedDiv(100 * (r.Mf / 100000), b.in.hb), 2);
+  backInto(f, {asRead(f.Text2, Text12), asRead(f.Text18, Text14),
+               result(f.Text1, [](const CapacityResults& x) { return x.VuVw / 1000; }),
+               asRead(f.Text4, Text2), asRead(f.Text5, Text1), result(f.Text6, faceMoment),
+               asRead(f.Text17, Text13), result(f.Text8, [this](const CapacityResults& x) {
+                 return model::checkedDiv(100 * (x.Mf / 100000), Text12.number());
+               })});
 }
 
 // Extended end plate.
 void Form3::toForm19(const CapacityResults& r) {
   warnMinSpliceShear(r);
-  app().form19().Text21.setRounded(r.VuG / 1000, 2);
+  backInto(app().form19(), {result(app().form19().Text21, hingeShear)});
 }
 
 }  // namespace drenmak

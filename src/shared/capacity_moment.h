@@ -5,7 +5,9 @@
 // Some callers turn it into a calculator of the shear at the column face (the gravity-shear
 // set-up); nothing in the dialog undoes that until it is unloaded.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 #include "app/layout.h"
@@ -32,6 +34,10 @@ class Form3 final : public Form {
   // form, which keeps the hinge distance and names the field only "V Gravity =".
   enum class SetUp { EndPlate, Wufw, Short };
   void applyGravityShearSetUp(SetUp kind);
+  // The set-up in two parts, for a caller that hands the values over: the values (the mode,
+  // and Cpr and the hinge distance where the set-up fixes them), then what is shown.
+  std::vector<model::Application::Handed> gravityShearValues(SetUp kind);
+  void showGravityShearSetUp(SetUp kind);
 
   // Rows top to bottom; the captions are those of the allowable mode.
   model::Label Label1{*this, "Label1", kLayout.caption(0, "S (Section Module) =")};
@@ -128,14 +134,20 @@ class Form3 final : public Form {
   Beam readBeam();
   bool ultimate() { return Check1.value() == 1; }
 
-  // One per calculator served by "Calculate..", in the order they are tested; each writes that
-  // calculator's fields as they are built. False when nothing could be handed over.
-  void toForm1(const Beam& b, const CapacityResults& r);
-  void toForm17(const CapacityResults& r);
-  void toForm24(const CapacityResults& r);
-  bool toForm27(const Beam& b, const CapacityResults& r);
-  void toForm32(const Beam& b, const CapacityResults& r);
+  // One per calculator served by "Calculate..", in the order they are tested; each hands back
+  // that calculator's fields as they are built. False when nothing could be handed over.
+  void toForm1(const Beam& b);
+  void toForm17();
+  void toForm24();
+  bool toForm27(const CapacityResults& r);
+  void toForm32();
   void toForm19(const CapacityResults& r);
+  // A result rounded to 2 decimals, worked out afresh from this dialog's fields.
+  model::Application::Handed result(model::TextBox& target,
+                                    std::function<double(const CapacityResults&)> value);
+  static model::Application::Handed asRead(model::TextBox& target, model::TextBox& source);
+  static model::Application::Handed constant(model::Control& target, std::string text);
+  void backInto(model::Dialog& calculator, std::vector<model::Application::Handed> values);
   void warnMinSpliceShear(const CapacityResults& r);
 };
 

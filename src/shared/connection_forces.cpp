@@ -123,8 +123,13 @@ Form31::Form31(Program& program)
   // Testing the corner gusset loads it hidden when it is not loaded.
   onLoad = [this] { Label3.setCaption(app().form6().visible() ? "Hct min=" : "Hct max="); };
   Command1.onClick = [this] { checkBeam(); };
-  Command2.onClick = [this] { handBolts("2", Text6, Text9); };
-  Command3.onClick = [this] { handBolts("3", Text8, Text5); };
+  Command2.onClick = [this] { handBolts(2); };
+  Command3.onClick = [this] { handBolts(3); };
+  for (model::TextBox* t : {&Text6, &Text9, &Text8, &Text5})
+    t->onChange = [this] {
+      if (boltCase_ != 0) takeBoltForces();
+    };
+  onUnload = [this] { boltCase_ = 0; };
 }
 
 void Form31::showSketch(bool shown) {
@@ -134,61 +139,81 @@ void Form31::showSketch(bool shown) {
   setGeometry(left(), top(), shown ? kWidth : kWidth - kPanelWidth, height());
 }
 
-void Form31::handBolts(const char* code, model::TextBox& vertical, model::TextBox& horizontal) {
+// The code tells the chevron calculator's own bolt block that this case is served, handed back
+// to the calculator that filled the sheet; a sheet it no longer fills writes nothing there.
+void Form31::handBolts(int boltCase) {
   Program& p = app();
-  toForm9Code(code);
+  Form9& chevron = p.form9();
+  if (!p.handsOver(chevron, *this))
+    p.handOver(chevron, *this, {}, model::Application::AtClose::EmptyResults);
+  const std::string code = std::to_string(boltCase);
+  p.handBack(*this, chevron, {{&chevron.Text29, [code] { return code; }}});
   p.form18().show();
   p.form18().Option2.setEnabled(false);
-  Text11.setText(vertical.text());
-  Text10.setText(horizontal.text());
+  boltCase_ = boltCase;
+  takeBoltForces();
 }
 
+void Form31::takeBoltForces() {
+  const bool first = boltCase_ == 2;
+  Text11.setText((first ? Text6 : Text8).text());
+  Text10.setText((first ? Text9 : Text5).text());
+  Check1.setValue(app().form9().Check2.checked() ? 1 : 0);
+}
+
+connection_forces::BeamForces Form31::beamForces(const std::string& d) {
+  return connection_forces::beamForces({.V1 = Text6.number(),
+                                        .H1 = Text9.number(),
+                                        .V2 = Text8.number(),
+                                        .H2 = Text5.number(),
+                                        .d = model::val(d),
+                                        .Lb = Text7.number()});
+}
+
+// The beam check follows the sheet while both stay open and keeps no results once it closes.
+// The depth is the gusset calculator's as it stands now.
 void Form31::checkBeam() {
   Program& p = app();
   // On the chevron road a zero Lb has no couple: stop before anything reaches the beam check,
   // rather than hand it half the forces. Form34's own load tests the chevron calculator too,
   // so testing it first changes nothing the user sees.
   const bool chevron = p.form9().visible();
-  connection_forces::BeamForces forces;
-  if (chevron) {
-    forces = connection_forces::beamForces({.V1 = Text6.number(),
-                                            .H1 = Text9.number(),
-                                            .V2 = Text8.number(),
-                                            .H2 = Text5.number(),
-                                            .d = model::val(form9Depth().value_or("")),
-                                            .Lb = Text7.number()});
-  }
-  p.form34().show();
-  p.form34().setUpRoad();
-  toForm34(Text7.text(), Text6.text());
-  if (p.form6().visible()) toForm34Corner(form6Depth(), Text9.text());
-  if (!chevron) return;
-  toForm34Chevron(form9Depth(), forces, Text12.text(), Text6.text(), form9Ultimate());
+  const std::string d = chevron ? form9Depth() : std::string();
+  if (chevron) beamForces(d);
+  Form34& beam = p.form34();
+  beam.show();
+  beam.setUpRoad();
+  const bool corner = p.form6().visible();
+  p.handOver(*this, beam, toForm34(corner, chevron, corner && !chevron ? form6Depth() : d),
+             model::Application::AtClose::EmptyResults);
+  if (chevron) showChevronRows(p.form9().Check2.checked());
 }
 
-std::optional<std::string> Form31::form6Depth() { return app().form6().Text25.text(); }
+std::string Form31::form6Depth() { return app().form6().Text25.text(); }
 
-std::optional<std::string> Form31::form9Depth() { return app().form9().Text21.text(); }
-bool Form31::form9Ultimate() { return app().form9().Check2.checked(); }
-void Form31::toForm9Code(const char* code) { app().form9().Text29.setText(code); }
+std::string Form31::form9Depth() { return app().form9().Text21.text(); }
 
-void Form31::toForm34(const std::string& lb, const std::string& vtf) {
+std::vector<model::Application::Handed> Form31::toForm34(bool corner, bool chevron,
+                                                         const std::string& d) {
   Form34& beam = app().form34();
-  beam.Text3[0].setText(lb);
-  beam.Text6.setText(vtf);
+  std::vector<model::Application::Handed> v{{&beam.Text3[0], [this] { return Text7.text(); }}};
+  if (!chevron) v.push_back({&beam.Text6, [this] { return Text6.text(); }});
+  if (corner || chevron) v.push_back({&beam.Text8, [d] { return d; }});
+  if (corner) v.push_back({&beam.Text12, [this] { return Text9.text(); }});
+  if (!chevron) return v;
+  const auto rounded = [this, d](double connection_forces::BeamForces::*x) {
+    return [this, d, x] { return model::str(model::roundHalfEven(beamForces(d).*x, 2)); };
+  };
+  v.push_back({&beam.Text16, [this] { return Text12.text(); }});
+  v.push_back({&beam.Text6, rounded(&connection_forces::BeamForces::Vd)});
+  v.push_back({&beam.Text17, rounded(&connection_forces::BeamForces::Vx)});
+  v.push_back({&beam.Text18, rounded(&connection_forces::BeamForces::Vd)});
+  v.push_back({&beam.Text19, [this] { return Text6.text(); }});
+  return v;
 }
 
-void Form31::toForm34Corner(const std::optional<std::string>& d, const std::string& horizontal) {
+void Form31::showChevronRows(bool ultimate) {
   Form34& beam = app().form34();
-  if (d) beam.Text8.setText(*d);
-  beam.Text12.setText(horizontal);
-}
-
-void Form31::toForm34Chevron(const std::optional<std::string>& d,
-                             const connection_forces::BeamForces& forces, const std::string& span,
-                             const std::string& vtf, bool ultimate) {
-  Form34& beam = app().form34();
-  if (d) beam.Text8.setText(*d);
   beam.Label11[4].setVisible(true);
   beam.Label11[7].setVisible(true);
   beam.Label8[5].setVisible(true);
@@ -197,11 +222,6 @@ void Form31::toForm34Chevron(const std::optional<std::string>& d,
   beam.Check1.setVisible(true);
   beam.Text13.setVisible(true);
   beam.Text14.setVisible(true);
-  beam.Text16.setText(span);
-  beam.Text6.setRounded(forces.Vd, 2);
-  beam.Text17.setRounded(forces.Vx, 2);
-  beam.Text18.setRounded(forces.Vd, 2);
-  beam.Text19.setText(vtf);
   // Allowable mode works with the elastic modulus.
   beam.Label7[6].setCaption(ultimate ? "Z=" : "S=");
   beam.Label11[4].setCaption(ultimate ? "اساس مقطع پلاستيک" : "اساس مقطع");

@@ -2,8 +2,8 @@
 // The beam connection forces sheet: the brace forces that the gusset calculators deliver to the
 // beam, in two design cases, passed on to the beam check and (chevron road) to the bolt checks.
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 #include "shared/connection_forces_calc.h"
@@ -71,6 +71,9 @@ class Form31 final : public Form {
                         model::Props{.text = "Text10", .visible = false}.at(3240, 5340, 600, 315)};
   model::TextBox Text11{*this, "Text11",
                         model::Props{.text = "Text11", .visible = false}.at(3240, 5340, 600, 315)};
+  // The chevron calculator's ultimate box as it stood when the bolts' forces were taken: the
+  // dispatcher's factor goes with the forces it factors.
+  model::CheckBox Check1{*this, "Check1", model::Props{.visible = false}.at(3240, 5340, 600, 315)};
 
   // Units: 0-3 the components, 4 and 7 the first case frame, 5 and 8 the second, 9 the span,
   // 6 Lb.
@@ -98,29 +101,27 @@ class Form31 final : public Form {
 
   void checkBeam();
   // One case's bolts: the code for the chevron calculator, then the dispatcher, then the
-  // case's vertical and horizontal forces for the dispatcher to read.
-  void handBolts(const char* code, model::TextBox& vertical, model::TextBox& horizontal);
+  // case's vertical and horizontal forces for the dispatcher to read, which follow the case's
+  // fields from then on.
+  void handBolts(int boltCase);
+  void takeBoltForces();
+  // 0: no "Bolts" pressed; 2: the first case frame, 3: the second.
+  int boltCase_ = 0;
 
-  // Fields of the gusset calculators, their texts as read.
-  std::optional<std::string> form6Depth();  // Form6 Text25, the beam depth d (cm)
-  std::optional<std::string> form9Depth();  // Form9 Text21, the beam depth d (cm)
-  bool form9Ultimate();                     // Form9 Check2 ticked
-  void toForm9Code(const char* code);       // Form9 Text29, the bolt hand-over code
+  // The beam depth d (cm) of the gusset calculator that filled the sheet, its text as read.
+  std::string form6Depth();  // Form6 Text25
+  std::string form9Depth();  // Form9 Text21
 
-  // Writes into the beam check, in this order, each as the step of the hand-over says.
-  // Every road: Text3(0) "lb=" := Lb, Text6 "Vtf=" := Text6 of this sheet.
-  void toForm34(const std::string& lb, const std::string& vtf);
-  // Corner gusset: Text8 "d=" := d (when there is one), hidden Text12 := the first case's
-  // horizontal force.
-  void toForm34Corner(const std::optional<std::string>& d, const std::string& horizontal);
-  // Chevron gusset: Text8 "d=" := d (when there is one); shows Label11(4), Label11(7), Label8(5),
-  // Label7(6), Label7(7), Check1, Text13, Text14; hidden Text16 := span (text); Text6 "Vtf=" := Vd
-  // (2 decimals, half to even); hidden Text17 := Vx, Text18 := Vd (2 decimals); hidden Text19 :=
-  // the text of Text6 of this sheet; with `ultimate` clear, Label7(6) := "S=" and
-  // Label11(4) := "اساس مقطع".
-  void toForm34Chevron(const std::optional<std::string>& d,
-                       const connection_forces::BeamForces& forces, const std::string& span,
-                       const std::string& vtf, bool ultimate);
+  // Into the beam check, in this order, each as the step of the hand-over says. Every road:
+  // Text3(0) "lb=" := Lb, Text6 "Vtf=" := Text6 of this sheet. Corner gusset: Text8 "d=" := d,
+  // hidden Text12 := the first case's horizontal force. Chevron gusset: Text8 "d=" := d, hidden
+  // Text16 := span (text); Text6 "Vtf=" := Vd (2 decimals, half to even); hidden Text17 := Vx,
+  // Text18 := Vd (2 decimals); hidden Text19 := the text of Text6 of this sheet.
+  std::vector<model::Application::Handed> toForm34(bool corner, bool chevron, const std::string& d);
+  // Chevron gusset: shows Label11(4), Label11(7), Label8(5), Label7(6), Label7(7), Check1, Text13,
+  // Text14; with `ultimate` clear, Label7(6) := "S=" and Label11(4) := "اساس مقطع".
+  void showChevronRows(bool ultimate);
+  connection_forces::BeamForces beamForces(const std::string& d);
 };
 
 }  // namespace drenmak

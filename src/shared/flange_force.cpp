@@ -4,6 +4,7 @@
 #include "bolts/slip_critical.h"
 #include "members/section_check.h"
 #include "shared/design_shear.h"
+#include "shared/hand_back.h"
 #include "shared/profile_picker.h"
 
 namespace drenmak {
@@ -49,19 +50,23 @@ void Form21::calculate() {
       return;
     }
   }
-  const double T = flangeTension(Text1.number(), Text2.number(), Text3.number(), Text4.number());
-  // Only one bolt check takes the force; with none open it is dropped.
+  // Only one bolt check takes the force, worked out from this dialog's fields as they stand;
+  // with none open it is dropped.
   Program& p = app();
   if (p.form17().visible())
-    toForm17(T);
+    handBackTo(p, *this, p.form17(), {force(p.form17().Text6)});
   else if (p.form24().visible())
-    toForm24(T);
+    handBackTo(p, *this, p.form24(), {force(p.form24().Text6)});
   unload();
 }
 
-// Slip-critical bolts: the shear on the bolt group, in ton.
-void Form21::toForm17(double T) { app().form17().Text6.setRounded(T / 1000, 2); }
-
-void Form21::toForm24(double T) { app().form24().Text6.setRounded(T / 1000, 2); }
+// The flange force in ton, rounded to 2.
+model::Application::Handed Form21::force(model::TextBox& target) {
+  return {&target, [this] {
+            const double T =
+                flangeTension(Text1.number(), Text2.number(), Text3.number(), Text4.number());
+            return model::str(model::roundHalfEven(T / 1000, 2));
+          }};
+}
 
 }  // namespace drenmak

@@ -43,9 +43,8 @@ class Form21 final : public Form {
 
   void calculate();
 
-  // Hand-overs into the bolt checks.
-  void toForm17(double T);
-  void toForm24(double T);
+  // The force handed back into a bolt check.
+  model::Application::Handed force(model::TextBox& target);
 };
 
 }  // namespace drenmak

@@ -11,6 +11,7 @@
 #include "members/beam_check.h"
 #include "shared/capacity_moment.h"
 #include "shared/gravity_calc.h"
+#include "shared/hand_back.h"
 
 namespace drenmak {
 
@@ -139,30 +140,29 @@ void Form29::handBack() {
     hide();
 }
 
+// Each caller gets the results back as a hand-back of this dialog, worked out from them as they
+// stand.
 void Form29::route() {
   Program& p = app();
-  const double Vw = Text10.number();
-  const double Mw = Text9.number();
   Form3& f3 = p.form3();
+  const auto Mw = [this] { return Text9.number() * 100; };
+  const auto Vw = [this] { return Text10.number(); };
   if (anyVisible({&p.form17(), &p.form24(), &p.form27()})) {
     // Into the field that the gravity-shear set-up names "V Gravity".
-    f3.Text6.setText(Text10.text());
+    handBackTo(p, *this, f3, {{&f3.Text6, [this] { return Text10.text(); }}});
   } else if (p.form1().visible()) {
     const double c = p.form1().Text39.number();
-    if (c == 0) f3.Text7.setNumber(Mw * 100);
-    if (c == 1 && !f3.visible()) p.form1().Text1.setNumber(Vw / 1000);
-    if (c == 0) f3.Text15.setNumber(Vw);
-    if (c == 1 && f3.visible()) {
-      f3.Text7.setNumber(Mw * 100);
-      f3.Text15.setNumber(Vw);
-    }
+    if (c == 1 && !f3.visible())
+      handBackTo(p, *this, p.form1(),
+                 {handedNumber(p.form1().Text1, [this] { return Text10.number() / 1000; })});
+    else if (c == 0 || c == 1)
+      handBackTo(p, *this, f3, {handedNumber(f3.Text7, Mw), handedNumber(f3.Text15, Vw)});
   } else if (p.form12().visible()) {
-    toForm12(Vw);
+    toForm12();
   } else if (p.form32().visible()) {
-    f3.Text7.setNumber(Mw * 100);
-    f3.Text15.setNumber(Vw);
+    handBackTo(p, *this, f3, {handedNumber(f3.Text7, Mw), handedNumber(f3.Text15, Vw)});
   } else if (p.form34().visible()) {
-    toForm34(Mw, Vw);
+    toForm34();
   }
 }
 
@@ -173,22 +173,33 @@ void Form29::modeFromForm12() {
   Check1.setEnabled(!ultimate);
 }
 
-void Form29::toForm12(double Vw) { app().form12().Text1.setNumber(Vw / 1000); }
-
-// Beam check: its gravity row, then the moment and the span that its flexure check reads.
-// Under a splice the shear acts the other way on the beam.
-void Form29::toForm34(double Mw, double Vw) {
-  Program& p = app();
-  Form34& beam = p.form34();
-  if (p.form9().visible())
-    chevronToForm34(Mw);
-  else
-    beam.Text9.setRounded(Check2.checked() ? -(Vw / 1000) : Vw / 1000, 2);
-  beam.Text15.setNumber(Mw);
-  beam.Text16.setNumber(Text7.number());
+void Form29::toForm12() {
+  Form12& angles = app().form12();
+  handBackTo(app(), *this, angles,
+             {handedNumber(angles.Text1, [this] { return Text10.number() / 1000; })});
 }
 
-// Beam check under a chevron brace: its gravity row "Mg=" (t.m).
-void Form29::chevronToForm34(double Mw) { app().form34().Text9.setRounded(Mw / 1000, 2); }
+// Beam check: its gravity row, then the moment and the span that its flexure check reads.
+// Under a splice the shear acts the other way on the beam; under a chevron brace the row is the
+// moment "Mg=" (t.m) instead.
+void Form29::toForm34() {
+  Program& p = app();
+  Form34& beam = p.form34();
+  const bool chevron = p.form9().visible();
+  model::Application::Handed row =
+      chevron ? model::Application::Handed{&beam.Text9,
+                                           [this] {
+                                             return model::str(
+                                                 model::roundHalfEven(Text9.number() / 1000, 2));
+                                           }}
+              : model::Application::Handed{
+                    &beam.Text9, [this] {
+                      const double v = Text10.number() / 1000;
+                      return model::str(model::roundHalfEven(Check2.checked() ? -v : v, 2));
+                    }};
+  handBackTo(p, *this, beam,
+             {row, handedNumber(beam.Text15, [this] { return Text9.number(); }),
+              handedNumber(beam.Text16, [this] { return Text7.number(); })});
+}
 
 }  // namespace drenmak

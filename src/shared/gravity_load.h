@@ -107,10 +107,8 @@ class Form29 final : public Form {
 
   // The angle designer and the beam check.
   void modeFromForm12();
-  void toForm12(double Vw);
-  void toForm34(double Mw, double Vw);
-  // The beam check on the chevron road: the moment instead of the shear.
-  void chevronToForm34(double Mw);
+  void toForm12();
+  void toForm34();
 };
 
 }  // namespace drenmak

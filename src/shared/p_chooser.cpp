@@ -24,10 +24,16 @@ void Form30::calculate() {
   unload();
 }
 
-// The angle designer's first brace-force case asks for an ultimate-level shear capacity. The
-// write happens with the loading option too, and then loads Form2 hidden.
+// The angle designer's first brace-force case asks for an ultimate-level shear capacity, handed
+// by the designer itself, with which the shear dialog closes. It is handed with the loading
+// option too, and then loads Form2 hidden.
 void Form30::angleCaseToForm2() {
-  if (app().form12().Option1.value()) app().form2().Check1.setValue(1);
+  Program& p = app();
+  Form12& angles = p.form12();
+  if (!angles.Option1.value()) return;
+  Form2& shear = p.form2();
+  p.handOver(angles, shear, {{&shear.Check1, [] { return std::string("1"); }}},
+             model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

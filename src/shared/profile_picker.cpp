@@ -19,6 +19,7 @@
 #include "model/numbers.h"
 #include "shared/capacity_moment.h"
 #include "shared/flange_force.h"
+#include "shared/hand_back.h"
 #include "shared/profile_values.h"
 #include "shared/shear_capacity.h"
 
@@ -145,208 +146,232 @@ void Form13::copyRow() {
 }
 
 void Form13::handBack() {
-  Chosen p;
-  p.h = Text15.number();
-  p.F = Text16.number();
-  if (p.h == 0 || p.F == 0) {
+  const double h = Text15.number(), F = Text16.number();
+  if (h == 0 || F == 0) {
     app().msgBox(kNoProfileText);
     unload();
     return;
   }
   // A typed negative area has no radius of gyration; refused before anything is written, and
   // the picker stays open so that the user can correct it.
-  if (p.F < 0) {
+  if (F < 0) {
     app().msgBox(kNegativeAreaText);
     return;
   }
-  p.areaText = Text16.text();
-  p.ixText = Text17.text();
-  p.iyText = Text19.text();
-  p.webText = Text14.text();
-  p.flangeText = Text21.text();
-  p.Ix = Text17.number();
-  p.s = Text14.number();
-  p.Iy = Text19.number();
-  p.b = Text13.number();
-  p.t = Text21.number();
-  p.c = Text31.number();
 
   // Every visible calculator is served, in this order. Reading a calculator's visibility loads
   // it hidden when it is not loaded; the beam check is consulted only for the gusset
   // calculators that are visible.
   Program& a = app();
-  if (a.form37().visible()) toForm37(p);
+  if (a.form37().visible()) toForm37();
   if (a.form6().visible() && !a.form34().visible()) {
-    toForm6(p);
-    toForm11(p, Form11::Caller::CornerGusset);
+    toForm6();
+    toForm11(Form11::Caller::CornerGusset);
   }
   if (a.form9().visible() && !a.form34().visible()) {
-    toForm9(p);
-    toForm11(p, Form11::Caller::ChevronGusset);
+    toForm9();
+    toForm11(Form11::Caller::ChevronGusset);
   }
-  if (a.form8().visible()) toForm8(p);
-  if (a.form3().visible()) toForm3(p);
-  if (a.form21().visible()) toForm21(p);
-  if (a.form22().visible()) toForm22(p);
-  if (a.form2().visible()) toForm2(p);
-  if (a.form34().visible()) toForm34(p);
-  if (a.form15().visible()) toForm15(p);
-  if (a.form43().visible()) toForm43(p);
+  if (a.form8().visible()) toForm8();
+  if (a.form3().visible()) toForm3();
+  if (a.form21().visible()) toForm21();
+  if (a.form22().visible()) toForm22();
+  if (a.form2().visible()) toForm2();
+  if (a.form34().visible()) toForm34();
+  if (a.form15().visible()) toForm15();
+  if (a.form43().visible()) toForm43();
   unload();
 }
 
-// The writes into each calculator. Numbers are written with setNumber unless a rounding is named
-// (setRounded); "text" means the picker's text unchanged. hc, S and Z come from sectionModuli(p.h,
-// p.Ix), D1 from braceWeldSize(p.t).
+// The profile goes back to each calculator as a hand-back of this opening of the picker: a
+// value whose field here is empty arrives empty, never as 0.
+void Form13::backInto(model::Dialog& calculator, std::vector<Handed> values) {
+  handBackTo(app(), *this, calculator, std::move(values));
+}
+
+Form13::Handed Form13::text(model::TextBox& target, model::TextBox& source) {
+  return {&target, [&source] { return source.text(); }};
+}
+
+Form13::Handed Form13::rounded(model::TextBox& target, std::function<double()> value,
+                               int decimals) {
+  return {&target, [value = std::move(value), decimals] {
+            return model::str(model::roundHalfEven(value(), decimals));
+          }};
+}
+
+double Form13::hc() { return sectionModuli(Text15.number(), Text17.number()).hc; }
+double Form13::S() { return sectionModuli(Text15.number(), Text17.number()).S; }
+double Form13::Z() { return sectionModuli(Text15.number(), Text17.number()).Z; }
+
+// The writes into each calculator. Numbers are written plainly unless a rounding is named;
+// "text" means the picker's text unchanged. hc, S and Z come from sectionModuli(h, Ix), D1 from
+// braceWeldSize(t).
 
 // The brace calculators take the channel alike, the area first, whose change recomputes the
 // brace tension; only the field of the flange thickness differs.
-void Form13::toBrace(const Chosen& p, model::TextBox& area, model::TextBox& depth,
-                     model::TextBox& flange, model::TextBox& weld) {
-  area.setText(p.areaText);
-  depth.setNumber(sectionModuli(p.h, p.Ix).hc);
-  flange.setText(p.flangeText);
-  weld.setNumber(braceWeldSize(p.t));
+std::vector<Form13::Handed> Form13::brace(model::TextBox& area, model::TextBox& depth,
+                                          model::TextBox& flange, model::TextBox& weld) {
+  return {text(area, Text16), handedNumber(depth, [this] { return hc(); }), text(flange, Text21),
+          handedNumber(weld, [this] { return braceWeldSize(Text21.number()); })};
 }
 
-void Form13::toForm37(const Chosen& p) {
+void Form13::toForm37() {
   Form37& f = app().form37();
-  toBrace(p, f.Text1, f.Text7, f.Text29, f.Text20);
+  backInto(f, brace(f.Text1, f.Text7, f.Text29, f.Text20));
 }
 
-void Form13::toForm6(const Chosen& p) {
+void Form13::toForm6() {
   Form6& f = app().form6();
-  toBrace(p, f.Text1, f.Text7, f.Text29, f.Text20);
+  backInto(f, brace(f.Text1, f.Text7, f.Text29, f.Text20));
 }
 
-void Form13::toForm9(const Chosen& p) {
+void Form13::toForm9() {
   Form9& f = app().form9();
-  toBrace(p, f.Text1, f.Text7, f.Text9, f.Text20);
+  backInto(f, brace(f.Text1, f.Text7, f.Text9, f.Text20));
 }
 
-// Compressive stress, for the gusset calculators: Text1 = areaText, Text2 = ixText,
-// Text3 = iyText, Text8 = webText, Text9 = b / 10, Text15 = hc (runs the channel centroid
-// lookup), then Text20 = channelGyrationRadius(p.F) when the area is tabulated (else untouched).
-void Form13::toForm11(const Chosen& p, Form11::Caller caller) {
+// Compressive stress, for the gusset calculators: Text1 = F text, Text2 = Ix text, Text3 = Iy
+// text, Text8 = s text, Text9 = b / 10, Text15 = hc (runs the channel centroid lookup), then
+// Text20 = channelGyrationRadius(F) when the area is tabulated (else untouched).
+void Form13::toForm11(Form11::Caller caller) {
   Form11& f = app().form11();
   f.holdFor(caller);  // loads it hidden
-  f.Text1.setText(p.areaText);
-  f.Text2.setText(p.ixText);
-  f.Text3.setText(p.iyText);
-  f.Text8.setText(p.webText);
-  f.Text9.setNumber(p.b / 10);
-  f.Text15.setNumber(sectionModuli(p.h, p.Ix).hc);
-  if (const auto ri = channelGyrationRadius(p.F)) f.Text20.setText(*ri);
+  std::vector<Handed> values{text(f.Text1, Text16),
+                             text(f.Text2, Text17),
+                             text(f.Text3, Text19),
+                             text(f.Text8, Text14),
+                             handedNumber(f.Text9, [this] { return Text13.number() / 10; }),
+                             handedNumber(f.Text15, [this] { return hc(); })};
+  if (channelGyrationRadius(Text16.number()))
+    values.push_back(
+        {&f.Text20, [this] { return channelGyrationRadius(Text16.number()).value_or(""); }});
+  backInto(f, std::move(values));
 }
 
 // Floor vibration: the joist, area and inertia as the picker shows them, depth and flange width
 // in cm. Its joist is an I-section: a channel picked for another calculator leaves it as it was.
-void Form13::toForm8(const Chosen& p) {
+void Form13::toForm8() {
   if (!Picture1.visible()) return;
   Form8& f = app().form8();
-  f.Text10.setText(p.areaText);
-  f.Text11.setText(p.ixText);
-  f.Text12.setNumber(p.h / 10);
-  f.Text40.setNumber(p.b / 10);
+  backInto(f, {text(f.Text10, Text16), text(f.Text11, Text17),
+               handedNumber(f.Text12, [this] { return Text15.number() / 10; }),
+               handedNumber(f.Text40, [this] { return Text13.number() / 10; })});
 }
 
 // Capacity-design moment: the beam in cm, and S or, in ultimate mode, Z. Then, whether visible
 // or not, in this order: Form1 Text18 = hc (its change derives the flange width), Form10
 // Text11 = hc, Form1 Text41 = "1".
-void Form13::toForm3(const Chosen& p) {
-  Form3& f = app().form3();
-  const SectionModuli m = sectionModuli(p.h, p.Ix);
-  f.Text12.setNumber(m.hc);
+void Form13::toForm3() {
+  Program& p = app();
+  Form3& f = p.form3();
   f.Text12.setEnabled(false);
-  f.Text13.setNumber(p.t / 10);
-  f.Text14.setNumber(p.b / 10);
-  f.Text16.setNumber(m.hc - 2 * (p.c / 10));
-  f.Text17.setNumber(p.Ix);
-  f.Text11.setNumber(p.s / 10);
-  f.Text1.setRounded(f.Check1.value() == 1 ? m.Z : m.S, 2);
-  Form1& beamConnection = app().form1();  // the writes load both hidden
-  beamConnection.Text18.setNumber(m.hc);
-  app().form10().Text11.setNumber(m.hc);
-  beamConnection.Text41.setText("1");
+  const bool ultimate = f.Check1.value() == 1;
+  backInto(f, {handedNumber(f.Text12, [this] { return hc(); }),
+               handedNumber(f.Text13, [this] { return Text21.number() / 10; }),
+               handedNumber(f.Text14, [this] { return Text13.number() / 10; }),
+               handedNumber(f.Text16, [this] { return hc() - 2 * (Text31.number() / 10); }),
+               handedNumber(f.Text17, [this] { return Text17.number(); }),
+               handedNumber(f.Text11, [this] { return Text14.number() / 10; }),
+               rounded(
+                   f.Text1, [this, ultimate] { return ultimate ? Z() : S(); }, 2)});
+  Form1& beamConnection = p.form1();  // loads both hidden
+  Form10& plate = p.form10();
+  backInto(beamConnection, {handedNumber(beamConnection.Text18, [this] { return hc(); })});
+  backInto(plate, {handedNumber(plate.Text11, [this] { return hc(); })});
+  backInto(beamConnection, {{&beamConnection.Text41, [] { return std::string("1"); }}});
 }
 
 // Flange force: the plastic modulus and the depth.
-void Form13::toForm21(const Chosen& p) {
+void Form13::toForm21() {
   Form21& f = app().form21();
-  const SectionModuli m = sectionModuli(p.h, p.Ix);
-  f.Text1.setRounded(m.Z, 2);
-  f.Text3.setNumber(m.hc);
+  backInto(f, {rounded(
+                   f.Text1, [this] { return Z(); }, 2),
+               handedNumber(f.Text3, [this] { return hc(); })});
 }
 
 // Composite floor beam: its Check1 tells whether the beam or a channel connector was asked for.
 // The beam's flange width less 2 cm is the longest channel it takes, the channel length itself
 // only in channel mode.
-void Form13::toForm22(const Chosen& p) {
+void Form13::toForm22() {
   Form22& f = app().form22();
-  if (f.Check1.checked()) {
-    f.Text10.setText(p.areaText);
-    f.Text16.setNumber(p.h / 10);
-    f.Text6.setNumber(p.b / 10);
-    f.Text22.setNumber(p.Ix);
-    const double longest = model::roundHalfEven(p.b / 10 - 2, 0);
-    if (!f.Check3.checked()) f.Text4.setNumber(longest);
-    f.Text21.setNumber(longest);
-  } else {
-    f.Text1.setNumber(p.h / 10);
-    f.Text3.setNumber(p.s / 10);
-    f.Text2.setNumber(p.t / 10);
+  if (!f.Check1.checked()) {
+    backInto(f, {handedNumber(f.Text1, [this] { return Text15.number() / 10; }),
+                 handedNumber(f.Text3, [this] { return Text14.number() / 10; }),
+                 handedNumber(f.Text2, [this] { return Text21.number() / 10; })});
+    return;
   }
+  const auto longest = [this] { return Text13.number() / 10 - 2; };
+  std::vector<Handed> values{text(f.Text10, Text16),
+                             handedNumber(f.Text16, [this] { return Text15.number() / 10; }),
+                             handedNumber(f.Text6, [this] { return Text13.number() / 10; }),
+                             handedNumber(f.Text22, [this] { return Text17.number(); })};
+  if (!f.Check3.checked()) values.push_back(rounded(f.Text4, longest, 0));
+  values.push_back(rounded(f.Text21, longest, 0));
+  backInto(f, std::move(values));
 }
 
 // Shear capacity: the web area (depth times web thickness, mm2 to cm2) and the depth.
-void Form13::toForm2(const Chosen& p) {
+void Form13::toForm2() {
   Form2& f = app().form2();
-  f.Text1.setRounded(p.h * p.s / 100, 1);
-  f.Text4.setNumber(p.h / 10);
+  backInto(f, {rounded(
+                   f.Text1, [this] { return Text15.number() * Text14.number() / 100; }, 1),
+               handedNumber(f.Text4, [this] { return Text15.number() / 10; })});
 }
 
 // Beam check: Text5 = t / 10, Text8 = hc, Text4 = c / 10, Text13 = Z rounded to 0 when the
 // chevron gusset's Check2 (its ultimate mode) is checked, else S rounded to 0.
-void Form13::toForm34(const Chosen& p) {
+void Form13::toForm34() {
   Form34& f = app().form34();
-  const SectionModuli m = sectionModuli(p.h, p.Ix);
-  f.Text5.setNumber(p.t / 10);
-  f.Text8.setNumber(m.hc);
-  f.Text4.setNumber(p.c / 10);
   const bool chevronUltimate = app().form9().Check2.checked();
-  f.Text13.setRounded(chevronUltimate ? m.Z : m.S, 0);
+  backInto(f, {handedNumber(f.Text5, [this] { return Text21.number() / 10; }),
+               handedNumber(f.Text8, [this] { return hc(); }),
+               handedNumber(f.Text4, [this] { return Text31.number() / 10; }),
+               rounded(
+                   f.Text13, [this, chevronUltimate] { return chevronUltimate ? Z() : S(); }, 0)});
 }
 
 // Section check, its rolled-beam frame: Z, depth, Iy, ry and flange thickness, and S to one
-// decimal. Everything is worked out before the first write, so a failing root writes nothing.
-void Form13::toForm15(const Chosen& p) {
+// decimal. The radius is worked out before the first write, so a failing root writes nothing.
+void Form13::toForm15() {
   Form15& f = app().form15();
-  const SectionModuli m = sectionModuli(p.h, p.Ix);
-  const double ry = gyrationRadius(p.Iy, p.F);
-  f.Text38.setRounded(m.Z, 2);
-  f.Text35.setNumber(m.hc);
-  f.Text44.setRounded(p.Iy, 2);
-  f.Text39.setRounded(ry, 2);
-  f.Text36.setRounded(p.t / 10, 2);
-  f.Text37.setRounded(m.S, 1);
+  gyrationRadius(Text19.number(), Text16.number());
+  backInto(f,
+           {rounded(
+                f.Text38, [this] { return Z(); }, 2),
+            handedNumber(f.Text35, [this] { return hc(); }),
+            rounded(
+                f.Text44, [this] { return Text19.number(); }, 2),
+            rounded(
+                f.Text39, [this] { return gyrationRadius(Text19.number(), Text16.number()); }, 2),
+            rounded(
+                f.Text36, [this] { return Text21.number() / 10; }, 2),
+            rounded(
+                f.Text37, [this] { return S(); }, 1)});
 }
 
 // Link beam: the depth as it comes, the rest rounded to 2 decimals.
-void Form13::toForm43(const Chosen& p) {
+void Form13::toForm43() {
   Form43& f = app().form43();
-  const SectionModuli m = sectionModuli(p.h, p.Ix);
-  f.Text5.setRounded(m.Z, 2);
-  f.Text1.setNumber(m.hc);
-  f.Text4.setRounded(p.Ix, 2);
-  f.Text3.setRounded(p.s / 10, 2);
-  f.Text2.setRounded(p.t / 10, 2);
-  f.Text21.setRounded(p.F, 2);
+  backInto(f, {rounded(
+                   f.Text5, [this] { return Z(); }, 2),
+               handedNumber(f.Text1, [this] { return hc(); }),
+               rounded(
+                   f.Text4, [this] { return Text17.number(); }, 2),
+               rounded(
+                   f.Text3, [this] { return Text14.number() / 10; }, 2),
+               rounded(
+                   f.Text2, [this] { return Text21.number() / 10; }, 2),
+               rounded(
+                   f.Text21, [this] { return Text16.number(); }, 2)});
 }
 
 void requestProfile(Program& program, const std::string& table, ProfilePicture picture, int columns,
                     int lastColumn) {
   static constexpr const char* kDatabase = "htil.mdb";
   Form13& f = program.form13();
+  // The picker belongs to the calculator whose button asked for it and closes with it.
+  model::Dialog* caller = program.active();
   f.clearPick();
   f.Picture1.setVisible(picture == ProfilePicture::ISection);
   f.Picture3.setVisible(picture == ProfilePicture::Channel);
@@ -359,9 +384,14 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
   f.Data1.setRecordSource(table);
   f.Data1.refresh();
 
+  const auto showFor = [&] {
+    f.show();
+    if (caller && caller != &f)
+      program.handOver(*caller, f, {}, model::Application::AtClose::Close);
+  };
   model::RecordSet& records = f.Data1.recordset();
   if (records.empty()) {
-    f.show();
+    showFor();
     return;
   }
   if (records.fieldCount() <= lastColumn)
@@ -397,7 +427,7 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
   }
   f.Grid.setRows(n);
 
-  f.show();
+  showFor();
 }
 
 }  // namespace drenmak

@@ -4,7 +4,9 @@
 // and moment of inertia, and presses "Ok", which hands the profile to every visible calculator
 // that takes one and closes the picker.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 #include "members/compressive_stress.h"
@@ -63,30 +65,32 @@ class Form13 final : public Form {
   void clearPick();
 
  private:
-  // The chosen profile as the fields hold it: the texts that are handed on unchanged, and every
-  // value read leniently (mm, cm2, cm4).
-  struct Chosen {
-    std::string areaText, ixText, iyText, webText, flangeText;  // F, Ix, Iy, s, t
-    double h = 0, F = 0, Ix = 0, s = 0, Iy = 0, b = 0, t = 0, c = 0;
-  };
+  using Handed = model::Application::Handed;
 
   void copyRow();
   void handBack();
+  void backInto(model::Dialog& calculator, std::vector<Handed> values);
+  static Handed text(model::TextBox& target, model::TextBox& source);
+  static Handed rounded(model::TextBox& target, std::function<double()> value, int decimals);
+  // Worked out from the depth and Ix as the picker shows them.
+  double hc();
+  double S();
+  double Z();
   // One per calculator served by "Ok".
-  static void toBrace(const Chosen& p, model::TextBox& area, model::TextBox& depth,
-                      model::TextBox& flange, model::TextBox& weld);
-  void toForm37(const Chosen& p);
-  void toForm6(const Chosen& p);
-  void toForm9(const Chosen& p);
-  void toForm11(const Chosen& p, Form11::Caller caller);
-  void toForm8(const Chosen& p);
-  void toForm3(const Chosen& p);
-  void toForm21(const Chosen& p);
-  void toForm22(const Chosen& p);
-  void toForm2(const Chosen& p);
-  void toForm34(const Chosen& p);
-  void toForm15(const Chosen& p);
-  void toForm43(const Chosen& p);
+  std::vector<Handed> brace(model::TextBox& area, model::TextBox& depth, model::TextBox& flange,
+                            model::TextBox& weld);
+  void toForm37();
+  void toForm6();
+  void toForm9();
+  void toForm11(Form11::Caller caller);
+  void toForm8();
+  void toForm3();
+  void toForm21();
+  void toForm22();
+  void toForm2();
+  void toForm34();
+  void toForm15();
+  void toForm43();
 };
 
 enum class ProfilePicture { ISection, Channel };

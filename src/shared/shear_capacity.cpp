@@ -6,6 +6,7 @@
 #include "bolts/slip_critical.h"
 #include "members/section_check.h"
 #include "shared/design_shear.h"
+#include "shared/hand_back.h"
 #include "shared/profile_picker.h"
 
 namespace drenmak {
@@ -48,7 +49,7 @@ void Form2::load() {
   if (p.form12().visible()) modeFromForm12();
 }
 
-void Form2::calculate() {
+WebShearInputs Form2::inputs() {
   WebShearInputs in;
   in.area = Text1.number();
   in.Fy = Text2.number();
@@ -56,20 +57,23 @@ void Form2::calculate() {
   in.CvQ = Text6.number();
   in.splice1401 = Check2.checked();
   in.ultimate = Check1.checked();
+  return in;
+}
+
+void Form2::calculate() {
+  const WebShearInputs in = inputs();
   // No web or no steel carries no shear: a zero force is not handed on as a design.
   if (in.area <= 0 || in.Fy <= 0) {
     app().msgBox(model::Dialog::kPositiveText);
     return;
   }
-  const double P = webShearCapacity(in);
-
   // Every visible requester is served, in this order; each test loads a dialog that is not
-  // loaded, hidden.
+  // loaded, hidden. The shear goes back worked out from this dialog's fields as they stand.
   Program& p = app();
-  if (p.form1().visible()) p.form1().Text1.setRounded(P / 1000, 2);
-  if (p.form12().visible()) toForm12(P);
-  if (p.form17().visible()) toForm17(P);
-  if (p.form24().visible()) toForm24(P);
+  if (p.form1().visible()) handBackTo(p, *this, p.form1(), {shearInTon(p.form1().Text1)});
+  if (p.form12().visible()) toForm12();
+  if (p.form17().visible()) handBackTo(p, *this, p.form17(), {shearInTon(p.form17().Text6)});
+  if (p.form24().visible()) handBackTo(p, *this, p.form24(), {shearInTon(p.form24().Text6)});
   unload();
 }
 
@@ -80,17 +84,20 @@ void Form2::modeFromForm12() {
   Check1.setEnabled(false);
 }
 
-// The depth goes through the number form, so the design text of Text4 gives 0.
-void Form2::toForm12(double P) {
-  Form12& angles = app().form12();
-  angles.Text6.setNumber(Text4.number());
-  angles.Text1.setRounded(P / 1000, 2);
-  angles.Check1.setValue(Check1.value());
+// The shear capacity in ton, rounded to 2.
+model::Application::Handed Form2::shearInTon(model::TextBox& target) {
+  return {&target, [this] {
+            return model::str(model::roundHalfEven(webShearCapacity(inputs()) / 1000, 2));
+          }};
 }
 
-// Slip-critical bolts: the shear on the bolt group, in ton.
-void Form2::toForm17(double P) { app().form17().Text6.setRounded(P / 1000, 2); }
-
-void Form2::toForm24(double P) { app().form24().Text6.setRounded(P / 1000, 2); }
+// The depth goes through the number form, so the design text of Text4 gives 0.
+void Form2::toForm12() {
+  Form12& angles = app().form12();
+  handBackTo(app(), *this, angles,
+             {handedNumber(angles.Text6, [this] { return Text4.number(); }),
+              shearInTon(angles.Text1),
+              {&angles.Check1, [this] { return std::to_string(Check1.value()); }}});
+}
 
 }  // namespace drenmak

@@ -5,6 +5,7 @@
 
 #include "app/form.h"
 #include "app/layout.h"
+#include "shared/design_shear.h"
 
 namespace drenmak {
 
@@ -41,14 +42,13 @@ class Form2 final : public Form {
   static model::Props hiddenField(int place, const char* text);
 
   void load();
+  WebShearInputs inputs();
   void calculate();
 
-  // The angle designer and the slip-critical check.
+  // The angle designer.
   void modeFromForm12();
-  void toForm12(double P);
-  void toForm17(double P);
-  // Into the bearing-type bolt check: its Vu in ton, rounded to 2.
-  void toForm24(double P);
+  void toForm12();
+  model::Application::Handed shearInTon(model::TextBox& target);
 };
 
 }  // namespace drenmak

@@ -20,12 +20,15 @@ void Form20::ok() {
   if (Option1.value()) {
     Form2& shear = p.form2();
     shear.show();
-    shear.Check1.setValue(1);
+    p.handOver(*this, shear, {{&shear.Check1, [] { return std::string("1"); }}},
+               model::Application::AtClose::Close);
     shear.Check1.setEnabled(false);
   } else if (Option2.value()) {
     Form3& moment = p.form3();
     moment.show();
-    moment.applyGravityShearSetUp(Form3::SetUp::Short);
+    p.handOver(*this, moment, moment.gravityShearValues(Form3::SetUp::Short),
+               model::Application::AtClose::Close);
+    moment.showGravityShearSetUp(Form3::SetUp::Short);
   } else {
     p.form21().show();
   }

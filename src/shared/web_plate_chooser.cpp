@@ -1,8 +1,11 @@
 #include "shared/web_plate_chooser.h"
 
+#include <vector>
+
 #include "beam_connections/beam_connection.h"
 #include "bolts/bolted_shear_tab.h"
 #include "bolts/welded_shear_tab.h"
+#include "shared/hand_back.h"
 
 namespace drenmak {
 
@@ -38,40 +41,50 @@ Form70::Form70(Program& program)
     : Form(program, "Form70", {.caption = "Select", .width = 3480, .height = 1740}) {
   Command1.onClick = [this] { handOver(); };
 
-  // Closing without a choice puts the calculator back to the triangular seat stiffener.
+  // Closing without a choice puts the calculator back to the triangular seat stiffener; a
+  // calculator already closed is left closed.
   onUnload = [this] {
     Form1& calculator = app().form1();
-    calculator.Check8.setValue(0);
-    calculator.Check1.setValue(1);
+    if (!calculator.isLoaded()) return;
+    handBackTo(app(), *this, calculator,
+               {{&calculator.Check8, [] { return std::string("0"); }},
+                {&calculator.Check1, [] { return std::string("1"); }}});
   };
 }
 
+// The chosen tab works for the calculator: it takes the shear and the plate from it, follows
+// them while both stay open and closes with it. A shear or depth the tab cannot use leaves its
+// field as it stands; an emptied one arrives empty.
 void Form70::handOver() {
   Program& p = app();
   Form1& calculator = p.form1();
+  const auto P = [&calculator] { return calculator.Text1.number(); };
+  const auto H = [&calculator] { return calculator.Text18.number(); };
+  using Handed = model::Application::Handed;
+  const auto kept = [](model::TextBox& target, auto value) {
+    return Handed{&target, [&target, value] { return value().value_or(target.text()); }};
+  };
+  std::vector<Handed> values;
   if (Option1.value()) {
-    p.form66().show();
-    toForm66(weldedTabWrites(calculator.Text1.number(), calculator.Text18.number(),
-                             calculator.Label74.visible(), calculator.Check7.checked()));
+    Form66& tab = p.form66();
+    tab.show();
+    const WeldedTabWrites w =
+        weldedTabWrites(P(), H(), calculator.Label74.visible(), calculator.Check7.checked());
+    if (w.tick1401) values.push_back({&tab.Check2, [] { return std::string("1"); }});
+    values.push_back({&tab.Check3, [&calculator] {
+                        return std::string(calculator.Check7.checked() ? "1" : "0");
+                      }});
+    values.push_back(kept(tab.Text4, [H] { return weldedTabWrites(0, H(), false, false).Lp; }));
+    values.push_back(kept(tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; }));
+    values.push_back(kept(tab.Text1, [P] { return weldedTabWrites(P(), 0, false, false).Pu; }));
+    p.handOver(calculator, tab, std::move(values), model::Application::AtClose::Close);
   } else {
-    p.form49().show();
-    toForm49(boltedTabShear(calculator.Text1.number()));
+    Form49& tab = p.form49();
+    tab.show();
+    values.push_back(kept(tab.Text7, [P] { return boltedTabShear(P()); }));
+    p.handOver(calculator, tab, std::move(values), model::Application::AtClose::Close);
   }
   hide();
-}
-
-// Into the welded shear tab, in this order, each write running its handler.
-void Form70::toForm66(const WeldedTabWrites& w) {
-  Form66& tab = app().form66();
-  if (w.tick1401) tab.Check2.setValue(1);
-  tab.Check3.setValue(w.seismic ? 1 : 0);
-  if (w.Lp) tab.Text4.setText(*w.Lp);
-  if (w.bp) tab.Text8.setText(*w.bp);
-  if (w.Pu) tab.Text1.setText(*w.Pu);
-}
-
-void Form70::toForm49(const std::optional<std::string>& Vu) {
-  if (Vu) app().form49().Text7.setText(*Vu);
 }
 
 }  // namespace drenmak

@@ -33,8 +33,6 @@ class Form70 final : public Form {
   static model::Props option(int top, int value, const char* caption);
 
   void handOver();
-  void toForm66(const WeldedTabWrites& w);
-  void toForm49(const std::optional<std::string>& Vu);
 };
 
 }  // namespace drenmak

@@ -251,6 +251,76 @@ TEST(BoltDispatch, EachSourceWritesItsForcesAsItsPathDemands) {
   }
 }
 
+// The check's field follows only the source fields its value is worked from, the case's code
+// among them: an empty one of those empties it, and no other does.
+TEST(BoltDispatch, EachValueNamesTheSourceFieldsItIsWorkedFrom) {
+  struct Case {
+    const char* name;
+    Target target;
+    Source source;
+    SourceFields in;
+    Op op;
+    std::vector<std::string> from;
+  };
+  const Case cases[] = {
+      {"corner code 1",
+       Target::Bearing,
+       Source::CornerGusset,
+       {.Text17 = "10", .Text31 = "12", .Text61 = "1"},
+       Op::Shear,
+       {"Text61", "Text17", "Text31"}},
+      {"corner code 2, tension",
+       Target::SlipCritical,
+       Source::CornerGusset,
+       {.Text54 = "3", .Text55 = "-8", .Text61 = "2"},
+       Op::Tension,
+       {"Text61", "Text54"}},
+      {"corner code 3, shear",
+       Target::Bearing,
+       Source::CornerGusset,
+       {.Text56 = "1", .Text57 = "2", .Text61 = "3"},
+       Op::Shear,
+       {"Text61", "Text56"}},
+      {"column splice code 2",
+       Target::Bearing,
+       Source::ColumnSplice,
+       {.Text30 = "11", .Text31 = "22", .Text38 = "2"},
+       Op::Shear,
+       {"Text38", "Text31"}},
+      {"shear tab, shear",
+       Target::Bearing,
+       Source::ShearTab,
+       {.Text4 = "3", .Text8 = "1", .Text12 = "2.5", .Combo1 = "20"},
+       Op::Shear,
+       {"Text4", "Text12"}},
+      {"shear tab, clear distance",
+       Target::Bearing,
+       Source::ShearTab,
+       {.Text4 = "3", .Text8 = "1", .Text12 = "2.5", .Combo1 = "20"},
+       Op::ClearDistance,
+       {"Combo1"}},
+      {"web splice, planes",
+       Target::SlipCritical,
+       Source::SpliceBolts,
+       {.Text5 = "2", .Text6 = "4", .Text8 = "2", .Text12 = "3.24", .Combo1 = "20"},
+       Op::Planes,
+       {"Text8"}},
+      {"two planes of the brace connection: a constant",
+       Target::Bearing,
+       Source::BraceConnection,
+       {.Text31 = "9"},
+       Op::Planes,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Writes w = block(c.target, c.source, c.in);
+    const auto it = std::find_if(w.begin(), w.end(), [&](const Write& x) { return x.op == c.op; });
+    ASSERT_NE(it, w.end());
+    EXPECT_EQ(it->from, c.from);
+  }
+}
+
 // Text61 is compared strictly: only a text that is wholly a number counts; the chevron and
 // splice codes are read leniently.
 TEST(BoltDispatch, CornerGussetCodeIsReadStrictly) {

@@ -1,0 +1,17 @@
+#pragma once
+// The hand-back of the shared dialogs that serve whichever calculator they find open (the
+// profile picker, the moment, shear and gravity dialogs).
+
+#include <vector>
+
+#include "app/program.h"
+#include "model/application.h"
+
+namespace drenmak {
+
+// Hands `values` back from `from` into `calculator`. A calculator that did not open `from`
+// itself is tied to it here, so that `from` closes with it. False when nothing was written.
+bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
+                std::vector<model::Application::Handed> values);
+
+}  // namespace drenmak
