@@ -121,15 +121,30 @@ Form31::Form31(Program& program)
     : Form(program, "Form31",
            {.caption = "Beam Connection Forces", .width = kWidth, .height = 6120}) {
   // Testing the corner gusset loads it hidden when it is not loaded.
-  onLoad = [this] { Label3.setCaption(app().form6().visible() ? "Hct min=" : "Hct max="); };
+  onLoad = [this] {
+    Label3.setCaption(app().form6().visible() ? "Hct min=" : "Hct max=");
+    enableBolts();
+  };
   Command1.onClick = [this] { checkBeam(); };
   Command2.onClick = [this] { handBolts(2); };
   Command3.onClick = [this] { handBolts(3); };
+  Text7.onChange = [this] { enableBolts(); };
   for (model::TextBox* t : {&Text6, &Text9, &Text8, &Text5})
     t->onChange = [this] {
+      enableBolts();
       if (boltCase_ != 0) takeBoltForces();
     };
   onUnload = [this] { boltCase_ = 0; };
+}
+
+// A case whose forces, or the beam they were worked out for, are empty has nothing to hand the
+// bolt checks.
+void Form31::enableBolts() {
+  const auto given = [](model::TextBox& t) {
+    return t.text().find_first_not_of(" \t") != std::string::npos;
+  };
+  Command2.setEnabled(given(Text6) && given(Text9) && given(Text7));
+  Command3.setEnabled(given(Text8) && given(Text5) && given(Text7));
 }
 
 void Form31::showSketch(bool shown) {

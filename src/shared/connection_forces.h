@@ -105,6 +105,7 @@ class Form31 final : public Form {
   // fields from then on.
   void handBolts(int boltCase);
   void takeBoltForces();
+  void enableBolts();
   // 0: no "Bolts" pressed; 2: the first case frame, 3: the second.
   int boltCase_ = 0;
 

@@ -198,6 +198,7 @@ TEST_F(SharedHandOvers, TheForcesSheetsBoltForcesFollowTheCase) {
   set(chevron.Check2, "1");  // ultimate: no factor
   set(sheet.Text6, "20");
   set(sheet.Text9, "-4");
+  set(sheet.Text7, "6");
   sheet.Command2.setVisible(true);
   click(sheet.Command2);
   EXPECT_EQ(chevron.Text29.text(), "2");

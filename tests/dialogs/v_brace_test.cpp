@@ -477,13 +477,15 @@ TEST_F(VBrace, GravityOnTheChevronRoadIsUltimateAndHandsTheMoment) {
   code([&] { program.form34().show(); });
   drenmak::Form34& beam = program.form34();
   EXPECT_EQ(beam.Label9[1].caption(), "Mg=");
+  // The span is the beam check's (the forces sheet fills it): the gravity dialog follows it.
+  code([&] { beam.Text16.setText("5"); });
   click(beam.Command2);
   drenmak::Form29& g = program.form29();
   ASSERT_TRUE(g.isShown());
   EXPECT_EQ(g.Check1.value(), 1);
   EXPECT_FALSE(g.Check1.enabled());
+  EXPECT_EQ(g.Text7.text(), "5");
   type(g.Text6, "2");
-  type(g.Text7, "5");
   click(g.Command1);
   ASSERT_EQ(g.Text9.text(), "4375");
   click(g.Command2);

@@ -647,8 +647,16 @@ TEST(EveryHandOver, AnEmptiedSourceArrivesEmptyAndNothingIsHandedBackForIt) {
         Control* button = field(*to2, b);
         if (!button->reachable()) continue;
         again.listen([&] { model::user::click(*button); });
+        // A design handed back, as the receiver declares or the runtime ties it; a flag or a
+        // preset is none.
+        const auto handedBack = [&](Control* w) {
+          for (const auto* list : {&d2->heldBacks(), &d2->handedBacks()})
+            for (const model::HandedBack& back : *list)
+              if (contains(back.results, w)) return true;
+          return false;
+        };
         for (Control* w : again.listener.writes)
-          if (&w->dialog() == d2 && d2->isLoaded())
+          if (&w->dialog() == d2 && d2->isLoaded() && handedBack(w))
             if (auto what = shown(*w); !what.empty())
               ADD_FAILURE() << to->name() << " " << b << " hands " << what << " back into " << from
                             << " " << w->displayName();
