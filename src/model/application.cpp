@@ -190,6 +190,7 @@ void Application::writeInto(Dialog& to, const std::function<void()>& write) { ru
 void Application::noteWrite(Control& c) {
   if (running_.empty() || running_.back() == &c.dialog()) return;
   ++strayWrites_;
+  lastStray_ = running_.back()->name() + " > " + c.dialog().name() + " " + c.displayName();
   if (observer_) observer_->strayWrite(c, *running_.back());
 }
 

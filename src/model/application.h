@@ -133,6 +133,8 @@ class Application {
   bool handedEmpty(Dialog& d, const Calculation& calc);
   // Writes by handlers into other dialogs outside the hand-overs, since the run began.
   int strayWrites() const { return strayWrites_; }
+  // The last of them: "writer > dialog field".
+  const std::string& lastStrayWrite() const { return lastStray_; }
 
   void setObserver(Observer* o) { observer_ = o; }
   Observer* observer() const { return observer_; }
@@ -171,6 +173,7 @@ class Application {
   std::vector<Dialog*> handingFrom_;          // sources whose hand-overs are being written
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
   int strayWrites_ = 0;
+  std::string lastStray_;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

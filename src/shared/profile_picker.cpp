@@ -372,7 +372,15 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
   Form13& f = program.form13();
   // The picker belongs to the calculator whose button asked for it and closes with it.
   model::Dialog* caller = program.active();
-  f.clearPick();
+  // A new request starts without the pick of the last one.
+  if (caller && caller != &f) {
+    std::vector<model::Application::Handed> cleared;
+    for (model::TextBox* t : {&f.Text13, &f.Text14, &f.Text15, &f.Text16, &f.Text17})
+      cleared.push_back({t, [] { return std::string(); }});
+    program.handOver(*caller, f, std::move(cleared), model::Application::AtClose::Close);
+  } else {
+    f.clearPick();
+  }
   f.Picture1.setVisible(picture == ProfilePicture::ISection);
   f.Picture3.setVisible(picture == ProfilePicture::Channel);
 
@@ -384,11 +392,7 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
   f.Data1.setRecordSource(table);
   f.Data1.refresh();
 
-  const auto showFor = [&] {
-    f.show();
-    if (caller && caller != &f)
-      program.handOver(*caller, f, {}, model::Application::AtClose::Close);
-  };
+  const auto showFor = [&] { f.show(); };
   model::RecordSet& records = f.Data1.recordset();
   if (records.empty()) {
     showFor();

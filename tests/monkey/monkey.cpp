@@ -562,7 +562,8 @@ class DialogTurn {
     }
     if (app.strayWrites() != strays_) {
       strays_ = app.strayWrites();
-      return found(what, "a handler wrote into another dialog outside a hand-over");
+      return found(
+          what, "a handler wrote into another dialog outside a hand-over: " + app.lastStrayWrite());
     }
     if (app.ended()) return true;  // nothing can be read any more
     setWhere(where("reading the fields after: " + what));
