@@ -75,14 +75,31 @@ void Form18::dispatch() {
   releaseStates(slipCritical);
   const Target target = slipCritical ? Target::SlipCritical : Target::Bearing;
   // Each source's writes follow its reading.
-  Source served = Source::BfpWizard;
+  Source reading = Source::BfpWizard;
+  std::vector<std::pair<Source, Writes>> served;
   bolt_dispatch::dispatch(
       target, [this](Source s) { return sourceVisible(s); },
       [&](Source s) {
-        served = s;
+        reading = s;
         return read(s);
       },
-      [&](const Writes& w) { serve(target, served, w); });
+      [&](const Writes& w) { served.emplace_back(reading, w); });
+  // A value a later source writes again is that source's alone: the check's design is for it,
+  // and the earlier source does not see its own value as typed over.
+  for (std::size_t i = 0; i < served.size(); ++i) {
+    Writes own;
+    for (const Write& w : served[i].second) {
+      const bool later = valueField(target, w.op) &&
+                         std::any_of(served.begin() + static_cast<long>(i) + 1, served.end(),
+                                     [&](const auto& next) {
+                                       return std::ranges::any_of(next.second, [&](const Write& x) {
+                                         return x.op == w.op;
+                                       });
+                                     });
+      if (!later) own.push_back(w);
+    }
+    serve(target, served[i].first, own);
+  }
 }
 
 // The check's fields that take a value; null for a write that is no value (a state, a caption).
