@@ -185,39 +185,32 @@ connection_forces::BeamForces Form31::beamForces(const std::string& d) {
                                         .Lb = Text7.number()});
 }
 
-// The beam check follows the sheet while both stay open and keeps no results once it closes.
-// The depth is the gusset calculator's as it stands now.
+// The beam check follows the sheet, the depth of the beam the brace calculator handed with it
+// too, while both stay open, and keeps no results once the sheet closes.
 void Form31::checkBeam() {
   Program& p = app();
   // On the chevron road a zero Lb has no couple: stop before anything reaches the beam check,
   // rather than hand it half the forces. Form34's own load tests the chevron calculator too,
   // so testing it first changes nothing the user sees.
   const bool chevron = p.form9().visible();
-  const std::string d = chevron ? form9Depth() : std::string();
-  if (chevron) beamForces(d);
+  if (chevron) beamForces(Text13.text());
   Form34& beam = p.form34();
   beam.show();
   beam.setUpRoad();
   const bool corner = p.form6().visible();
-  p.handOver(*this, beam, toForm34(corner, chevron, corner && !chevron ? form6Depth() : d),
-             model::Application::AtClose::EmptyResults);
+  p.handOver(*this, beam, toForm34(corner, chevron), model::Application::AtClose::EmptyResults);
   if (chevron) showChevronRows(p.form9().Check2.checked());
 }
 
-std::string Form31::form6Depth() { return app().form6().Text25.text(); }
-
-std::string Form31::form9Depth() { return app().form9().Text21.text(); }
-
-std::vector<model::Application::Handed> Form31::toForm34(bool corner, bool chevron,
-                                                         const std::string& d) {
+std::vector<model::Application::Handed> Form31::toForm34(bool corner, bool chevron) {
   Form34& beam = app().form34();
   std::vector<model::Application::Handed> v{{&beam.Text3[0], [this] { return Text7.text(); }}};
   if (!chevron) v.push_back({&beam.Text6, [this] { return Text6.text(); }});
-  if (corner || chevron) v.push_back({&beam.Text8, [d] { return d; }});
+  if (corner || chevron) v.push_back({&beam.Text8, [this] { return Text13.text(); }});
   if (corner) v.push_back({&beam.Text12, [this] { return Text9.text(); }});
   if (!chevron) return v;
-  const auto rounded = [this, d](double connection_forces::BeamForces::*x) {
-    return [this, d, x] { return model::str(model::roundHalfEven(beamForces(d).*x, 2)); };
+  const auto rounded = [this](double connection_forces::BeamForces::*x) {
+    return [this, x] { return model::str(model::roundHalfEven(beamForces(Text13.text()).*x, 2)); };
   };
   v.push_back({&beam.Text16, [this] { return Text12.text(); }});
   v.push_back({&beam.Text6, rounded(&connection_forces::BeamForces::Vd)});

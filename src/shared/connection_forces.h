@@ -74,6 +74,8 @@ class Form31 final : public Form {
   // The chevron calculator's ultimate box as it stood when the bolts' forces were taken: the
   // dispatcher's factor goes with the forces it factors.
   model::CheckBox Check1{*this, "Check1", model::Props{.visible = false}.at(3240, 5340, 600, 315)};
+  // The beam depth of the brace calculator that fills the sheet, for the beam check.
+  model::TextBox Text13{*this, "Text13", model::Props{.visible = false}.at(3900, 5340, 600, 315)};
 
   // Units: 0-3 the components, 4 and 7 the first case frame, 5 and 8 the second, 9 the span,
   // 6 Lb.
@@ -110,15 +112,13 @@ class Form31 final : public Form {
   int boltCase_ = 0;
 
   // The beam depth d (cm) of the gusset calculator that filled the sheet, its text as read.
-  std::string form6Depth();  // Form6 Text25
-  std::string form9Depth();  // Form9 Text21
 
   // Into the beam check, in this order, each as the step of the hand-over says. Every road:
   // Text3(0) "lb=" := Lb, Text6 "Vtf=" := Text6 of this sheet. Corner gusset: Text8 "d=" := d,
   // hidden Text12 := the first case's horizontal force. Chevron gusset: Text8 "d=" := d, hidden
   // Text16 := span (text); Text6 "Vtf=" := Vd (2 decimals, half to even); hidden Text17 := Vx,
   // Text18 := Vd (2 decimals); hidden Text19 := the text of Text6 of this sheet.
-  std::vector<model::Application::Handed> toForm34(bool corner, bool chevron, const std::string& d);
+  std::vector<model::Application::Handed> toForm34(bool corner, bool chevron);
   // Chevron gusset: shows Label11(4), Label11(7), Label8(5), Label7(6), Label7(7), Check1, Text13,
   // Text14; with `ultimate` clear, Label7(6) := "S=" and Label11(4) := "اساس مقطع".
   void showChevronRows(bool ultimate);

@@ -119,6 +119,7 @@ class ConnectionForces : public ::testing::Test {
       s.Text5.setText(H2);
       s.Text7.setText(Lb);
       s.Text12.setText(span);
+      s.Text13.setText("0");  // the brace calculator's beam depth, as it hands it
       for (model::Control* c :
            {static_cast<model::Control*>(&s.Text8), static_cast<model::Control*>(&s.Text9),
             static_cast<model::Control*>(&s.Command2), static_cast<model::Control*>(&s.Command3)})

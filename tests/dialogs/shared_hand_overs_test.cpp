@@ -223,7 +223,7 @@ TEST_F(SharedHandOvers, TheBeamCheckFollowsTheSheetAndKeepsNoResultsWhenItCloses
     corner.show();
     sheet.show();
   });
-  set(corner.Text25, "30");
+  set(sheet.Text13, "30");  // the corner brace's beam depth, as it hands it
   set(sheet.Text7, "300");
   set(sheet.Text6, "12");
   set(sheet.Text9, "3");
