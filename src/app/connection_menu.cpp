@@ -242,8 +242,7 @@ Form28::Form28(Program& program)
       Form10& plate = p.form10();
       plate.show();
       // After the show, so that the plate dialog loads with its flag still empty.
-      p.handOver(*this, plate, {{&plate.Text30, [] { return std::string("1"); }}},
-                 model::Application::AtClose::Keep);
+      p.handOver(*this, plate, {fixed(plate.Text30, "1")}, model::Application::AtClose::Keep);
     } else {
       p.form39().show();
     }

@@ -18,7 +18,7 @@ Form75::Form75(Program& program)
       connection.show();
       connection.Picture2.setVisible(true);  // the lower-plate panel of the eccentric brace
       // So that closing it comes back here.
-      p.handOver(*this, connection, {{&connection.Text14, [] { return std::string("1"); }}},
+      p.handOver(*this, connection, {fixed(connection.Text14, "1")},
                  model::Application::AtClose::Keep);
     }
     hide();

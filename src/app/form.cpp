@@ -31,4 +31,12 @@ model::Application::Handed Form::readHere(model::TextBox& source) {
   return {nullptr, [&source] { return source.text(); }};
 }
 
+model::Application::Handed Form::fixed(model::Control& target, std::string text) {
+  return {&target, [text = std::move(text)] { return text; }};
+}
+
+model::Application::Handed Form::copied(model::Control& target, model::TextBox& source) {
+  return {&target, [&source] { return source.text(); }};
+}
+
 }  // namespace drenmak

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "app/program.h"
@@ -23,6 +24,16 @@ class Form : public model::Dialog {
   // values: closing this one goes back to it.
   void openedBy(model::Dialog& opener);
 
+  // A number handed to a field of another dialog, worked out afresh each time it is handed.
+  static model::Application::Handed handedNumber(model::TextBox& target,
+                                                 std::function<double()> value);
+  // A field of this dialog that the receiver reads here when it calculates.
+  static model::Application::Handed readHere(model::TextBox& source);
+  // A fixed text handed to a field of another dialog (a preset, a flag, an option to choose).
+  static model::Application::Handed fixed(model::Control& target, std::string text);
+  // A field's text handed as it stands.
+  static model::Application::Handed copied(model::Control& target, model::TextBox& source);
+
  protected:
   // Tests every one of the dialogs, in this order, without stopping at the first visible one
   // (each test loads a dialog that is not loaded, hidden); true when any of them is visible.
@@ -30,11 +41,6 @@ class Form : public model::Dialog {
   // On closing: shows the opener again when it is still open since it opened this dialog, and
   // says so; the opener is forgotten either way. Looks without loading anything.
   bool backToOpener();
-  // A number handed to a field of another dialog, worked out afresh each time it is handed.
-  static model::Application::Handed handedNumber(model::TextBox& target,
-                                                 std::function<double()> value);
-  // A field of this dialog that the receiver reads here when it calculates.
-  static model::Application::Handed readHere(model::TextBox& source);
 
  private:
   Program& program_;

@@ -201,7 +201,7 @@ void Form12::caseChosen(model::TextBox& shear, model::TextBox& axial) {
 void Form12::pCal() {
   Program& p = app();
   Form1& calculator = p.form1();
-  p.handBack(*this, calculator, {{&calculator.Text39, [] { return std::string("0"); }}});
+  p.handBack(*this, calculator, {fixed(calculator.Text39, "0")});
   p.form30().show();
 }
 

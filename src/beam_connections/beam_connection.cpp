@@ -351,9 +351,9 @@ void Form1::webAnglesClicked() {
   std::vector<model::Application::Handed> values{
       {&angles.Text1,
        [this, ultimate] { return ultimate ? model::str(1.5 * Text1.number()) : Text1.text(); }}};
-  if (ultimate) values.push_back({&angles.Check1, [] { return std::string("1"); }});
+  if (ultimate) values.push_back(fixed(angles.Check1, "1"));
   const bool fromBeamCheck = p.form34().visible();
-  if (!fromBeamCheck) values.push_back({&angles.Text6, [this] { return Text18.text(); }});
+  if (!fromBeamCheck) values.push_back(copied(angles.Text6, Text18));
   p.handOver(*this, angles, std::move(values), model::Application::AtClose::Close);
   if (ultimate) angles.Check1.setEnabled(false);
   if (fromBeamCheck)
@@ -392,19 +392,16 @@ void Form1::mCal() {
   Form3& f = app().form3();
   f.show();
   std::vector<model::Application::Handed> ultimate;
-  if (Check6.checked()) ultimate.push_back({&f.Check1, [] { return std::string("1"); }});
+  if (Check6.checked()) ultimate.push_back(fixed(f.Check1, "1"));
   app().handOver(*this, f, std::move(ultimate), model::Application::AtClose::Close);
 }
 
 void Form1::tieWebPlate(model::Dialog& tab) {
-  if (isShown() && !app().handsOver(*this, tab))
-    app().handOver(*this, tab, {}, model::Application::AtClose::Close);
+  if (isShown()) app().tie(*this, tab, model::Application::AtClose::Close);
 }
 
 void Form1::webPlateClosed(model::Dialog& tab) {
-  app().handBack(
-      tab, *this,
-      {{&Check8, [] { return std::string("0"); }}, {&Check1, [] { return std::string("1"); }}});
+  app().handBack(tab, *this, {fixed(Check8, "0"), fixed(Check1, "1")});
 }
 
 void Form1::calculateSeat() {

@@ -37,8 +37,7 @@ Form32::Form32(Program& program)
   Command1.onClick = [this] {
     Form3& m = app().form3();
     m.show();
-    app().handOver(*this, m, {{&m.Check1, [] { return std::string("1"); }}},
-                   model::Application::AtClose::Close);
+    app().handOver(*this, m, {fixed(m.Check1, "1")}, model::Application::AtClose::Close);
     m.Check1.setEnabled(false);
   };
   Command2.onClick = [this] { webThickness(); };
@@ -137,16 +136,15 @@ void Form32::continuityPlate() {
   // It follows the moment, the force, the plate and the depth while it stays open, and closes
   // with this wizard, in ultimate mode. The depth goes first: the moment's change handler works
   // a force out with it.
-  app().handOver(*this, f,
-                 {handedNumber(f.Text21, [this] { return Text2.number(); }),
-                  handedNumber(f.Text9, [this] { return model::finite(Text6.number() * 100000); }),
-                  handedNumber(f.Text10, [this] { return model::finite(Text8.number() * 1000); }),
-                  handedNumber(f.Text12, [this] { return Text21.number(); }),
-                  handedNumber(f.Text8, [this] { return Text21.number(); }),
-                  {&f.Check2, [] { return std::string("1"); }},
-                  handedNumber(f.Text15, [this] { return Text4.number(); }),
-                  {&f.Text29, [this] { return Text18.text(); }}},
-                 model::Application::AtClose::Close);
+  app().handOver(
+      *this, f,
+      {handedNumber(f.Text21, [this] { return Text2.number(); }),
+       handedNumber(f.Text9, [this] { return model::finite(Text6.number() * 100000); }),
+       handedNumber(f.Text10, [this] { return model::finite(Text8.number() * 1000); }),
+       handedNumber(f.Text12, [this] { return Text21.number(); }),
+       handedNumber(f.Text8, [this] { return Text21.number(); }), fixed(f.Check2, "1"),
+       handedNumber(f.Text15, [this] { return Text4.number(); }), copied(f.Text29, Text18)},
+      model::Application::AtClose::Close);
 }
 
 bool Form32::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design) {

@@ -225,10 +225,7 @@ void Form19::pitch() {
 void Form19::vuCal() {
   Form3& f = app().form3();
   f.show();
-  app().handOver(*this, f,
-                 {{&f.Check1, [] { return std::string("1"); }},
-                  {&f.Text5, [] { return std::string("1.4"); }},
-                  {&f.Text9, [] { return std::string("0"); }}},
+  app().handOver(*this, f, {fixed(f.Check1, "1"), fixed(f.Text5, "1.4"), fixed(f.Text9, "0")},
                  model::Application::AtClose::Close);
   f.applyGravityShearSetUp(Form3::SetUp::EndPlate);
 }

@@ -86,9 +86,7 @@ Form27::Form27(Program& program)
     Form3& moment = app().form3();
     moment.show();
     // Ultimate mode and no span to the first hinge: the set-up then finds them in place.
-    app().handOver(*this, moment,
-                   {{&moment.Check1, [] { return std::string("1"); }},
-                    {&moment.Text9, [] { return std::string("0"); }}},
+    app().handOver(*this, moment, {fixed(moment.Check1, "1"), fixed(moment.Text9, "0")},
                    model::Application::AtClose::Close);
     moment.applyGravityShearSetUp(Form3::SetUp::Wufw);
   };
@@ -291,11 +289,11 @@ void Form27::webBolts() {
   Text15.setText("1");
   Form44& group = app().form44();
   group.show();
-  app().handOver(*this, group,
-                 {handedNumber(group.Text7, [this] { return Text1.number(); }),
-                  handedNumber(group.Text1, [this] { return Text28.number(); }),
-                  {&group.Text8, [] { return std::string("2"); }}},
-                 model::Application::AtClose::Close);
+  app().handOver(
+      *this, group,
+      {handedNumber(group.Text7, [this] { return Text1.number(); }),
+       handedNumber(group.Text1, [this] { return Text28.number(); }), fixed(group.Text8, "2")},
+      model::Application::AtClose::Close);
 }
 
 // The chosen bolt check hands the flange bolts back when it closes.
@@ -386,7 +384,7 @@ void Form27::contPlate() {
                   {&plate.Text9, force(&wufw::PlateForces::M)},
                   {&plate.Text10, force(&wufw::PlateForces::T)},
                   handedNumber(plate.Text12, [this] { return Text17.number(); }),
-                  {&plate.Check2, [] { return std::string("1"); }},
+                  fixed(plate.Check2, "1"),
                   handedNumber(plate.Text15, [this] { return Text4.number(); }),
                   {&plate.Text29, [this] { return flangeWidthText(); }}},
                  model::Application::AtClose::Close);
@@ -409,8 +407,8 @@ void Form27::webWeldToForm74() {
   weld.Label4.setCaption(weld.Label4.design().caption);
   weldFollows({handedNumber(weld.Text7, [this] { return Text1.number(); }),
                handedNumber(weld.Text14, [this] { return Text28.number(); }),
-               {&weld.Text9, [] { return std::string("0.6"); }},
-               {&weld.Text10, [] { return std::string("1"); }},
+               fixed(weld.Text9, "0.6"),
+               fixed(weld.Text10, "1"),
                {&weld.Text8,
                 [this, &weld] {
                   const double H = Text2.number();
@@ -431,7 +429,7 @@ void Form27::flangeWeldToForm74() {
   }
   weld.Label4.setCaption("نصف طول ورق وصله");
   weldFollows({handedNumber(weld.Text7, [this] { return Text8.number(); }),
-               {&weld.Text10, [] { return std::string("2"); }},
+               fixed(weld.Text10, "2"),
                {&weld.Text8,
                 [this, &weld] {
                   const double bf = Text18.number();

@@ -13,7 +13,7 @@ void estimateShear(Form& check) {
   Program& p = check.app();
   Form20& chooser = p.form20();
   chooser.show();
-  p.handOver(check, chooser, {{&chooser.Option1, [] { return std::string("1"); }}},
+  p.handOver(check, chooser, {Form::fixed(chooser.Option1, "1")},
              model::Application::AtClose::Close);
 }
 
@@ -23,8 +23,7 @@ void WizardTie::activated() {
   Program& p = check_.app();
   Form& check = check_;
   for (model::Dialog* wizard : std::initializer_list<model::Dialog*>{&p.form27(), &p.form32()})
-    if (wizard->isShown() && !p.handsOver(*wizard, check))
-      p.handOver(*wizard, check, {}, model::Application::AtClose::EmptyResults);
+    if (wizard->isShown()) p.tie(*wizard, check, model::Application::AtClose::EmptyResults);
 }
 
 }  // namespace drenmak

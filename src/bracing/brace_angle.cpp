@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kBoxTop = 120 + 3 * 405 + 60, kButtonTop = kBoxTop + 480;
 
-std::function<std::string()> fixed(const char* text) {
-  return [text] { return std::string(text); };
-}
-
 }  // namespace
 
 model::Props Form14::braceBox() {
@@ -80,12 +76,12 @@ void Form14::braceType() {
   if (!forCorner()) return;
   Form6& f = app().form6();
   if (Check1.checked()) {
-    app().handBack(*this, f, {{&f.Check3, fixed("0")}, {&f.Check4, fixed("0")}});
+    app().handBack(*this, f, {fixed(f.Check3, "0"), fixed(f.Check4, "0")});
     f.Check3.setEnabled(false);
     f.Check4.setEnabled(false);
     Label8.setVisible(false);
   } else {
-    app().handBack(*this, f, {{&f.Check3, fixed("1")}});
+    app().handBack(*this, f, {fixed(f.Check3, "1")});
     Label8.setVisible(true);
   }
 }

@@ -447,7 +447,7 @@ void Form6::beamForces() {
                      {&F::Vbc, &F::Vbt, &F::Hbc, &F::Hbt, &F::V1, &F::H1, &F::H2, &F::V2});
   values.push_back(
       handedNumber(sheet.Text7, [this] { return (Frame4.visible() ? Text48 : Text26).number(); }));
-  values.push_back({&sheet.Text13, [this] { return Text25.text(); }});
+  values.push_back(copied(sheet.Text13, Text25));
   app().handOver(*this, sheet, std::move(values), model::Application::AtClose::Close);
   for (model::Control* c : std::initializer_list<model::Control*>{
            &sheet.Label6[0], &sheet.Label6[1], &sheet.Label7[1], &sheet.Label5[7], &sheet.Label5[8],

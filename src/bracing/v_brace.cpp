@@ -332,7 +332,7 @@ void Form9::beamForces() {
       {&F::Vc, &F::Vt, &F::Hc, &F::Ht, &F::Vtop, &F::Htop, &F::Hbottom, &F::Vbottom});
   values.push_back(handedNumber(sheet.Text7, [this] { return Text8.number(); }));
   values.push_back(handedNumber(sheet.Text12, [this] { return Text27.number(); }));
-  values.push_back({&sheet.Text13, [this] { return Text21.text(); }});
+  values.push_back(copied(sheet.Text13, Text21));
   app().handOver(*this, sheet, std::move(values), model::Application::AtClose::Close);
   // The span row and the picture that the corner calculator hides belong to this road.
   for (model::Control* c : std::initializer_list<model::Control*>{

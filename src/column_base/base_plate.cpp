@@ -297,16 +297,17 @@ void Form36::toSectionCheck() {
   Form15& f = app().form15();
   f.show();
   f.Command4.setEnabled(false);
-  const auto ry = [] { return std::string("1.15"); };
   if (Option1.value()) {
-    app().handOver(*this, f,
-                   {handedNumber(f.Text3, [this] { return Text8.number(); }), {&f.Text14, ry}},
-                   model::Application::AtClose::Close);
+    app().handOver(
+        *this, f,
+        {handedNumber(f.Text3, [this] { return Text8.number(); }), fixed(f.Text14, "1.15")},
+        model::Application::AtClose::Close);
     f.Text14.setEnabled(true);
   } else {
-    app().handOver(*this, f,
-                   {handedNumber(f.Text11, [this] { return Text9.number(); }), {&f.Text15, ry}},
-                   model::Application::AtClose::Close);
+    app().handOver(
+        *this, f,
+        {handedNumber(f.Text11, [this] { return Text9.number(); }), fixed(f.Text15, "1.15")},
+        model::Application::AtClose::Close);
     f.Text15.setEnabled(true);
   }
 }

@@ -201,7 +201,7 @@ void Form50::takeBarDiameter() {
 void Form50::releaseProductBox() {
   if (Text2.number() != 0 && Text3.number() != 0) return;
   Form16& f = app().form16();
-  app().handBack(*this, f, {{&f.Check9, [] { return std::string("0"); }}});
+  app().handBack(*this, f, {fixed(f.Check9, "0")});
 }
 
 // Without bond stresses for the bar (a diameter the tables do not hold) nothing is handed: the
@@ -225,13 +225,12 @@ void Form50::giveProductData() {
     values.push_back(handedNumber(f.Text46, seismic));
     values.push_back(handedNumber(f.Text47, seismic));
   }
-  const auto chosen = [] { return std::string("1"); };
   const bool dry = Option3.value();
-  values.push_back({dry ? &f.Option3 : &f.Option4, chosen});
+  values.push_back(fixed(dry ? f.Option3 : f.Option4, "1"));
   // The category whose strength reduction factor the product's moisture condition carries.
   const bool hy200 = Option1.value();
   values.push_back(
-      {hy200 ? (dry ? &f.Option5 : &f.Option6) : (dry ? &f.Option6 : &f.Option7), chosen});
+      fixed(hy200 ? (dry ? f.Option5 : f.Option6) : (dry ? f.Option6 : f.Option7), "1"));
   if (app().handBack(*this, f, std::move(values))) f.Frame5.setEnabled(false);
 }
 

@@ -491,9 +491,7 @@ void Form16::hookedBarBox() {
   }
   f.show();
   app().handOver(*this, f,
-                 {{&f.Text1, [this] { return Text1.text(); }},
-                  {&f.Text2, [this] { return Text2.text(); }},
-                  {&f.Text3, [this] { return Text13.text(); }}},
+                 {copied(f.Text1, Text1), copied(f.Text2, Text2), copied(f.Text3, Text13)},
                  model::Application::AtClose::Close);
 }
 
@@ -506,10 +504,8 @@ void Form16::confinementBox() {
   }
   Form63& f = app().form63();
   f.show();
-  app().handOver(
-      *this, f,
-      {{&f.Text3, [this] { return Text3.text(); }}, {&f.Text2, [this] { return Text13.text(); }}},
-      model::Application::AtClose::Close);
+  app().handOver(*this, f, {copied(f.Text3, Text3), copied(f.Text2, Text13)},
+                 model::Application::AtClose::Close);
 }
 
 // fy, f'c and the bar diameter go with the wall, which follows them and closes with this

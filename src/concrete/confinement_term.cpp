@@ -113,7 +113,7 @@ void Form63::calculate() {
 void Form63::handBack() {
   if (Text7.text().empty()) return;
   Form16& member = app().form16();
-  app().handBack(*this, member, {{&member.Text62, [this] { return Text7.text(); }}});
+  app().handBack(*this, member, {copied(member.Text62, Text7)});
 }
 
 }  // namespace drenmak

@@ -97,8 +97,7 @@ Form61::Form61(Program& program)
   // that calculator, there is none to clear.
   onUnload = [this] {
     Form16& member = app().form16();
-    if (member.isShown())
-      app().handBack(*this, member, {{&member.Check12, [] { return std::string("0"); }}});
+    if (member.isShown()) app().handBack(*this, member, {fixed(member.Check12, "0")});
   };
   // A typed tie count recalculates at once; Cal works it out afresh.
   calculation({.button = &Command1,

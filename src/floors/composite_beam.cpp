@@ -510,7 +510,7 @@ void Form22::pickChannel() {
 void Form22::openConcreteModulus() {
   Form16& concrete = app().form16();
   concrete.show();
-  app().handOver(*this, concrete, {{&concrete.Check3, [] { return std::string("1"); }}},
+  app().handOver(*this, concrete, {fixed(concrete.Check3, "1")},
                  model::Application::AtClose::EmptyResults);
 }
 

@@ -277,7 +277,7 @@ void Form7::calculate() {
 // The period stays at 1 s: the velocity is read from the spectrum there.
 void Form7::openSeismicCoefficient() {
   Form26& f = app().form26();
-  f.serve(*this, {{&f.Text5, [] { return std::string("1"); }}});
+  f.serve(*this, {fixed(f.Text5, "1")});
   f.Frame4.setEnabled(false);
   f.Frame5.setEnabled(false);
 }

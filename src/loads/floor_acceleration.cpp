@@ -122,9 +122,7 @@ void Form52::fetchSite() {
 void Form52::handBack() {
   Form51& f = app().form51();
   app().handBack(*this, f,
-                 {{&f.Text18, [this] { return Text13.text(); }},
-                  {&f.Text19, [this] { return Text10.text(); }},
-                  {&f.Text20, [this] { return Text5.text(); }}});
+                 {copied(f.Text18, Text13), copied(f.Text19, Text10), copied(f.Text20, Text5)});
   hide();
 }
 

@@ -215,10 +215,8 @@ void Form51::floorSpectrumClicked() {
   if (!floor) return;
   Form52& f = app().form52();
   f.show();
-  app().handOver(
-      *this, f,
-      {{&f.Text3, [this] { return Text5.text(); }}, {&f.Text4, [this] { return Text6.text(); }}},
-      model::Application::AtClose::Close);
+  app().handOver(*this, f, {copied(f.Text3, Text5), copied(f.Text4, Text6)},
+                 model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

@@ -8,7 +8,6 @@
 #include "beam_connections/angle_connection.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
-#include "members/handed.h"
 #include "members/section_check.h"
 #include "shared/connection_forces.h"
 #include "shared/gravity_load.h"

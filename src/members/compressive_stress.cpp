@@ -6,7 +6,6 @@
 #include "members/channel_tables.h"
 #include "members/compressive_stress_calc.h"
 #include "members/effective_length.h"
-#include "members/handed.h"
 #include "members/lateral_support.h"
 
 namespace drenmak {
@@ -172,8 +171,7 @@ void Form11::tieToGusset() {
   model::Dialog* gusset = nullptr;
   if (caller_ == Caller::CornerGusset) gusset = &a.form6();
   if (caller_ == Caller::ChevronGusset) gusset = &a.form9();
-  if (gusset && !a.handsOver(*gusset, *this))
-    a.handOver(*gusset, *this, {}, model::Application::AtClose::Close);
+  if (gusset) a.tie(*gusset, *this, model::Application::AtClose::Close);
 }
 
 void Form11::showForSingle(Form& caller, Caller as,

@@ -1,7 +1,6 @@
 #include "members/fire_protection.h"
 
 #include "members/fire_calc.h"
-#include "members/handed.h"
 #include "members/section_check.h"
 
 namespace drenmak {

@@ -2,7 +2,6 @@
 
 #include "app/sketch.h"
 #include "members/compressive_stress.h"
-#include "members/handed.h"
 #include "members/lateral_support_calc.h"
 
 namespace drenmak {

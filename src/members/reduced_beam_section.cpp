@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/sketch.h"
-#include "members/handed.h"
 #include "members/rbs_calc.h"
 #include "members/section_check.h"
 

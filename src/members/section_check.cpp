@@ -13,7 +13,6 @@
 #include "members/beam_check.h"
 #include "members/effective_length.h"
 #include "members/fire_protection.h"
-#include "members/handed.h"
 #include "members/lateral_support.h"
 #include "members/lateral_support_calc.h"
 #include "members/rbs_calc.h"
@@ -754,8 +753,7 @@ void Form15::handBack() {
 // The callers open this dialog without handing it anything: it works out who they are, and is
 // tied here to a caller that has not tied it, so that the section goes back to that caller only.
 bool Form15::backInto(model::Dialog& caller, std::vector<model::Application::Handed> values) {
-  if (!app().handsOver(caller, *this))
-    app().handOver(caller, *this, {}, model::Application::AtClose::EmptyResults);
+  app().tie(caller, *this, model::Application::AtClose::EmptyResults);
   return app().handBack(*this, caller, std::move(values));
 }
 

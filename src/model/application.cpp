@@ -216,6 +216,10 @@ void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values,
   handOvers_.push_back(std::move(h));
 }
 
+void Application::tie(Dialog& from, Dialog& to, AtClose atClose) {
+  if (!handsOver(from, to)) handOver(from, to, {}, atClose);
+}
+
 bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values) {
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;

@@ -111,6 +111,9 @@ class Application {
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;
+  // Ties `to` to `from` with no values, for what `to` hands back, unless a hand-over from `from`
+  // to `to` is alive already.
+  void tie(Dialog& from, Dialog& to, AtClose atClose);
 
   // The hand-overs alive now, for the checks.
   struct HandOver {

@@ -24,7 +24,7 @@ void Form48::choose(model::CheckBox& box, const char* tag, Units units, bool mat
   // The section file is always in metres; leaving it gives the units back to the user, who
   // could otherwise never export in cm again without the "SAP90" box.
   if (units == Units::ClearedAndDisabled && box.value() == 1) {
-    app().handBack(*this, builder, {{&builder.Check8, [] { return std::string("0"); }}});
+    app().handBack(*this, builder, {fixed(builder.Check8, "0")});
     builder.Check8.setEnabled(false);
   } else {
     builder.Check8.setEnabled(true);

@@ -333,7 +333,7 @@ void Form46::pickTarget() {
   Form48& picker = app().form48();
   std::vector<model::Application::Handed> cleared;
   for (model::CheckBox* box : {&picker.Check1, &picker.Check2, &picker.Check3, &picker.Check4})
-    cleared.push_back({box, [] { return std::string("0"); }});
+    cleared.push_back(fixed(*box, "0"));
   app().handOver(*this, picker, std::move(cleared), model::Application::AtClose::Keep);
   if (Check6.value() == 1)
     picker.show();

@@ -28,7 +28,7 @@ Form47::Form47(Program& program)
 void Form47::choose(int code) {
   setUpBuilder(code);
   Form45& picker = app().form45();
-  app().handOver(*this, picker, {{&picker.Text1, [code] { return std::to_string(code); }}},
+  app().handOver(*this, picker, {fixed(picker.Text1, std::to_string(code))},
                  model::Application::AtClose::Keep);
   enableFamilies(code);
   app().form46().Picture2.setPicture(sectionImage(code));
@@ -61,7 +61,7 @@ void Form47::setUpBuilder(int n) {
   // The builder starts the chosen section from these.
   std::vector<model::Application::Handed> presets;
   const auto preset = [&presets](model::Control& c, const char* value) {
-    presets.push_back({&c, [value] { return std::string(value); }});
+    presets.push_back(fixed(c, value));
   };
   if (n == 7) {
     for (model::TextBox* t : {&b.Text1, &b.Text2, &b.Text3, &b.Text4}) preset(*t, "");

@@ -207,10 +207,10 @@ void Form3::applyGravityShearSetUp(SetUp kind) {
 }
 
 std::vector<model::Application::Handed> Form3::gravityShearValues(SetUp kind) {
-  std::vector<model::Application::Handed> values{constant(Check1, "1")};
-  if (kind == SetUp::EndPlate) values.push_back(constant(Text5, "1.4"));
+  std::vector<model::Application::Handed> values{fixed(Check1, "1")};
+  if (kind == SetUp::EndPlate) values.push_back(fixed(Text5, "1.4"));
   // The hinge at the column face: the shear is the gravity shear plus 2 Mpr / Ln.
-  if (kind != SetUp::Short) values.push_back(constant(Text9, "0"));
+  if (kind != SetUp::Short) values.push_back(fixed(Text9, "0"));
   return values;
 }
 
@@ -241,7 +241,7 @@ void Form3::gravityCal() {
   if (splice) {
     // The WUF-W wizard splices the beam: the shear is taken at the splice.
     g.Check2.setVisible(true);
-    values.push_back({&g.Check2, [] { return std::string("1"); }});
+    values.push_back(fixed(g.Check2, "1"));
   }
   values.push_back({&g.Check1, [this] { return std::to_string(Check1.value()); }});
   values.push_back(handedNumber(g.Text7, [this] { return Text10.number() / 100; }));
@@ -341,10 +341,6 @@ model::Application::Handed Form3::asRead(model::TextBox& target, model::TextBox&
   return handedNumber(target, [&source] { return source.number(); });
 }
 
-model::Application::Handed Form3::constant(model::Control& target, std::string text) {
-  return {&target, [text = std::move(text)] { return text; }};
-}
-
 void Form3::backInto(model::Dialog& calculator, std::vector<model::Application::Handed> values) {
   handBackTo(app(), *this, calculator, std::move(values));
 }
@@ -367,19 +363,19 @@ void Form3::toForm1(const Beam& b) {
   f.Label74.setVisible(frame1401);
   f.Check5.setEnabled(!frame1401);
   std::vector<model::Application::Handed> values{result(f.Text17, faceMoment)};
-  if (frame1401) values.push_back(constant(f.Check5, "0"));
-  values.push_back(constant(f.Text21, frame1401 ? "1" : "0.85"));
-  values.push_back(constant(f.Text36, frame1401 ? "1" : "0.75"));
+  if (frame1401) values.push_back(fixed(f.Check5, "0"));
+  values.push_back(fixed(f.Text21, frame1401 ? "1" : "0.85"));
+  values.push_back(fixed(f.Text36, frame1401 ? "1" : "0.75"));
   values.push_back(
       {&f.Text13, [this] { return model::str(model::roundHalfEven(Text2.number(), 2)); }});
   // The seat is designed at allowable-stress level.
   values.push_back(result(f.Text1, [ultimateMode](const CapacityResults& r) {
     return ultimateMode ? r.V1 / 1.5 : r.V1;
   }));
-  values.push_back(constant(f.Check6, ultimateMode ? "1" : "0"));
+  values.push_back(fixed(f.Check6, ultimateMode ? "1" : "0"));
   backInto(f, std::move(values));
   Form10& plate = app().form10();
-  backInto(plate, {constant(plate.Check2, ultimateMode ? "1" : "0")});
+  backInto(plate, {fixed(plate.Check2, ultimateMode ? "1" : "0")});
   f.Check6.setEnabled(false);
   plate.Frame1.setVisible(ultimateMode);
   if (f.Text18.number() == 0)
@@ -415,7 +411,7 @@ bool Form3::toForm27(const CapacityResults& r) {
                         return *x.wufwFactor;
                       }),
                // Its change leaves the flange steps as they are.
-               constant(w.Text8, "")});
+               fixed(w.Text8, "")});
   return true;
 }
 

@@ -146,7 +146,6 @@ class Form3 final : public Form {
   model::Application::Handed result(model::TextBox& target,
                                     std::function<double(const CapacityResults&)> value);
   static model::Application::Handed asRead(model::TextBox& target, model::TextBox& source);
-  static model::Application::Handed constant(model::Control& target, std::string text);
   void backInto(model::Dialog& calculator, std::vector<model::Application::Handed> values);
   void warnMinSpliceShear(const CapacityResults& r);
 };

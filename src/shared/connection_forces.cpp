@@ -159,10 +159,8 @@ void Form31::showSketch(bool shown) {
 void Form31::handBolts(int boltCase) {
   Program& p = app();
   Form9& chevron = p.form9();
-  if (!p.handsOver(chevron, *this))
-    p.handOver(chevron, *this, {}, model::Application::AtClose::EmptyResults);
-  const std::string code = std::to_string(boltCase);
-  p.handBack(*this, chevron, {{&chevron.Text29, [code] { return code; }}});
+  p.tie(chevron, *this, model::Application::AtClose::EmptyResults);
+  p.handBack(*this, chevron, {fixed(chevron.Text29, std::to_string(boltCase))});
   p.form18().show();
   p.form18().Option2.setEnabled(false);
   boltCase_ = boltCase;
@@ -204,19 +202,19 @@ void Form31::checkBeam() {
 
 std::vector<model::Application::Handed> Form31::toForm34(bool corner, bool chevron) {
   Form34& beam = app().form34();
-  std::vector<model::Application::Handed> v{{&beam.Text3[0], [this] { return Text7.text(); }}};
-  if (!chevron) v.push_back({&beam.Text6, [this] { return Text6.text(); }});
-  if (corner || chevron) v.push_back({&beam.Text8, [this] { return Text13.text(); }});
-  if (corner) v.push_back({&beam.Text12, [this] { return Text9.text(); }});
+  std::vector<model::Application::Handed> v{copied(beam.Text3[0], Text7)};
+  if (!chevron) v.push_back(copied(beam.Text6, Text6));
+  if (corner || chevron) v.push_back(copied(beam.Text8, Text13));
+  if (corner) v.push_back(copied(beam.Text12, Text9));
   if (!chevron) return v;
   const auto rounded = [this](double connection_forces::BeamForces::*x) {
     return [this, x] { return model::str(model::roundHalfEven(beamForces(Text13.text()).*x, 2)); };
   };
-  v.push_back({&beam.Text16, [this] { return Text12.text(); }});
+  v.push_back(copied(beam.Text16, Text12));
   v.push_back({&beam.Text6, rounded(&connection_forces::BeamForces::Vd)});
   v.push_back({&beam.Text17, rounded(&connection_forces::BeamForces::Vx)});
   v.push_back({&beam.Text18, rounded(&connection_forces::BeamForces::Vd)});
-  v.push_back({&beam.Text19, [this] { return Text6.text(); }});
+  v.push_back(copied(beam.Text19, Text6));
   return v;
 }
 

@@ -149,7 +149,7 @@ void Form29::route() {
   const auto Vw = [this] { return Text10.number(); };
   if (anyVisible({&p.form17(), &p.form24(), &p.form27()})) {
     // Into the field that the gravity-shear set-up names "V Gravity".
-    handBackTo(p, *this, f3, {{&f3.Text6, [this] { return Text10.text(); }}});
+    handBackTo(p, *this, f3, {copied(f3.Text6, Text10)});
   } else if (p.form1().visible()) {
     const double c = p.form1().Text39.number();
     if (c == 1 && !f3.visible())

@@ -6,8 +6,7 @@ namespace drenmak {
 
 bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
                 std::vector<model::Application::Handed> values) {
-  if (!program.handsOver(calculator, from))
-    program.handOver(calculator, from, {}, model::Application::AtClose::Close);
+  program.tie(calculator, from, model::Application::AtClose::Close);
   return program.handBack(from, calculator, std::move(values));
 }
 

@@ -32,8 +32,7 @@ void Form30::angleCaseToForm2() {
   Form12& angles = p.form12();
   if (!angles.Option1.value()) return;
   Form2& shear = p.form2();
-  p.handOver(angles, shear, {{&shear.Check1, [] { return std::string("1"); }}},
-             model::Application::AtClose::Close);
+  p.handOver(angles, shear, {fixed(shear.Check1, "1")}, model::Application::AtClose::Close);
 }
 
 }  // namespace drenmak

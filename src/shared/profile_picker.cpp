@@ -189,10 +189,6 @@ void Form13::backInto(model::Dialog& calculator, std::vector<Handed> values) {
   handBackTo(app(), *this, calculator, std::move(values));
 }
 
-Form13::Handed Form13::text(model::TextBox& target, model::TextBox& source) {
-  return {&target, [&source] { return source.text(); }};
-}
-
 Form13::Handed Form13::rounded(model::TextBox& target, std::function<double()> value,
                                int decimals) {
   return {&target, [value = std::move(value), decimals] {
@@ -212,7 +208,8 @@ double Form13::Z() { return sectionModuli(Text15.number(), Text17.number()).Z; }
 // brace tension; only the field of the flange thickness differs.
 std::vector<Form13::Handed> Form13::brace(model::TextBox& area, model::TextBox& depth,
                                           model::TextBox& flange, model::TextBox& weld) {
-  return {text(area, Text16), handedNumber(depth, [this] { return hc(); }), text(flange, Text21),
+  return {copied(area, Text16), handedNumber(depth, [this] { return hc(); }),
+          copied(flange, Text21),
           handedNumber(weld, [this] { return braceWeldSize(Text21.number()); })};
 }
 
@@ -237,10 +234,10 @@ void Form13::toForm9() {
 void Form13::toForm11(Form11::Caller caller) {
   Form11& f = app().form11();
   f.holdFor(caller);  // loads it hidden
-  std::vector<Handed> values{text(f.Text1, Text16),
-                             text(f.Text2, Text17),
-                             text(f.Text3, Text19),
-                             text(f.Text8, Text14),
+  std::vector<Handed> values{copied(f.Text1, Text16),
+                             copied(f.Text2, Text17),
+                             copied(f.Text3, Text19),
+                             copied(f.Text8, Text14),
                              handedNumber(f.Text9, [this] { return Text13.number() / 10; }),
                              handedNumber(f.Text15, [this] { return hc(); })};
   if (channelGyrationRadius(Text16.number()))
@@ -254,7 +251,7 @@ void Form13::toForm11(Form11::Caller caller) {
 void Form13::toForm8() {
   if (!Picture1.visible()) return;
   Form8& f = app().form8();
-  backInto(f, {text(f.Text10, Text16), text(f.Text11, Text17),
+  backInto(f, {copied(f.Text10, Text16), copied(f.Text11, Text17),
                handedNumber(f.Text12, [this] { return Text15.number() / 10; }),
                handedNumber(f.Text40, [this] { return Text13.number() / 10; })});
 }
@@ -279,7 +276,7 @@ void Form13::toForm3() {
   Form10& plate = p.form10();
   backInto(beamConnection, {handedNumber(beamConnection.Text18, [this] { return hc(); })});
   backInto(plate, {handedNumber(plate.Text11, [this] { return hc(); })});
-  backInto(beamConnection, {{&beamConnection.Text41, [] { return std::string("1"); }}});
+  backInto(beamConnection, {fixed(beamConnection.Text41, "1")});
 }
 
 // Flange force: the plastic modulus and the depth.
@@ -302,7 +299,7 @@ void Form13::toForm22() {
     return;
   }
   const auto longest = [this] { return Text13.number() / 10 - 2; };
-  std::vector<Handed> values{text(f.Text10, Text16),
+  std::vector<Handed> values{copied(f.Text10, Text16),
                              handedNumber(f.Text16, [this] { return Text15.number() / 10; }),
                              handedNumber(f.Text6, [this] { return Text13.number() / 10; }),
                              handedNumber(f.Text22, [this] { return Text17.number(); })};

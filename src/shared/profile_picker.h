@@ -70,7 +70,6 @@ class Form13 final : public Form {
   void copyRow();
   void handBack();
   void backInto(model::Dialog& calculator, std::vector<Handed> values);
-  static Handed text(model::TextBox& target, model::TextBox& source);
   static Handed rounded(model::TextBox& target, std::function<double()> value, int decimals);
   // Worked out from the depth and Ix as the picker shows them.
   double hc();

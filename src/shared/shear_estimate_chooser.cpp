@@ -20,8 +20,7 @@ void Form20::ok() {
   if (Option1.value()) {
     Form2& shear = p.form2();
     shear.show();
-    p.handOver(*this, shear, {{&shear.Check1, [] { return std::string("1"); }}},
-               model::Application::AtClose::Close);
+    p.handOver(*this, shear, {fixed(shear.Check1, "1")}, model::Application::AtClose::Close);
     shear.Check1.setEnabled(false);
   } else if (Option2.value()) {
     Form3& moment = p.form3();

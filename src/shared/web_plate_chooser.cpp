@@ -47,8 +47,7 @@ Form70::Form70(Program& program)
     Form1& calculator = app().form1();
     if (!calculator.isLoaded()) return;
     handBackTo(app(), *this, calculator,
-               {{&calculator.Check8, [] { return std::string("0"); }},
-                {&calculator.Check1, [] { return std::string("1"); }}});
+               {fixed(calculator.Check8, "0"), fixed(calculator.Check1, "1")});
   };
 }
 
@@ -70,7 +69,7 @@ void Form70::handOver() {
     tab.show();
     const WeldedTabWrites w =
         weldedTabWrites(P(), H(), calculator.Label74.visible(), calculator.Check7.checked());
-    if (w.tick1401) values.push_back({&tab.Check2, [] { return std::string("1"); }});
+    if (w.tick1401) values.push_back(fixed(tab.Check2, "1"));
     values.push_back({&tab.Check3, [&calculator] {
                         return std::string(calculator.Check7.checked() ? "1" : "0");
                       }});
