@@ -20,8 +20,6 @@ Form76::Form76(Program& program)
       p.form62().show();
     hide();
   };
-  // The first option is the one chosen as the menu opens, not by the calculator that shows it.
-  onLoad = [this] { Option1.setValue(true); };
   onUnload = [this] { app().form4().show(); };
 }
 
