@@ -117,9 +117,11 @@ WeldDesign designWelds(const WeldInputs& in) {
   w.fwa = checkedSqrt((fx + ft) * (fx + ft) + (fv + fy) * (fv + fy));
   w.DA = weldSize(w.fwa, w.Fw);
 
+  // Elastic method for the outstanding legs: each angle turns about its own weld under half the
+  // shear at the width of the leg on the support.
   const double direct = checkedDiv(1000 * in.P, 2 * L);
   const double across =
-      checkedDiv(3000 * in.P * in.e, 2 * in.b * L + L * L) + checkedDiv(1000 * in.T, 2 * L + in.b);
+      checkedDiv(1800 * in.P * in.b, L * L) + checkedDiv(1000 * in.T, 2 * L + in.b);
   w.fwb = checkedSqrt(direct * direct + across * across);
   w.DB = weldSize(w.fwb, w.Fw);
 

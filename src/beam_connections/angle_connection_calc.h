@@ -72,8 +72,9 @@ struct WeldDesign {
   double limit = 0;  // largest weld size the angle thickness allows
 };
 
-// Weld A: the C-shaped weld of the leg on the beam web; weld B: the welds of the outstanding
-// legs on the column.
+// Weld A: the C-shaped weld of the leg on the beam web, about its centroid at e; weld B: the
+// welds of the outstanding legs on the column, each angle's half of the shear acting at the
+// width b of its outstanding leg.
 WeldDesign designWelds(const WeldInputs& in);
 
 // Whole millimetres of a fillet weld carrying f per cm at stress Fw; an exact whole quotient

@@ -282,7 +282,13 @@ void Form19::plateThickness() {
     app().msgBox(*refusal == EndPlateRefusal::MissingInput ? kInputErrorText : kBeamDepthText);
     return;
   }
-  Text16.setRounded(endPlateThickness(in).tpl, 2);
+  const EndPlateThickness t = endPlateThickness(in);
+  if (t.overloaded) {
+    app().msgBox(kOverloadedText);
+    Text16.setText("");
+    return;
+  }
+  Text16.setRounded(t.tpl, 2);
 }
 
 }  // namespace drenmak

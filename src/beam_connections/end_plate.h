@@ -21,6 +21,9 @@ class Form19 final : public Form {
   static constexpr const char* kHeightsText = "اعداد ارتفاع و فاصله ها درست نيستند";
   static constexpr const char* kTensionFactorText = "= ضريب کاهش ظرفيت کششي";
   static constexpr const char* kBeamDepthText = "ارتفاع تير نادرست است";
+  static constexpr const char* kOverloadedText =
+      "The bolts are overloaded: the tension per bolt is more than its design strength. Use more "
+      "or larger bolts.";
   static constexpr const char* kPicture = "end_plate.cases";
 
   std::string inputErrorText() const override { return kInputErrorText; }

@@ -152,6 +152,9 @@ EndPlateThickness endPlateThickness(const EndPlateThicknessInput& in) {
   r.T = Ff / in.NTB;
   r.B = boltArea(M) * in.Q * in.Fu;
   r.beta = checkedDiv(a, bl) * (r.B / r.T - 1);
+  // Past the bolts' design tension no plate makes the connection work.
+  r.overloaded = r.T > r.B;
+  if (r.overloaded) return r;
   // Highly used bolts (beta < delta / (1 + delta)) leave less prying to the plate: alpha' < 1
   // and a larger moment at the flange face.
   r.alpha = 1;

@@ -101,6 +101,8 @@ struct EndPlateThickness {
   double q = 0;           // prying force, kgf
   double M1 = 0, M2 = 0;  // plate moments, kgf.cm
   double tpl = 0;         // thickness, cm, unrounded
+  // The force on a bolt exceeds its design tension: no prying and no thickness are worked out.
+  bool overloaded = false;
 };
 
 // Throws model::NonFinite for b1 = M / 20, a hole-weakened width of 0 or a negative thickness

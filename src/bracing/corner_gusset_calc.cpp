@@ -139,23 +139,20 @@ GeneralGusset generalGusset(const CornerGussetInput& in, double a) {
 
   g.Mb = ai > Bh ? g.Vbf * (ai - Bh) : 0;
   g.Mc = bi > Ah ? g.Hcf * (bi - Ah) : 0;
-  // A moment raises the normal force on one half of its edge, which alone carries it.
-  double beamNormalLength = g.Bg, columnNormalLength = g.Ag;
+  // Per cm of weld any edge moment adds 4M/L² to the uniform normal force at the edge's loaded
+  // end, however small the moment.
+  const double beamNormal = checkedDiv(g.Vbf, g.Bg) + checkedDiv(4 * g.Mb, g.Bg * g.Bg);
+  const double columnNormal = checkedDiv(g.Hcf, g.Ag) + checkedDiv(4 * g.Mc, g.Ag * g.Ag);
+  // The forces handed on: the moment raises the normal force on the half edge that carries it
+  // where that exceeds the whole edge's force.
   const double Vb = g.Vbf / 2 + checkedDiv(g.Mb, Bh);
-  if (Vb > g.Vbf) {
-    g.Vbf = Vb;
-    beamNormalLength = Bh;
-  }
+  if (Vb > g.Vbf) g.Vbf = Vb;
   const double Hcm = g.Hcf / 2 + checkedDiv(g.Mc, Ah);
-  if (Hcm > g.Hcf) {
-    g.Hcf = Hcm;
-    columnNormalLength = Ah;
-  }
+  if (Hcm > g.Hcf) g.Hcf = Hcm;
 
   const double f = plateWeldEditionFactor(in.alpha, in.edition1401);
-  const double demand =
-      std::max(std::hypot(checkedDiv(g.Vcf, g.Ag), checkedDiv(g.Hcf, columnNormalLength)),
-               std::hypot(checkedDiv(g.Vbf, beamNormalLength), checkedDiv(g.Hbf, g.Bg)));
+  const double demand = std::max(std::hypot(checkedDiv(g.Vcf, g.Ag), columnNormal),
+                                 std::hypot(beamNormal, checkedDiv(g.Hbf, g.Bg)));
   for (int D2 = 4; D2 <= in.D2max; ++D2) {
     if (demand <= weldPerCm(in.Fue, in.Q, D2, f)) {
       g.D2 = D2;

@@ -200,6 +200,10 @@ struct WeldCase {
   double limit;
 };
 
+// Weld B per cm on each angle: a direct 1000 P / (2 L) and across it 1.8 x 1000 P b / L² from
+// the moment of half the shear at the leg width b, plus 1000 T / (2 L + b). 60x60x6: 250 and
+// 540, 595.06 over Fw 668.12 gives 9 mm; 80x80x8 L 9: 444.44 and 1422.22 + 115.38, 1600.55,
+// 16 mm; L 13: 307.69 and 681.66 - 88.24, 668.45, 10.005 and so 11 mm.
 TEST(AngleWelds, WorkedExamples) {
   // The designed angles of the worked examples, as the dialog shows them.
   const WeldCase cases[] = {
@@ -208,9 +212,9 @@ TEST(AngleWelds, WorkedExamples) {
        668.12,
        311.78,
        336.01,
-       428.82,
+       595.06,
        6,
-       7,
+       9,
        4},
       {"80x80x8 ultimate with tension",
        {.ultimate = true,
@@ -227,9 +231,9 @@ TEST(AngleWelds, WorkedExamples) {
        1002.17,
        386.04,
        594.97,
-       903.23,
+       1600.55,
        6,
-       10,
+       16,
        8},
       {"80x80x8 allowable with compression",
        {.Q = 0.75,
@@ -245,9 +249,29 @@ TEST(AngleWelds, WorkedExamples) {
        668.12,
        782.24,
        350.6,
-       450.74,
+       668.45,
        6,
+       11,
+       8},
+      // 500 direct, 1.8 x 10000 x 8 / 100 = 1440 across: 1524.34, 16 mm against the 8 mm limit
+      // (weld A's eccentricity 6.36 would give 888.0 and 9 mm).
+      {"80x80x8 ultimate, the leg width as lever",
+       {.ultimate = true,
+        .Q = 0.75,
+        .Fue = 4200,
+        .b = 8,
+        .a = 2,
+        .t = 0.8,
+        .L = 10,
+        .e = 6.36,
+        .xbar = 1.64,
+        .P = 10},
+       1002.17,
+       468.42,
+       623.71,
+       1524.34,
        7,
+       16,
        8},
   };
   for (const WeldCase& c : cases) {
@@ -392,10 +416,10 @@ TEST_F(AngleConnection, WorkedExampleOfTheAnglesAndTheirWelds) {
   EXPECT_EQ(f().Text5.text(), "10");
   EXPECT_TRUE(f().Command2.enabled());
 
-  // Welds of 6 and 7 mm on a 6 mm angle, whose limit is 4 mm.
+  // Welds of 6 and 9 mm on a 6 mm angle, whose limit is 4 mm.
   click(f().Command2);
   EXPECT_EQ(messages(), Strings{Form12::kWeldLimitText});
-  EXPECT_EQ(welds(), (Strings{"668.12", "336.01", "6", "428.82", "7", "311.78"}));
+  EXPECT_EQ(welds(), (Strings{"668.12", "336.01", "6", "595.06", "9", "311.78"}));
   EXPECT_EQ(f().Text10.backColor(), model::kRed);
   EXPECT_EQ(f().Text17.backColor(), model::kRed);
 
@@ -409,6 +433,24 @@ TEST_F(AngleConnection, WorkedExampleOfTheAnglesAndTheirWelds) {
   EXPECT_EQ(f().Text18.text(), "1039.29");
   EXPECT_EQ(f().Text10.backColor(), model::kLightGreen);
   EXPECT_EQ(f().Text17.backColor(), model::kLightGreen);
+}
+
+// The 80 mm angle under 10 t ultimate with a 35 cm beam: the welds of the outstanding legs
+// take the moment of the leg width, 1524.34 kgf/cm and 16 mm, red against the 8 mm limit.
+TEST_F(AngleConnection, WeldBOfTheOutstandingLegsTakesTheLegWidthAsLever) {
+  open();
+  click(f().Check1);
+  select(f().Combo1, 1);
+  type(f().Text1, "10");
+  type(f().Text6, "35");
+  click(f().Command1);
+  messages();
+  EXPECT_EQ(f().Text9.text(), "10");
+  EXPECT_EQ(f().Text16[0].text(), "6.36");
+  click(f().Command2);
+  EXPECT_EQ(messages(), Strings{Form12::kWeldLimitText});
+  EXPECT_EQ(welds(), (Strings{"1002.17", "623.71", "7", "1524.34", "16", "468.42"}));
+  EXPECT_EQ(f().Text17.backColor(), model::kRed);
 }
 
 TEST_F(AngleConnection, TheLengthLimitTurnsTheSearchToTheThickness) {

@@ -183,6 +183,57 @@ TEST(CornerGusset, GeneralOutlineWorkedExamples) {
   }
 }
 
+// Per cm, an edge moment adds 4 M / L² to the uniform normal force V / L of the edge weld,
+// however small the moment; with E70 and Q 0.75 a millimetre of plate weld carries 233.84
+// kgf/cm. Brace 2 x 20 cm2 at 35 degrees under a 60 cm beam on a 50 cm column, Pc 80: 40390 /
+// 64.39 + 4 x 521000 / 64.39² = 627.3 + 502.2 = 1129.5 normal, 60700 / 64.39 = 942.7 along:
+// 1471.3, 7 mm (the ideal centroid lies within 1.5 half edges, where the raised force does not
+// exceed V). Brace 2 x 15 cm2 (B 14, tf 9, D1 6) at 58 degrees, Pc 60: 25430 / 58.44 + 4 x
+// 326000 / 58.44² = 435.2 + 381.6 = 816.8, 42750 / 58.44 = 731.6 along: 1096.6, 5 mm.
+// Where the raised force V / 2 + M / (L / 2) starts to exceed V (near 32 degrees for the first
+// brace, which then shows it) the weld stays at 6 mm on both sides: at 32 degrees 36537 / 73.43
+// + 4 x 676009 / 73.43² = 999.1 and 67248 / 73.43 = 915.8 along, 1355.4; at 32.5 degrees
+// 518.4 + 504.0 = 1022.4 and 921.6, 1376.4.
+CornerGussetInput heavyCorner(double alpha, double A1, double B, double tf, double D1, double Pc) {
+  CornerGussetInput in = brace(alpha, Pc, 10, 0.6);
+  in.A1 = A1;
+  in.B = B;
+  in.tf = tf;
+  in.D1 = D1;
+  in.Pt = 2 * A1 * 2400 * 1.2 / 1000;
+  in.Hc = 50;
+  in.Hb = 60;
+  return in;
+}
+
+TEST(CornerGusset, EdgeMomentLoadsThePlateWeldAtEveryAngle) {
+  struct Case {
+    const char* what;
+    CornerGussetInput in;
+    double edge, M, V, H;  // the edge with the moment, cm; its moment, t.m; forces shown, t
+    int D2;
+  };
+  for (const Case& c : {
+           Case{"beam edge", heavyCorner(35, 20, 16, 10, 8, 80), 64.39, 5.21, 40.39, 60.70, 7},
+           Case{"column edge", heavyCorner(58, 15, 14, 9, 6, 60), 58.44, 3.26, 25.43, 42.75, 5},
+           Case{"raised force shown", heavyCorner(32, 20, 16, 10, 8, 80), 73.43, 6.76, 36.68, 67.25,
+                6},
+           Case{"uniform force shown", heavyCorner(32.5, 20, 16, 10, 8, 80), 71.78, 6.49, 37.21,
+                66.15, 6},
+       }) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(drenmak::generalGussetRefusal(c.in), GussetRefusal::None);
+    const drenmak::GeneralGusset g = drenmak::generalGusset(c.in, 2);
+    const bool beam = c.in.alpha < 45;
+    EXPECT_NEAR(beam ? g.Bg : g.Ag, c.edge, 5e-3);
+    EXPECT_NEAR((beam ? g.Mb : g.Mc) / 100000, c.M, 5e-3);
+    EXPECT_EQ(beam ? g.Mc : g.Mb, 0);
+    EXPECT_NEAR((beam ? g.Vbf : g.Hcf) / 1000, c.V, 5e-3);
+    EXPECT_NEAR((beam ? g.Hbf : g.Vcf) / 1000, c.H, 5e-3);
+    EXPECT_EQ(g.D2, c.D2);
+  }
+}
+
 TEST(CornerGusset, SquarePlateWorkedExamples) {
   struct Case {
     const char* what;
@@ -402,6 +453,59 @@ TEST_F(CornerBrace, GeneralRunWritesTheOutlineAndEnablesTheHandOvers) {
   for (model::Control* c : handOvers) EXPECT_FALSE(c->enabled()) << c->displayName();
   EXPECT_FALSE(f().Picture4.visible());
   EXPECT_TRUE(f().Frame4.visible());
+}
+
+// The two edges with a moment worked above, as the dialog shows them.
+TEST_F(CornerBrace, EdgeMomentSizesThePlateWeldShown) {
+  code([&] { f().show(); });
+  struct Case {
+    const char *what, *A1, *B, *tf, *D1, *Pc, *alpha;
+    std::vector<std::pair<model::TextBox*, std::string>> shown;
+  };
+  const std::vector<Case> cases = {
+      {"beam edge",
+       "20",
+       "16",
+       "10",
+       "8",
+       "80",
+       "35",
+       {{&f().Text48, "64"},
+        {&f().Text51, "5.21"},
+        {&f().Text52, "0"},
+        {&f().Text56, "60.7"},
+        {&f().Text57, "40.39"},
+        {&f().Text53, "7"}}},
+      {"column edge",
+       "15",
+       "14",
+       "9",
+       "6",
+       "60",
+       "58",
+       {{&f().Text47, "58"},
+        {&f().Text51, "0"},
+        {&f().Text52, "3.26"},
+        {&f().Text54, "25.43"},
+        {&f().Text55, "42.75"},
+        {&f().Text53, "5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    type(f().Text1, c.A1);
+    type(f().Text7, c.B);
+    type(f().Text29, c.tf);
+    type(f().Text20, c.D1);
+    type(f().Text24, "50");
+    type(f().Text25, "60");
+    type(f().Text17, c.Pc);
+    type(f().Text10, c.alpha);
+    platform.inputAnswers.push_back("2");
+    click(f().Command1);
+    EXPECT_TRUE(messages().empty());
+    for (const auto& [field, text] : c.shown)
+      EXPECT_EQ(field->text(), text) << field->displayName();
+  }
 }
 
 TEST_F(CornerBrace, NegativeOutlineLengthsAreMarkedAndTheShortWeldGivesNoSize) {

@@ -219,19 +219,16 @@ TEST(EndPlateThickness, HoleDiameterByBoltDiameter) {
 
 // alpha' = min(1, beta / (delta (1 - beta))) below beta = 1. With a' / b' = 6 / 4 and
 // delta = 0.78: T = 12500 (Mur 40) gives beta = 1.5 (14149.7664 / 12500 - 1) = 0.19797 and
-// alpha' = 0.19797 / (0.78 x 0.80203) = 0.31646; T = 3 B gives beta = -1, alpha' = -1 / 1.56.
+// alpha' = 0.19797 / (0.78 x 0.80203) = 0.31646.
 TEST(EndPlateThickness, PryingCoefficient) {
   struct Case {
     double b, Mur, beta, alpha;
   };
   const double B = 3.1416 * 0.563 * 8000;
-  const double threeB = 3 * B * 8 * 40 / 100000;  // Mur that gives T = 3 B
   for (const Case& c : {
            Case{20, 10, 1.5 * (B / 3125 - 1), 1},  // beta above 1
            Case{20, 29.06, 0.837195, 1},           // x = 6.58, above 1
            Case{20, 40, 0.197972, 0.316461},       // highly used bolts
-           Case{20, threeB, -1, -1 / 1.56},        // bolts overloaded
-           Case{5, threeB, -1, -1 / 0.24},         // delta 0.12
        }) {
     EndPlateThicknessInput in = plate();
     in.b = c.b;
@@ -255,6 +252,43 @@ TEST(EndPlateThickness, HighlyUsedBoltsThickenThePlate) {
   EXPECT_NEAR(t.M1, 40101.40, 5e-3);
   EXPECT_NEAR(t.M2, 14847.90, 5e-3);
   EXPECT_EQ(r2(t.tpl), 2.73);
+}
+
+// M24 A325 bolts, five in tension under a 55 cm beam, b 25, S 5, b1 6: B = 3.1416 x 2.4² / 4 x
+// 0.563 x 8000 = 20375.66. Mur 62 puts T = 6200000 / 55 / 5 = 22545.45 on a bolt, beyond B:
+// beta = (6.2 / 4.8)(B / T - 1) = -0.1243 and no plate helps. Mur 47: T = 17090.91,
+// beta = 0.24825, delta = 0.784, alpha' = 0.42121, M1 = 4.8 T / 1.33023 = 61671.6 governs and
+// tpl = sqrt(4 M1 / (0.9 x 2400 x 12.5)) = 3.02. T = 3 B on the first plate: beta = -1.
+TEST(EndPlateThickness, OverloadedBoltsGiveNoThickness) {
+  struct Case {
+    const char* what;
+    double b, M, NTB, S, H, b1, Hb, Mur;
+    double T, beta;
+    bool overloaded;
+    double tpl;
+  };
+  const double threeB = 3 * 3.1416 * 0.563 * 8000 * 8 * 40 / 100000;
+  for (const Case& c : {
+           Case{"M24, Mur 62", 25, 24, 5, 5, 70, 6, 55, 62, 22545.45, -0.124311, true, 0},
+           Case{"M24, Mur 47", 25, 24, 5, 5, 70, 6, 55, 47, 17090.91, 0.248249, false, 3.02},
+           Case{"T = 3 B", 20, 20, 8, 5, 60, 5, 40, threeB, 42449.30, -1, true, 0},
+       }) {
+    SCOPED_TRACE(c.what);
+    EndPlateThicknessInput in = plate();
+    in.b = c.b;
+    in.M = c.M;
+    in.NTB = c.NTB;
+    in.S = c.S;
+    in.H = c.H;
+    in.b1 = c.b1;
+    in.Hb = c.Hb;
+    in.Mur = c.Mur;
+    const drenmak::EndPlateThickness t = drenmak::endPlateThickness(in);
+    EXPECT_NEAR(t.T, c.T, 5e-3);
+    EXPECT_NEAR(t.beta, c.beta, 5e-6);
+    EXPECT_EQ(t.overloaded, c.overloaded);
+    EXPECT_EQ(r2(t.tpl), c.tpl);
+  }
 }
 
 TEST(EndPlateThickness, RefusesMissingInputsAndTooDeepABeam) {
@@ -451,6 +485,30 @@ TEST_F(EndPlate, BearingDesignThenThePlate) {
   EXPECT_EQ(f().Text10.text(), "15.4");
   EXPECT_EQ(f().Text22.text(), "1.04");
   EXPECT_TRUE(f().Command2.enabled());
+}
+
+// The plate for a moment its bolts cannot carry: the message and no thickness; within their
+// strength the thickness again (worked above).
+TEST_F(EndPlate, OverloadedBoltsGiveAMessageAndNoThickness) {
+  typeExample();
+  type(f().Text1, "70");
+  type(f().Text6, "25");
+  select(f().Combo1, 3);
+  ASSERT_EQ(f().Combo1.text(), "24");
+  click(f().Command1);
+  messages();
+  ASSERT_TRUE(f().Command2.enabled());
+  type(f().Text15, "5");
+  type(f().Text17, "6");
+  type(f().Text18, "55");
+  type(f().Text10, "47");
+  click(f().Command2);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(f().Text16.text(), "3.02");
+  type(f().Text10, "62");
+  click(f().Command2);
+  EXPECT_EQ(messages(), std::vector<std::string>{Form19::kOverloadedText});
+  EXPECT_EQ(f().Text16.text(), "");
 }
 
 TEST_F(EndPlate, SecondLayoutAndSlipCriticalDesigns) {
