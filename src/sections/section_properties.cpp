@@ -97,17 +97,23 @@ SectionProperties iShapeProperties(const SectionInput& in) {
   SectionProperties r;
   r.D = h + 2 * th;
   const double flangePlates = coverPlatesIx(cm);
+  // Arm of the vertical plates about y, where the dialog draws them: box plates outside the
+  // outer flange tips, else against the web (one I: on its axis).
+  double xv = 0;
+  if (in.code == 1)
+    xv = in.boxPlate ? (b + tv) / 2 : 0;
+  else
+    xv = in.boxPlate ? (c + b + tv) / 2 : (c + s + tv) / 2;
+  const double n = in.code == 1 && in.onePlate ? 1 : 2;  // vertical plates
   if (in.code == 1) {
-    const double n = in.onePlate ? 1 : 2;
     r.A = F + 2 * bh * th + n * bv * tv;
     r.Ix = Ixp + flangePlates + n * std::pow(bv, 3) * tv / 12;
-    r.Iy = Iyp + 2 * th * std::pow(bh, 3) / 12 + n * std::pow(tv, 3) * bv / 12;
+    r.Iy =
+        Iyp + 2 * th * std::pow(bh, 3) / 12 + n * std::pow(tv, 3) * bv / 12 + n * tv * bv * xv * xv;
     if (in.boxPlate) {
-      // The method's own lever arm and width: (b - s)/2 + tv/2, and one plate thickness in B.
-      r.Iy += n * tv * bv * std::pow((b - s) / 2 + tv / 2, 2);
       // The extreme fibre is on the cover plates unless the box plates stand out beyond them.
       r.Sx = divided(r.Ix, maxi(r.D, bv) / 2, "depth");
-      r.B = maxi(b + tv, bh);
+      r.B = maxi(b + 2 * tv, bh);
     } else {
       r.Sx = divided(r.Ix, r.D / 2, "depth");
       r.B = maxi(b, bh);
@@ -119,7 +125,6 @@ SectionProperties iShapeProperties(const SectionInput& in) {
           3;
   } else {
     const double m = in.code == 2 ? 2 : 3;  // profiles in the row
-    const double xv = in.boxPlate ? (c + s / 2 + tv + b) / 2 : (c + s + tv) / 2;
     r.A = m * F + 2 * bh * th + 2 * bv * tv;
     r.Ix = m * Ixp + flangePlates + 2 * std::pow(bv, 3) * tv / 12;
     r.Iy =
@@ -142,23 +147,24 @@ SectionProperties iShapeProperties(const SectionInput& in) {
   }
   r.Sy = divided(r.Iy, r.B / 2, "width");
   finish(r);
-  if (in.boxPlate) {
-    // Closed by the box plates, the section is no open I: its plastic moduli are the sum of its
-    // parts about the axes of symmetry. An I on the y axis counts by the method's factors; an I
-    // beside it lies wholly on one side, its area at c/2. The box plates of one I are taken
-    // inside its flange tips, flush with them: exact for plates between the flanges, on the safe
-    // side for taller ones; those of a row stand against its outer tips, where they are drawn.
-    const double profiles = in.code == 1 ? 1 : in.code == 2 ? 2 : 3;
-    const double n = in.code == 1 && in.onePlate ? 1 : 2;
-    const double arm = in.code == 1 ? (b - tv) / 2 : (c + b + tv) / 2;
-    r.Zx = profiles * openIZx(Ixp, h) + bh * th * (h + th) + n * tv * bv * bv / 4;
-    r.Zy = (in.code == 2 ? 0 : openIZy(Iyp, b)) + (in.code == 1 ? 0 : F * c) +
-           2 * th * bh * bh / 4 + n * tv * bv * arm;
+  if (in.code == 1 && !in.boxPlate) {
+    // One open I: the method's fixed shape factors, whatever the plates.
+    r.Zx = 1.13 * r.Sx;
+    r.Zy = 1.6 * r.Sy;
     return r;
   }
-  // Open I sections: the method's fixed shape factors, whatever the plates.
-  r.Zx = 1.13 * r.Sx;
-  r.Zy = 1.6 * r.Sy;
+  // About y the section is the sum of its parts about the axis of symmetry, which halves the
+  // area: an I on the axis by the method's factor, an I beside it wholly on one side with its
+  // area at c/2, the plates at their arms. One I's factor on Sy means nothing for a row.
+  r.Zy = (in.code == 2 ? 0 : openIZy(Iyp, b)) + (in.code == 1 ? 0 : F * c) + 2 * th * bh * bh / 4 +
+         n * tv * bv * xv;
+  if (!in.boxPlate) {
+    r.Zx = 1.13 * r.Sx;
+    return r;
+  }
+  // Closed by the box plates, about x too.
+  const double profiles = in.code == 1 ? 1 : in.code == 2 ? 2 : 3;
+  r.Zx = profiles * openIZx(Ixp, h) + bh * th * (h + th) + n * tv * bv * bv / 4;
   return r;
 }
 
@@ -174,7 +180,8 @@ SectionProperties secondProfileProperties(const SectionInput& in) {
     r.Iy = 2 * in.Iyp + in.Iy2 + 2 * in.F * sq((m.c - 2 * e) / 2) + 2 * m.th * cube(m.bh) / 12 +
            sidePlatesIy(m, (m.c + m.tv) / 2);
     r.Sx = divided(r.Ix, r.D / 2, "depth");
-    r.B = maxi(m.c + m.tv, m.bh);
+    // Both vertical plates stand outside the channel webs.
+    r.B = maxi(m.c + 2 * m.tv, m.bh);
     r.Sy = divided(r.Iy, r.B / 2, "width");
     r.Asx = 5.0 / 3 * (2 * m.b * m.t + m.th * m.bh);
     r.Asy = 0.84 * (2 * m.h * m.s + 2 * m.bv * m.tv + m.h * m.s2);
@@ -220,8 +227,9 @@ SectionProperties secondProfileProperties(const SectionInput& in) {
   r.J = covered ? 150 * m.h / 20 * J0 : J0;
   // The lying profile adds its weak-axis modulus to Zx and its strong-axis one to Zy, there by
   // the method's factor on its own inertia: its doubled modulus field would count it twice.
-  r.Zx = 2 * in.Sx + in.Sy2;
-  if (covered) r.Zx += m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
+  // Every plate counts, as in A and the inertias: the cover plates (none for arrangement 4) by
+  // their area at their arm, each vertical plate by tv bv^2 / 4.
+  r.Zx = 2 * in.Sx + in.Sy2 + m.th * m.bh * (m.h + m.th) + m.tv * sq(m.bv) / 2;
   r.Zy =
       in.F * (m.h2 + m.s) + 2 * (m.th * m.bh * m.bh / 4 + m.tv * m.bv * xv) + openIZx(in.Ix2, m.h2);
   finish(r);
@@ -340,8 +348,10 @@ GeometryVerdict checkGeometry(const GeometryInput& in) {
     }
     if (tpv != bpv) pass = false;
   }
+  // Profiles closer than their widths would overlap: face to face, the channels' toes meet at
+  // c = 2b.
   if ((code == 2 && in.b > in.c) || (code == 3 && 2 * in.b > in.c) ||
-      (code == 6 && 2 * in.b + in.bH > in.c) || (code == 9 && 2 * in.b - in.s > in.c))
+      (code == 6 && 2 * in.b + in.bH > in.c) || (code == 9 && 2 * in.b > in.c))
     pass = false;
   if (!pass) return {false, "Error in input data ! check 'C' or Plate Data...", "Notice"};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -572,5 +573,161 @@ TEST_F(BuiltUpSections, CheckRefusesNegativeProfileAndPlateSizes) {
     click(b.command2);
     EXPECT_EQ(shown(platform), std::vector<std::string>{kInputError});
     EXPECT_FALSE(b.command3.enabled());
+  }
+}
+
+namespace {
+
+// Rows of the section database (data/sections), as the grid holds them.
+const Record kIpe200Row =
+    profile("200", {200, 100, 5.6, 8.5, 12, 20.5, 159, 28.48, 1943, 142.4, 194.3, 28.47});
+const Record kIpe220Row =
+    profile("220", {220, 110, 5.9, 9.2, 12, 21.2, 177.6, 33.37, 2772, 204.9, 252, 37.25});
+const Record kIpe300Row =
+    profile("300", {300, 150, 7.1, 10.7, 15, 25.7, 248.6, 53.81, 8356, 603.8, 557.1, 80.5});
+const Record kIpe400Row =
+    profile("400", {400, 180, 8.6, 13.5, 21, 34.5, 331, 84.46, 23130, 1318, 1156, 146.4});
+const Record kUpe220Row =
+    profile("220 UPE", {220, 85, 6.5, 12, 13, 25, 170, 33.9, 2682, 246.4, 243.9, 42.51, 2.7});
+const Record kUpe400Row =
+    profile("400 UPE", {400, 115, 13.5, 18, 18, 36, 328, 91.9, 20980, 1045, 1049, 122.6, 2.98});
+
+// Their rows in the grid: the IPE table, and the channel table.
+enum GridRow { kAtIpe200 = 0, kAtIpe220, kAtIpe300, kAtIpe400, kAtUpe220 = 0, kAtUpe400 };
+
+using Field = model::TextBox Form46::*;
+
+struct Arrangement {
+  int code;
+  int profile;  // IPE row; the channel row for arrangement 6
+  int second;   // the lying IPE (4), the IPE between the channels (6); -1: none
+  bool boxPlate;
+};
+
+struct DrawnCase {
+  const char* name;
+  Arrangement set;
+  std::array<const char*, 5> typed;  // th, bh, tv, bv, c in mm; "" leaves the field empty
+  std::vector<std::pair<Field, const char*>> shown;
+};
+
+}  // namespace
+
+// Every plate counts where the dialog draws it. Worked by hand from the rows above (cm):
+// - Tied (4), Zx = 2 x 557.1 + 56.94 + tv bv^2 / 2 (two plates, tv bv^2 / 4 each):
+//   + 160, + 313.6, + 675.
+// - I between channels (6), both plates outside the webs: B = c + 2 tv. UPE 220 set, c 350,
+//   cover 10 x 350, plates 15 x 150: Iy = 2 x 246.4 + 204.9 + 2 x 33.9 x (17.5 - 2.7)^2
+//   + 2 x 35^3 / 12 + 2 x (1.5^3 x 15 / 12 + 22.5 x 18.25^2) = 37690.70, Sy = Iy / 19.
+//   UPE 400 set, c 500, cover 15 x 500, plates 20 x 300: Iy = 2090 + 1318 + 183.8 x 22.02^2
+//   + 3 x 50^3 / 12 + 2 x (20 + 60 x 26^2) = 204939.02, Sy = Iy / 27.
+// - Rows of I without box plates (2, 3): Zy = sum of A |x|: F c for the outer pair,
+//   1.6 x 603.8 / 7.5 = 128.81 for a middle I, 2 th bh^2 / 4, 2 tv bv (c + s + tv) / 2:
+//   1614.3 + 1215; 1614.3 + 19.2 x 31.51; 53.81 x 60; 128.81 + 3228.6.
+// - One I with box plates (1) at (b + tv) / 2 = 8.5: Iy = 603.8 + 2 x 2^3 x 30 / 12
+//   + 120 x 8.5^2 = 9313.8, B = 15 + 2 x 2, Zy = 128.81 + 120 x 8.5; 15 x 324 with cover
+//   12 x 150: B 18, Zy = 128.81 + 2 x 1.2 x 15^2 / 4 + 97.2 x 8.25.
+// - Two I with box plates (2) at (c + b + tv) / 2 = 15.4: A = 107.62 + 60 + 44.8 = 212.42;
+//   Iy = 1207.6 + 107.62 x 7.5^2 + 2 x 30^3 / 12 + 2 x (0.8^3 x 28 / 12 + 22.4 x 15.4^2)
+//   = 22388.38; Sy = Iy / 15.8; ry = (Iy / A)^0.5.
+TEST_F(BuiltUpSections, PlatesCountWhereTheSectionIsDrawn) {
+  tables["ipe"] = {13, {kIpe200Row, kIpe220Row, kIpe300Row, kIpe400Row}};
+  tables["navdani"] = {14, {kUpe220Row, kUpe400Row}};
+  const DrawnCase cases[] = {
+      {"tied, web plates 8 x 200",
+       {4, kAtIpe300, kAtIpe200, false},
+       {"", "", "8", "200", ""},
+       {{&Form46::Text49, "1331.14"}}},
+      {"tied, box plates 8 x 280",
+       {4, kAtIpe300, kAtIpe200, true},
+       {"", "", "8", "280", ""},
+       {{&Form46::Text49, "1484.74"}}},
+      {"tied, box plates 15 x 300",
+       {4, kAtIpe300, kAtIpe200, true},
+       {"", "", "15", "300", ""},
+       {{&Form46::Text49, "1846.14"}}},
+      {"UPE 220 | IPE 220 | UPE 220",
+       {6, kAtUpe220, kAtIpe220, false},
+       {"10", "350", "15", "150", "350"},
+       {{&Form46::Text20, "37690.7"}, {&Form46::Text46, "38"}, {&Form46::Text33, "1983.72"}}},
+      {"UPE 400 | IPE 400 | UPE 400",
+       {6, kAtUpe400, kAtIpe400, false},
+       {"15", "500", "20", "300", "500"},
+       {{&Form46::Text46, "54"}, {&Form46::Text33, "7590.33"}}},
+      {"two IPE 300, cover plates",
+       {2, kAtIpe300, -1, false},
+       {"12", "450", "", "", "300"},
+       {{&Form46::Text50, "2829.3"}, {&Form46::Text55, "2829.3"}, {&Form46::Text56, "2829.3"}}},
+      {"two IPE 300, web plates",
+       {2, kAtIpe300, -1, false},
+       {"", "", "8", "240", "300"},
+       {{&Form46::Text50, "2219.29"}}},
+      {"two IPE 300, bare",
+       {2, kAtIpe300, -1, false},
+       {"", "", "", "", "600"},
+       {{&Form46::Text50, "3228.6"}}},
+      {"three IPE 300, bare",
+       {3, kAtIpe300, -1, false},
+       {"", "", "", "", "600"},
+       {{&Form46::Text50, "3357.41"}}},
+      {"IPE 300, box plates 20 x 300",
+       {1, kAtIpe300, -1, true},
+       {"", "", "20", "300", ""},
+       {{&Form46::Text20, "9313.8"},
+        {&Form46::Text46, "19"},
+        {&Form46::Text33, "980.4"},
+        {&Form46::Text50, "1148.81"}}},
+      {"IPE 300, box plates 15 x 324, cover plates",
+       {1, kAtIpe300, -1, true},
+       {"12", "150", "15", "324", ""},
+       {{&Form46::Text46, "18"}, {&Form46::Text50, "1065.71"}}},
+      {"two IPE 300, box plates",
+       {2, kAtIpe300, -1, true},
+       {"10", "300", "8", "280", "150"},
+       {{&Form46::Text19, "212.42"},
+        {&Form46::Text20, "22388.38"},
+        {&Form46::Text33, "1416.99"},
+        {&Form46::Text32, "10.27"}}},
+  };
+  Form46& b = builder();
+  for (const DrawnCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    click(arrangement(k.set.code));
+    click(k.set.code == 6 ? program.form45().Command7 : program.form45().Command1);
+    pickRow(k.set.profile);
+    if (k.set.second >= 0) {
+      b.Check1.setValue(1);
+      if (k.set.code == 6) click(program.form45().Command1);  // the I's families
+      pickRow(k.set.second);
+    }
+    if (k.set.boxPlate) click(b.Check4);
+    model::TextBox* fields[] = {&b.Text1, &b.Text2, &b.Text3, &b.Text4, &b.Text18};
+    for (int i = 0; i < 5; ++i)
+      if (*k.typed[i]) {
+        ASSERT_EQ(model::user::type(*fields[i], k.typed[i]), std::nullopt);
+      }
+    click(b.command2);
+    EXPECT_TRUE(shown(platform).empty());
+    ASSERT_TRUE(b.command3.enabled());
+    click(b.command3);
+    for (auto [field, text] : k.shown) EXPECT_EQ((b.*field).text(), text) << (b.*field).name();
+    ASSERT_EQ(model::user::close(b), std::nullopt);
+  }
+}
+
+// Face to face, the toes of two UPE 220 (b 85) meet at c = 170: below it the flanges overlap.
+TEST_F(BuiltUpSections, ChannelsFaceToFaceMayNotOverlap) {
+  tables["navdani"] = {14, {kUpe220Row}};
+  Form46& b = builder();
+  click(arrangement(9));
+  click(program.form45().Command4);
+  pickRow(0);
+  for (auto [c, refused] : {std::pair{"163.5", true}, {"169.9", true}, {"170", false}}) {
+    SCOPED_TRACE(c);
+    ASSERT_EQ(model::user::type(b.Text18, c), std::nullopt);
+    click(b.command2);
+    EXPECT_EQ(shown(platform),
+              refused ? std::vector<std::string>{kInputError} : std::vector<std::string>{});
+    EXPECT_EQ(b.command3.enabled(), !refused);
   }
 }

@@ -54,28 +54,30 @@ std::vector<PropertyCase> propertyCases() {
        with(base(1), [](SectionInput& i) { i.onePlate = true; }),
        {"56.8", "4921.07", "388.68", "447.37", "64.78", "9.31", "2.62", "36.67", "24.8", "18.69",
         "22", "12", "505.53", "103.65"}},
-      // Lever arm (b - s)/2 + tv/2 for Iy; Sx over D/2 = 11, the cover plates standing out
+      // The box plates outside the flange tips, arm (b + tv)/2 = 5.4: Iy = 100 + 288 + 0.614
+      // + 28.8*5.4^2; B = max(10 + 2*0.8, 12). Sx over D/2 = 11, the cover plates standing out
       // beyond the box plates. Closed, Z is summed from the parts: Zx = 1.13*2000/10 + 12*1*21 +
-      // 2*0.8*18^2/4 = 226 + 252 + 129.6; Zy = 1.6*100/5 + 2*1*12^2/4 + 2*0.8*18*(10 - 0.8)/2
-      // = 32 + 72 + 132.48.
+      // 2*0.8*18^2/4 = 226 + 252 + 129.6; Zy = 1.6*100/5 + 2*1*12^2/4 + 2*0.8*18*5.4
+      // = 32 + 72 + 155.52.
       {"plates at the flange tips",
        with(base(1),
             [](SectionInput& i) {
               i.boxPlate = true;
               i.bv = 180;
             }),
-       {"72.8", "5425.6", "1138.62", "493.24", "189.77", "8.63", "3.95", "36.67", "40.8", "22.11",
-        "22", "12", "607.6", "236.48"}},
+       {"72.8", "5425.6", "1229.34", "493.24", "204.89", "8.63", "4.11", "36.67", "40.8", "22.11",
+        "22", "12", "607.6", "259.52"}},
       // F = 2*10*1 + 18*0.6 = 30.8 replaces the field's 20.
       {"user data",
        with(base(1), [](SectionInput& i) { i.userData = true; }),
        {"80.4", "5292.4", "456.36", "481.13", "76.06", "8.11", "2.38", "36.67", "37.6", "21.42",
         "22", "12", "543.67", "121.69"}},
-      // th > 0 switches the closed-section factor 150*h/20 on without "Join Profil".
+      // th > 0 switches the closed-section factor 150*h/20 on without "Join Profil". Zy sums
+      // A |x|: 20*30 + 2*1*12^2/4 + 2*0.8*16*(30 + 0.6 + 0.8)/2 = 600 + 72 + 401.92.
       {"two profiles",
        with(base(2), [](SectionInput& i) { i.c = 300; }),
        {"89.6", "7194.13", "15799.51", "654.01", "789.98", "8.96", "13.28", "53.33", "49.6", "4408",
-        "22", "40", "739.03", "1263.96"}},
+        "22", "40", "739.03", "1073.92"}},
       {"two profiles, plates at the flange tips",
        with(base(2),
             [](SectionInput& i) {
@@ -83,11 +85,13 @@ std::vector<PropertyCase> propertyCases() {
               i.boxPlate = true;
               i.bv = 180;
             }),
-       // Sx over D/2 = 11: the cover plates stand out beyond the 18 cm box plates. Closed, Z is
-       // summed from the parts, each I beside the y axis by its area at c/2 and the box plates
-       // against the outer tips: Zx = 2*1.13*2000/10 + 12*1*21 + 2*0.8*18^2/4 = 452 + 252 +
-       // 129.6; Zy = 20*30 + 2*1*12^2/4 + 2*0.8*18*(30 + 10 + 0.8)/2 = 600 + 72 + 587.52.
-       {"92.8", "7425.6", "21651.85", "675.05", "1040.95", "8.95", "15.27", "53.33", "52.8",
+       // Sx over D/2 = 11: the cover plates stand out beyond the 18 cm box plates. The box
+       // plates against the outer tips, arm (30 + 10 + 0.8)/2 = 20.4 in Iy as in Zy:
+       // Iy = 200 + 2*20*15^2 + 288 + 2*(0.8^3*18/12 + 14.4*20.4^2). Closed, Z is summed from
+       // the parts, each I beside the y axis by its area at c/2: Zx = 2*1.13*2000/10 + 12*1*21
+       // + 2*0.8*18^2/4 = 452 + 252 + 129.6; Zy = 20*30 + 2*1*12^2/4 + 2*0.8*18*20.4
+       // = 600 + 72 + 587.52.
+       {"92.8", "7425.6", "21474.94", "675.05", "1032.45", "8.95", "15.21", "53.33", "52.8",
         "4510.4", "22", "41.6", "833.6", "1259.52"}},
       {"two profiles, no horizontal plate",
        with(base(2),
@@ -97,8 +101,9 @@ std::vector<PropertyCase> propertyCases() {
               i.bh = 0;
             }),
        {"65.6", "4546.13", "15511.51", "454.61", "775.58", "8.32", "15.38", "33.33", "49.6",
-        "21.39", "20", "40", "513.71", "1240.92"}},
-      // "User Data" is not read for three profiles.
+        "21.39", "20", "40", "513.71", "1001.92"}},
+      // "User Data" is not read for three profiles. Zy = 1.6*100/5 + 20*20 + 72
+      // + 2*0.8*16*(20 + 0.6 + 0.8)/2 = 32 + 400 + 72 + 273.92.
       {"three profiles joined",
        with(base(3),
             [](SectionInput& i) {
@@ -107,7 +112,7 @@ std::vector<PropertyCase> propertyCases() {
               i.userData = true;
             }),
        {"109.6", "9194.13", "7520.31", "835.83", "501.35", "9.16", "8.28", "70", "61.6", "5602.4",
-        "22", "30", "944.49", "802.17"}},
+        "22", "30", "944.49", "777.92"}},
   };
 }
 
@@ -175,18 +180,19 @@ SectionInput box(bool userData) {
 
 std::vector<PropertyCase> moreCases() {
   return {
-      // xv = (18 + 1.2 + 0.8)/2 = 10; B = 18 + 9.4 + 1.2 = 28.6; Zx = 2*200 + 30. The lying I
-      // counts once in Zy: 20*18.6 + 2*0.8*16*10 + 1.13*1500/9 = 372 + 256 + 188.333.
+      // xv = (18 + 1.2 + 0.8)/2 = 10; B = 18 + 9.4 + 1.2 = 28.6; Zx = 2*200 + 30 + 0.8*16^2/2,
+      // each vertical plate by tv bv^2/4. The lying I counts once in Zy: 20*18.6 + 2*0.8*16*10 +
+      // 1.13*1500/9 = 372 + 256 + 188.333.
       {"tied, plates by the webs",
        tied(4),
        {"83.6", "4626.13", "7720.97", "462.61", "539.93", "7.44", "9.61", "50.8", "41.33", "29.35",
-        "20", "28.6", "430", "816.33"}},
+        "20", "28.6", "532.4", "816.33"}},
       // xv = (18 + 0.6 + 10 + 0.8)/2 = 14.7; Sx over D/2 = 10, the profiles' flanges beyond the
       // 16 cm box plates; B adds 2 tv. Zy = 372 + 25.6*14.7 + 188.333.
       {"tied, plates at the flange tips",
        with(tied(4), [](SectionInput& i) { i.boxPlate = true; }),
        {"83.6", "4626.13", "10692.87", "462.61", "708.14", "7.44", "11.31", "50.8", "41.33",
-        "29.35", "20", "30.2", "430", "936.65"}},
+        "29.35", "20", "30.2", "532.4", "936.65"}},
       // W counts 2 tv even by the webs; J takes 150 h / 20 = 150 unasked.
       // Zy = 372 + 2*(12^2/4 + 0.8*16*10) + 188.333.
       {"tied, cover plates",
@@ -203,7 +209,8 @@ std::vector<PropertyCase> moreCases() {
             }),
        {"163.6", "13452.8", "21359.54", "1222.98", "1067.98", "9.07", "11.43", "116.27", "41.33",
         "8402.4", "22", "40", "1372.4", "1736.65"}},
-      // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + tv, one plate only. The I counts once:
+      // Joined: c = 100 + 2*75; kJ = 150 h / 180; B = c + 2 tv, both plates outside the webs,
+      // so Sy = 11808.1/13.3. The I counts once:
       // Zx = 2*191 + 1.13*1943/10 + 1*12*21 + 0.8*15^2/2 = 382 + 219.559 + 252 + 90;
       // Zy = 2*32.2*(12.5 - 2.01) + 1.6*142.4/5 + 2*(12^2/4 + 0.8*15*12.9)
       //    = 675.556 + 45.568 + 381.6.
@@ -213,8 +220,8 @@ std::vector<PropertyCase> moreCases() {
               i.join = true;
               i.th = 10, i.bh = 120, i.tv = 8, i.bv = 150;
             }),
-       {"140.88", "8861", "11808.1", "805.55", "915.36", "7.93", "9.16", "48.75", "58.13", "686.86",
-        "22", "25.8", "943.56", "1102.72"}},
+       {"140.88", "8861", "11808.1", "805.55", "887.83", "7.93", "9.16", "48.75", "58.13", "686.86",
+        "22", "26.6", "943.56", "1102.72"}},
       // Zx = 2*191 + 219.559; Zy = 2*32.2*(15 - 2.01) + 45.568.
       {"I between channels, bare",
        between(300),
@@ -328,7 +335,7 @@ SectionInput unp300(int code, double c) {
 }
 
 // IPE 300 (h 300, b 150, s 7.1, t 10.7 mm, F 53.81, Ix 8356, Iy 603.8) with cover plates
-// 12 x 150 and box plates 8 x 278.6 mm between the flanges.
+// 12 x 150 and box plates 8 x 278.6 mm (h - 2t) against the flange tips.
 SectionInput closedIpe300() {
   SectionInput in;
   in.code = 1;
@@ -408,8 +415,9 @@ TEST(SectionProperties, FiguresCheckedAgainstAnIndependentAnalysis) {
       {"IPE 300 closed", closedIpe300(), &P::Sx, "1234.85"},
       // Zx = 1.13*8356/15 + 15*1.2*31.2 + 2*0.8*27.86^2/4 = 629.485 + 561.6 + 310.472.
       {"IPE 300 closed", closedIpe300(), &P::Zx, "1501.56"},
-      // Zy = 1.6*603.8/7.5 + 2*1.2*15^2/4 + 2*0.8*27.86*(15 - 0.8)/2 = 128.811 + 135 + 316.49.
-      {"IPE 300 closed", closedIpe300(), &P::Zy, "580.3"},
+      // Zy = 1.6*603.8/7.5 + 2*1.2*15^2/4 + 2*0.8*27.86*(15 + 0.8)/2 = 128.811 + 135 + 352.15,
+      // the box plates outside the flange tips where they are drawn.
+      {"IPE 300 closed", closedIpe300(), &P::Zy, "615.96"},
       // Zx = 2*191 + 1.13*1943/10 + 1*25*21 = 382 + 219.559 + 525.
       {"IPE 200 between UNP 200", coveredBetween(), &P::Zx, "1126.56"},
       // Zy = 2*32.2*(12.5 - 2.01) + 1.6*142.4/5 + 2*1*25^2/4 = 675.556 + 45.568 + 312.5.
@@ -527,9 +535,10 @@ TEST(SectionGeometry, Verdicts) {
        "enter plate horizental ", "notice"},
       {"code 6, depths differ", geo(6, [](GeometryInput& i) { i.hH = 180, i.bH = 100, i.c = 400; }),
        false, "error is not  hu=hI ?", "notice"},
-      {"code 9, c = 2b - s", geo(9, [](GeometryInput& i) { i.c = 194; }), true, "", ""},
-      {"code 9, c below 2b - s", geo(9, [](GeometryInput& i) { i.c = 193; }), false, kInput,
-       "Notice"},
+      {"code 9, toes touching at c = 2b", geo(9, [](GeometryInput& i) { i.c = 200; }), true, "",
+       ""},
+      {"code 9, toes overlapping at c = 2b - s", geo(9, [](GeometryInput& i) { i.c = 194; }), false,
+       kInput, "Notice"},
   };
   for (const CheckCase& k : cases) {
     SCOPED_TRACE(k.name);
