@@ -173,6 +173,8 @@ void Form43::check() {
   const LinkResult r = linkBeam(in);
   if (r.stiffeners)
     Text19.setRounded(r.S, 2);
+  else if (r.endStiffeners)
+    Text19.setText(kEndStiffenerText);
   else
     Text19.setText(kNoStiffenerText);
   Text25.setRounded(r.theta, 4);

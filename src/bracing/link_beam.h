@@ -21,6 +21,8 @@ class Form43 final : public Form {
       " !!دوران نهايي تير لينک از حداکثر مجاز بيشتر شده است";
   static constexpr const char* kRotationText = "= دوران نهايي تير لينک";
   static constexpr const char* kNoStiffenerText = "Not Need !";
+  // The flange width is not among the inputs: the place is named.
+  static constexpr const char* kEndStiffenerText = "1.5 bf";
   static constexpr const char* kPicture = "link_beam.link";
 
   std::string inputErrorText() const override { return kInputErrorText; }

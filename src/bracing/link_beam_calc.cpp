@@ -65,6 +65,8 @@ LinkResult linkBeam(const LinkInput& in) {
     r.gamma = r.theta * in.L / e;
     r.limitText = "0.02";
     r.exceeded = r.gamma > 0.0205;
+    // Up to 5 Mp / Vp a flexural link still needs a stiffener 1.5 bf from each end.
+    r.endStiffeners = e < 5 * r.Mp / r.Vp;
   } else if (e <= x16) {
     r.type = LinkType::Shear;
     r.theta = in.theta == 0 ? 0.08 * e / in.L : in.theta;

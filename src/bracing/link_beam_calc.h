@@ -41,8 +41,9 @@ struct LinkResult {
   double gamma = 0;   // link rotation
   std::string limitText;
   bool exceeded = false;
-  bool stiffeners = false;  // false: "Not Need !"
-  double S = 0;             // stiffener spacing, cm
+  bool stiffeners = false;     // stiffeners at the spacing S
+  double S = 0;                // cm
+  bool endStiffeners = false;  // else one 1.5 bf from each end; neither: "Not Need !"
 };
 
 // Expects an input that checkLink passed.

@@ -52,8 +52,10 @@ std::optional<ShearWallResults> shearWall(const ShearWallInputs& in) {
     const double Vu = in.Vu > Vmax / 1000 ? Vmax / 1000 : in.Vu;
     const double needed = 1000 * Vu / in.phi;
     r.rho = (needed / area - r.alpha * rootFc) / in.Fyt;
-    // The lower least ratio needs both a small shear and bars of 4200 or more.
-    rhoMin = 1000 * Vu <= 0.265 * rootFc * area && in.Fyt >= 4200 ? 0.002 : 0.0025;
+    // The lower least ratio needs both bars of 4200 or more and a shear up to half the
+    // concrete's design share.
+    const double halfPhiVc = 0.5 * in.phi * r.alpha * rootFc * area;
+    rhoMin = 1000 * Vu <= halfPhiVc && in.Fyt >= 4200 ? 0.002 : 0.0025;
     if (r.rho < rhoMin) {
       r.rho = rhoMin;
       r.raisedToMinimum = true;

@@ -22,9 +22,11 @@ struct DeckInputs {
 // the rib higher than the sheet is thick, and no negative live load.
 bool deckInputsGiven(const DeckInputs& in);
 
+// The moments are checked in the span (top flange in compression) and, over two or three spans,
+// at the inner support (bottom flange in compression); Mu and PhiMn are those of the larger ratio.
 struct DeckCheck {
-  double Isec = 0;   // moment of inertia per metre of width, cm4
-  double PhiMn = 0;  // design moment strength per metre, kgf.cm
+  double Isec = 0;   // gross moment of inertia per metre of width, cm4
+  double PhiMn = 0;  // design moment strength per metre of the effective section, kgf.cm
   double te = 0;     // equivalent concrete thickness, cm
   double Mu = 0;     // factored moment per metre, kgf.cm
   double DCR = 0;    // Mu / PhiMn

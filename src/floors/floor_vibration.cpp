@@ -215,12 +215,13 @@ Form8::Form8(Program& program)
   registerPicture(
       kDeflectionPicture,
       formulas(figureHeight, "Deflection and frequency",
-               {"Ec = 15100 √f'c,   Ecr = Ec / (1 + Cu)", "Ecd = 1.35 Ec,   n = Es / Ecd",
-                "Δ = 5 w L^4 / (384 Es I)   ≤ L / 240", "fn = 0.18 √(g / Δ)"}));
+               {"Ec = 15100 √f'c,   Ecr = Ec / (1 + Cu),   Ecd = 1.35 Ec",
+                "I by n = Es / Ecr:   Δ = 5 w L^4 / (384 Es I)  ≤ L / 240",
+                "Id by nd = Es / Ecd:   Δd = 5 w L^4 / (384 Es Id)", "fn = 0.18 √(g / Δd)"}));
   registerPicture(kPanelPicture,
                   formulas(figureHeight, "Walking",
                            {"ap/g = Po e^(-0.35 fn) / (β W)", "W = k w Bj L   (k = 1.5 continuous)",
-                            "Dj = I / S,   Ds = de^3 / (12 n),   de = d + hr/2",
+                            "Dj = Id / S,   Ds = de^3 / (12 nd),   de = d + hr/2",
                             "Bj = Cj (Ds / Dj)^0.25 L  ≤  0.67 B (2/3)"}));
   onLoad = [this] { load(); };
   Check2.onClick = [this] {

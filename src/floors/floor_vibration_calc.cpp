@@ -18,6 +18,27 @@ const char* floorRefusal(const FloorInputs& in) {
   return nullptr;
 }
 
+namespace {
+
+struct JoistSection {
+  double bePrime, Y, I;
+};
+
+// The joist with the slab width be transformed by the modular ratio n.
+JoistSection joistSection(const FloorInputs& in, double hr, double be, double n) {
+  const double d = in.mix.d;
+  JoistSection s;
+  s.bePrime = be / n;
+  // The rib height is a gap between the joist's top and the slab.
+  const double slabArm = in.h + hr + d / 2;
+  s.Y = (in.As * in.h / 2 + s.bePrime * d * slabArm) / (in.As + s.bePrime * d);
+  s.I = in.Is + in.As * std::pow(s.Y - in.h / 2, 2) + s.bePrime * std::pow(d, 3) / 12 +
+        s.bePrime * d * std::pow(slabArm - s.Y, 2);
+  return s;
+}
+
+}  // namespace
+
 FloorResults floorVibration(const FloorInputs& in) {
   FloorResults r;
   const double d = in.mix.d;
@@ -29,20 +50,25 @@ FloorResults floorVibration(const FloorInputs& in) {
   r.Ecd = 1.35 * r.Ec;
   const double spanCm = 100 * in.L;
   r.be = in.L1 > 0.4 * spanCm ? 0.4 * spanCm : in.L1;
-  const double n = in.Es / r.Ecd;
-  r.bePrime = r.be / n;
-  // The rib height is a gap between the joist's top and the slab.
-  const double slabArm = in.h + hr + d / 2;
-  r.Y = (in.As * in.h / 2 + r.bePrime * d * slabArm) / (in.As + r.bePrime * d);
-  r.I = in.Is + in.As * std::pow(r.Y - in.h / 2, 2) + r.bePrime * std::pow(d, 3) / 12 +
-        r.bePrime * d * std::pow(slabArm - r.Y, 2);
+  // The final deflection is under the sustained floor load: the section with Ecr, the one shown;
+  // the frequency and the panel take the walking one, with Ecd.
+  const JoistSection longTerm = joistSection(in, hr, r.be, in.Es / r.Ecr);
+  r.bePrime = longTerm.bePrime;
+  r.Y = longTerm.Y;
+  r.I = longTerm.I;
+  const double nd = in.Es / r.Ecd;
+  r.Id = joistSection(in, hr, r.be, nd).I;
   const double ws = 1e-4 * in.rho * in.As;  // kgf/m
   const double wj = in.q * in.L1 / 100 + ws;
-  r.Delta = 100 * 5 * wj * std::pow(in.L, 4) / (384 * 1e-4 * in.Es * r.I);
-  r.fn = 0.18 * std::sqrt(9.81 / (0.01 * r.Delta));
+  const auto deflection = [&](double I) {
+    return 100 * 5 * wj * std::pow(in.L, 4) / (384 * 1e-4 * in.Es * I);
+  };
+  r.Delta = deflection(r.I);
+  r.DeltaD = deflection(r.Id);
+  r.fn = 0.18 * std::sqrt(9.81 / (0.01 * r.DeltaD));
   const double qe = in.q + ws / (in.L1 / 100);
-  const double Ds = std::pow(d + hr / 2, 3) / (12 * n);
-  const double Dj = r.I / in.L1;
+  const double Ds = std::pow(d + hr / 2, 3) / (12 * nd);
+  const double Dj = r.Id / in.L1;
   const double x = in.Cj * std::pow(Ds / Dj, 0.25) * in.L;
   r.Bj = x < 0.67 * in.B ? x : 0.67 * in.B;
   const double k = in.continuous ? 1.5 : 1;

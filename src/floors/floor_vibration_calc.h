@@ -1,8 +1,9 @@
 #pragma once
 // Walking vibration of a floor of steel joists under a concrete topping (flat, or cast on a
 // ribbed steel deck): the creep-reduced and dynamic concrete moduli, the transformed composite
-// section of a joist, its deflection under the floor load and its natural frequency, and the
-// peak acceleration ratio caused by walking over the effective panel.
+// section of a joist with each, its final deflection under the floor load (creep-reduced) and its
+// natural frequency (dynamic), and the peak acceleration ratio caused by walking over the
+// effective panel.
 
 #include "concrete/creep_shrinkage_calc.h"
 
@@ -30,15 +31,20 @@ struct FloorInputs {
 
 struct FloorResults {
   CreepFactors creep;
-  double Ec = 0, Ecr = 0, Ecd = 0;   // kgf/cm2
+  double Ec = 0, Ecr = 0, Ecd = 0;  // kgf/cm2
+  // The section under the sustained load, with Ecr: its slab width, neutral axis above the joist
+  // bottom and moment of inertia, and the final deflection it gives.
   double be = 0, bePrime = 0;        // effective and transformed slab width, cm
-  double Y = 0;                      // neutral axis above the joist bottom, cm
-  double I = 0;                      // composite moment of inertia, cm4
+  double Y = 0;                      // cm
+  double I = 0;                      // cm4
   double Delta = 0, DeltaAllow = 0;  // deflection and span / 240, cm
-  double fn = 0;                     // natural frequency, Hz
-  double Bj = 0;                     // effective panel width, m
-  double Wj = 0;                     // effective panel weight, kgf
-  double apg = 0;                    // peak acceleration ratio, %
+  // The section under walking, with Ecd, and its deflection, which give the frequency.
+  double Id = 0;      // cm4
+  double DeltaD = 0;  // cm
+  double fn = 0;      // natural frequency, Hz
+  double Bj = 0;      // effective panel width, m
+  double Wj = 0;      // effective panel weight, kgf
+  double apg = 0;     // peak acceleration ratio, %
 };
 
 inline constexpr const char* kFloorInputErrorText = "error in input data...!";

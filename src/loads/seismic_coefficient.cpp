@@ -282,7 +282,7 @@ void Form26::showDiagram() {
     return;
   }
   // A range too long to draw stops here, before any button is switched.
-  spectrumCount(t1, step);
+  spectrumCount(t0, t1, step);
   Slider1.setEnabled(true);
   Command1.setEnabled(false);
   // Which buttons a caller leaves usable: the component-force dialog takes only A, 1 + S and
@@ -407,7 +407,7 @@ constexpr double kHeadroom = 1.2;
 // Rebuilds the spectrum point store; the soil parameters are those chosen now.
 void Form26::sampleSpectrum(double A) {
   const double t0 = tstart.number(), t1 = tend.number(), step = xstep.number();
-  const SpectrumSampling s{t0, t1, step, spectrumCount(t1, step)};
+  const SpectrumSampling s{t0, t1, step, spectrumCount(t0, t1, step)};
   spectrum = sampleSpectrumPoints(s, A, soilParameters(soilType(), hazardLevel()), hazardLevel());
   sampled = s;
 }
@@ -418,24 +418,25 @@ double Form26::plotPeak() {
   return m > 0 ? m : 1;
 }
 
-// Points stand at their own period, whatever the step: x = T / step in user units.
+// Points stand at their own period, whatever the step, on a plot from 0 to T(end).
 double Form26::periodTwips(double T) {
-  if (sampled.count == 0 || sampled.xstep == 0) return 0;
-  return T / sampled.xstep / sampled.count * picNemodar.width();
+  if (!(sampled.tend > 0)) return 0;
+  return T / sampled.tend * picNemodar.width();
 }
 
 double Form26::valueTwips(double V) { return (1 - V / (kHeadroom * plotPeak())) * kSurfaceHeight; }
 
 void Form26::drawSpectrum() {
   if (spectrum.empty()) return;
-  const int N = std::max(sampled.count, 1);
+  // In user units x = T / step, so that the plot runs from 0 to T(end).
+  const double extent = sampled.tend / sampled.xstep;
   const double m = plotPeak();
   const int zoom = Slider1.value();
   picNemodar.clear();
   picNemodar.move(0, picNemodar1.height() - kSurfaceHeight, kSurfaceWidth * zoom, kSurfaceHeight);
   HScroll1.setValue(0);
   HScroll1.setMax(panMaximum(zoom));
-  picNemodar.setScale(0, kHeadroom * m, N, -kHeadroom * m);
+  picNemodar.setScale(0, kHeadroom * m, extent, -kHeadroom * m);
   const double x0 = sampled.tstart / sampled.xstep;
   for (int k = 2; k <= sampled.count; ++k)
     picNemodar.line(x0 + k - 2, spectrum[k - 1], x0 + k - 1, spectrum[k], model::kRed);
@@ -447,7 +448,7 @@ void Form26::drawRulers() {
   if (spectrum.empty()) return;
   // Period ruler: labels at a step that leaves four or more in view at any zoom, ticks between.
   PicxSxale.clear();
-  const double span = sampled.xstep * sampled.count;
+  const double span = sampled.tend;
   const double width = picNemodar.width();
   const int offset = 100 * HScroll1.value();
   if (span > 0 && width > 0) {
@@ -543,7 +544,7 @@ void Form26::exportSpectrum() {
   Program& p = app();
   const double A = Text1.number();
   if (!diagramDrawn || spectrum.empty()) return;
-  // A range shorter than half a step samples nothing; a file of a header alone is no export.
+  // A file of a header alone is no export.
   if (sampled.count == 0) {
     p.msgBox(kNoPointsText);
     return;

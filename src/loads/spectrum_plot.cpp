@@ -9,22 +9,28 @@
 
 namespace drenmak {
 
-int spectrumCount(double tend, double xstep) {
+namespace {
+constexpr double kPeriodDrift = 1e-4;
+}  // namespace
+
+int spectrumCount(double tstart, double tend, double xstep) {
   if (xstep == 0) throw model::HandlerStop("Division by zero");
-  const int n = std::max(0, model::roundWhole(model::checkedDiv(tend, xstep)));
+  // The same allowance for drift as the sampling: a period that lands on tend counts.
+  const double steps = std::floor(model::checkedDiv(tend - tstart, xstep) + kPeriodDrift);
+  if (steps < 0) return 0;
   // Every point is a segment of the plot: beyond this the drawing would stall the dialog.
-  if (n > kMaxSpectrumPoints)
+  if (steps >= kMaxSpectrumPoints)
     throw model::HandlerStop("Too many periods to sample: at most " +
                              std::to_string(kMaxSpectrumPoints) + " steps");
-  return n;
+  return model::roundWhole(steps) + 1;
 }
 
 std::vector<double> spectrumPeriods(const SpectrumSampling& s) {
   std::vector<double> periods;
   double T = s.tstart;
-  // Repeated addition drifts by far less than 1E-4 of a step: a period that lands on tend
+  // Repeated addition drifts by far less than this share of a step: a period that lands on tend
   // (0.01 to 2 reaches 2.0000000000000013) is still sampled.
-  const double last = s.tend + 1e-4 * std::fabs(s.xstep);
+  const double last = s.tend + kPeriodDrift * std::fabs(s.xstep);
   // A period below half a step or a negative step would run on past the store (or for ever).
   for (int k = 1; k <= s.count && T <= last; ++k, T += s.xstep) periods.push_back(T);
   return periods;

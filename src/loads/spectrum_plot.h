@@ -9,7 +9,8 @@
 
 namespace drenmak {
 
-// How a spectrum was sampled: the first period, the step and the number of stored points.
+// How a spectrum was sampled: the first period, the step and the number of stored points. The
+// plot runs from 0 to tend.
 struct SpectrumSampling {
   double tstart = 0, tend = 0, xstep = 0;
   int count = 0;  // N: entries 1 to N, entry 0 stays 0
@@ -17,9 +18,10 @@ struct SpectrumSampling {
 
 constexpr int kMaxSpectrumPoints = 100000;
 
-// N = tend / xstep, nearest whole number. Throws HandlerStop for a step of 0 or a count above
-// kMaxSpectrumPoints and NonFinite for a count beyond an int; a negative count is 0.
-int spectrumCount(double tend, double xstep);
+// N, the number of periods from tstart to tend by xstep, both ends counted: 0.01 to 0.94 by 0.1
+// is 10. Throws HandlerStop for a step of 0 or a count above kMaxSpectrumPoints and NonFinite for
+// a range that has no quotient; an end before the start is 0.
+int spectrumCount(double tstart, double tend, double xstep);
 
 // The periods sampled, those of entries 1, 2, ...: from tstart by repeated addition of xstep while
 // the period does not pass tend (beyond the drift of the additions), and at most N of them.

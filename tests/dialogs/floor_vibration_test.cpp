@@ -52,7 +52,9 @@ TEST(FloorVibrationCalc, WorkedExamples) {
   struct Case {
     const char* name;
     FloorInputs in;
-    double Y, I, Delta, fn, Bj, Wj, apg;
+    // The sustained-load section (n = Es / Ecr) and its deflection; the walking one (n = Es /
+    // Ecd) and its deflection, which give fn, Bj, W and ap/g.
+    double Y, I, Delta, Id, DeltaD, fn, Bj, Wj, apg;
   };
   FloorInputs simple = workedFloor();
   simple.continuous = false;
@@ -61,12 +63,12 @@ TEST(FloorVibrationCalc, WorkedExamples) {
   onDeck.hr = 5.5;
   onDeck.mix.d = 6;
   const Case cases[] = {
-      {"continuous", workedFloor(), 22.643121, 9221.048, 0.6514798, 6.9848411, 6.1052845, 39903.96,
-       0.3152352},
-      {"simply supported", simple, 22.643121, 9221.048, 0.6514798, 6.9848411, 6.1052845, 26602.64,
-       0.4728528},
-      {"on a deck", onDeck, 25.08533, 12204.428, 0.4922251, 8.0357259, 6.087797, 39789.66,
-       0.2188481},
+      {"continuous", workedFloor(), 17.446184, 6133.780, 0.9793841, 9221.048, 0.6514798, 6.9848411,
+       6.1052845, 39903.96, 0.3152352},
+      {"simply supported", simple, 17.446184, 6133.780, 0.9793841, 9221.048, 0.6514798, 6.9848411,
+       6.1052845, 26602.64, 0.4728528},
+      {"on a deck", onDeck, 18.041547, 7412.793, 0.8103998, 12204.428, 0.4922251, 8.0357259,
+       6.087797, 39789.66, 0.2188481},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,10 +81,13 @@ TEST(FloorVibrationCalc, WorkedExamples) {
     // Walking is short-term: 1.35 Ec, not 1.35 Ecr.
     EXPECT_NEAR(r.Ecd, 295406.715, 1e-3);
     EXPECT_EQ(r.be, 100);
-    EXPECT_NEAR(r.bePrime, 14.480721, 1e-6);
+    // 100 / (2040000 / 64184.385).
+    EXPECT_NEAR(r.bePrime, 3.146293, 1e-6);
     EXPECT_NEAR(r.Y, c.Y, 1e-5);
     EXPECT_NEAR(r.I, c.I, 1e-3);
     EXPECT_NEAR(r.Delta, c.Delta, 1e-6);
+    EXPECT_NEAR(r.Id, c.Id, 1e-3);
+    EXPECT_NEAR(r.DeltaD, c.DeltaD, 1e-6);
     EXPECT_NEAR(r.fn, c.fn, 1e-6);
     EXPECT_NEAR(r.Bj, c.Bj, 1e-6);
     EXPECT_NEAR(r.Wj, c.Wj, 1e-2);
@@ -105,7 +110,8 @@ TEST(FloorVibrationCalc, LimitsTakeTheirOwnSide) {
   // A deck box cleared ignores the rib height.
   in = workedFloor();
   in.hr = 5.5;
-  EXPECT_NEAR(drenmak::floorVibration(in).I, 9221.048, 1e-3);
+  EXPECT_NEAR(drenmak::floorVibration(in).I, 6133.780, 1e-3);
+  EXPECT_NEAR(drenmak::floorVibration(in).Id, 9221.048, 1e-3);
 }
 
 TEST(FloorVibrationCalc, Refusals) {
@@ -199,8 +205,8 @@ class FloorVibration : public ::testing::Test {
 };
 
 const Strings kWorked{"2.5",   "1",       "1",         "0.96",     "1.06",      "1",        "1",
-                      "1.03",  "2.41",    "218819.79", "64184.38", "295406.71", "100",      "14.48",
-                      "22.64", "9221.05", "0.65",      "6.98",     "6.11",      "39903.96", "0.32"};
+                      "1.03",  "2.41",    "218819.79", "64184.38", "295406.71", "100",      "3.15",
+                      "17.45", "6133.78", "0.98",      "6.98",     "6.11",      "39903.96", "0.32"};
 
 TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
   code([&] { program.start(); });
@@ -228,9 +234,9 @@ TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
   type(f().Text6, "6");
   click(f().Command1);
   Strings onDeck = kWorked;
-  onDeck[14] = "25.09";
-  onDeck[15] = "12204.43";
-  onDeck[16] = "0.49";
+  onDeck[14] = "18.04";
+  onDeck[15] = "7412.79";
+  onDeck[16] = "0.81";
   onDeck[17] = "8.04";
   onDeck[18] = "6.09";
   onDeck[19] = "39789.66";
@@ -239,14 +245,48 @@ TEST_F(FloorVibration, WorkedExampleInItsThreeVariants) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The final deflection is that of the sustained load, with Ecr; the frequency stays that of
+// walking, with 1.35 Ec. IPE 200 joists at 1 m under 700 kgf/m2: w = 700 + 0.785 x 28.5 = 722.37
+// kgf/m; n = 2040000 / 64184.38, b'e = 3.15 cm, Y = 16.57 cm, I = 4693.97 cm4; Δ = 5 w L^4 /
+// (384 Es I). Walking: Id = 7040.93 cm4, Δd = 2.68 cm at 8 m, fn = 0.18 √(9.81 / 0.0268).
+TEST_F(FloorVibration, FinalDeflectionIsTheLongTermOne) {
+  struct Case {
+    const char *span, *allowed, *I, *delta;
+    model::Color colour;
+    const char* fn;
+  };
+  const Case cases[] = {
+      {"8", "3.33", "4693.97", "4.02", model::kRed, "3.44"},
+      {"7", "2.92", "4693.97", "2.36", model::kLightGreen, "4.5"},
+  };
+  code([&] { f().show(); });
+  typeWorkedFloor();
+  type(f().Text10, "28.5");
+  type(f().Text11, "1940");
+  type(f().Text12, "20");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.span);
+    type(f().Text8, c.span);
+    click(f().Command1);
+    EXPECT_EQ(f().Text28.text(), "64184.38");
+    EXPECT_EQ(f().Text39.text(), "3.15");
+    EXPECT_EQ(f().Text31.text(), "16.57");
+    EXPECT_EQ(f().Text42.text(), c.allowed);
+    EXPECT_EQ(f().Text32.text(), c.I);
+    EXPECT_EQ(f().Text33.text(), c.delta);
+    EXPECT_EQ(f().Text33.backColor(), c.colour);
+    EXPECT_EQ(f().Text34.text(), c.fn);
+  }
+}
+
 TEST_F(FloorVibration, TooGreatADeflectionIsRed) {
   code([&] { f().show(); });
   typeWorkedFloor();
-  // Over 10 m the deflection grows by (10 / 6)^4 to 5.03 cm, past 10 / 240 = 4.17 cm.
+  // Over 10 m the deflection grows by (10 / 6)^4 to 7.56 cm, past 10 / 240 = 4.17 cm.
   type(f().Text8, "10");
   click(f().Command1);
   EXPECT_EQ(f().Text42.text(), "4.17");
-  EXPECT_EQ(f().Text33.text(), "5.03");
+  EXPECT_EQ(f().Text33.text(), "7.56");
   EXPECT_EQ(f().Text33.backColor(), model::kRed);
   type(f().Text8, "6");
   click(f().Command1);

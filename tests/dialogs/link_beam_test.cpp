@@ -197,6 +197,37 @@ TEST_F(LinkBeam, IntermediateLinkMessageAndResults) {
   EXPECT_EQ(f().Text25.text(), "0.02");
 }
 
+// A flexural link shorter than 5 Mp / Vp needs a stiffener 1.5 bf from each end. IPE 400: Mp /
+// Vp = 2400 x 1306.85 / (0.6 x 2400 x 37.3 x 0.86) = 67.90 cm, so 2.6 and 5 times are 176.5 and
+// 339.5 cm. IPE 300 (d 30, tf 1.07, tw 0.71, Zx 628): 628 / (0.6 x 27.86 x 0.71) = 52.91 cm,
+// 5 times 264.6 cm.
+TEST_F(LinkBeam, FlexuralLinkStiffeners) {
+  struct Case {
+    bool ipe300;
+    const char* e;
+    const char* shown;
+  };
+  code([&] { f().show(); });
+  for (const Case& c :
+       {Case{false, "200", "1.5 bf"}, Case{false, "300", "1.5 bf"},
+        Case{false, "340", "Not Need !"}, Case{true, "180", "1.5 bf"}, Case{true, "264", "1.5 bf"},
+        Case{true, "265", "Not Need !"}, Case{true, "400", "Not Need !"}}) {
+    SCOPED_TRACE(std::string(c.ipe300 ? "IPE 300 " : "IPE 400 ") + c.e);
+    section();
+    if (c.ipe300) {
+      type(f().Text1, "30");
+      type(f().Text2, "1.07");
+      type(f().Text3, "0.71");
+      type(f().Text4, "8356");
+      type(f().Text5, "628");
+      type(f().Text21, "53.8");
+    }
+    type(f().Text20, c.e);
+    click(f().Command1);
+    EXPECT_EQ(f().Text19.text(), c.shown);
+  }
+}
+
 TEST_F(LinkBeam, RefusalsLeaveNoResults) {
   code([&] { f().show(); });
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -591,15 +592,16 @@ TEST_F(SeismicCoefficient, NoCrossHairOrVerdictBeforeAPeriod) {
   EXPECT_EQ(f().Text6.backColor(), model::kGrey);
 }
 
-TEST_F(SeismicCoefficient, EmptySpectrumAndHugeRangeKeepTheDialogUsable) {
+TEST_F(SeismicCoefficient, ShortAndHugeRangesKeepTheDialogUsable) {
   fromMainMenu();
-  // A range shorter than half a step holds no sampled point: a scale of some height, the
-  // curve flat on 0, no message.
+  // A range shorter than a step holds its start alone: no segment, a scale of 1.2 x 0.35 (1.1 +
+  // 1.65 x 0.001 / 0.15) = 0.46662 over a plot to 0.004 s, no message.
   type(f().tstart, "0.001");
   type(f().tend, "0.004");
   click(f().Command1);
-  EXPECT_EQ(f().picNemodar.drawing().scale.top, 1.2);
-  for (const auto& op : f().picNemodar.drawing().ops) EXPECT_EQ(op.y1 + op.y2, 0);
+  EXPECT_NEAR(f().picNemodar.drawing().scale.top, 0.46662, 1e-12);
+  EXPECT_NEAR(f().picNemodar.drawing().scale.width, 0.4, 1e-12);
+  EXPECT_EQ(redSegments(f().picNemodar.drawing()), 0);
   EXPECT_TRUE(platform.messages.empty());
   type(f().tend, "100000");
   click(f().Command1);
@@ -622,21 +624,54 @@ TEST_F(SeismicCoefficient, ExportToAFileThatCannotBeWrittenSaysSo) {
   EXPECT_FALSE(std::filesystem::exists("/no/such/folder/spectrum.txt"));
 }
 
-// A drawing without a point exports nothing: no save dialog, no file, no "Done".
-TEST_F(SeismicCoefficient, ExportOfNoPointsSaysNothingWasWritten) {
-  fromMainMenu();
-  type(f().tstart, "0.001");
-  type(f().tend, "0.004");
-  click(f().Command1);
-  ASSERT_TRUE(f().Command3.enabled());
+// Every period from T(start) to T(end) by the step is drawn and exported: 0.01 to 0.94 by 0.1
+// is ten periods, the last 0.91 s. Soil III, A 0.35: 0.35 (1.1 + 1.65 T / 0.15) up to 0.15 s,
+// 0.35 x 2.75 to 0.7 s, then 0.35 x 2.75 x 0.7 / T x (1 + 0.7 (T - 0.7) / 3.3). A range shorter
+// than a step holds its start.
+TEST_F(SeismicCoefficient, ExportRunsToTheLastPeriodOfTheRange) {
+  struct Case {
+    const char *tstart, *tend, *xstep;
+    int segments;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"0.01",
+       "0.94",
+       "0.1",
+       9,
+       {"T(Sec)               B.A       ", "0.01000000    0.42350000", "0.11000000    0.80850000",
+        "0.21000000    0.96250000", "0.31000000    0.96250000", "0.41000000    0.96250000",
+        "0.51000000    0.96250000", "0.61000000    0.96250000", "0.71000000    0.95095657",
+        "0.81000000    0.85119856", "0.91000000    0.77336538"}},
+      {"0.001",
+       "0.004",
+       "0.01",
+       0,
+       {"T(Sec)               B.A       ", "0.00100000    0.38885000"}},
+  };
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "drenmak_no_points_spectrum.txt";
+      std::filesystem::temp_directory_path() / "drenmak_range_spectrum.txt";
+  fromMainMenu();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tend);
+    type(f().tstart, c.tstart);
+    type(f().tend, c.tend);
+    type(f().xstep, c.xstep);
+    click(f().Command1);
+    EXPECT_EQ(redSegments(f().picNemodar.drawing()), c.segments);
+    std::filesystem::remove(file);
+    platform.saveAnswers.push_back(file.string());
+    click(f().Command3);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Done"});
+    platform.messages.clear();
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    // The file's lines end in CR LF.
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line.substr(0, line.find('\r')));
+    EXPECT_EQ(lines, c.lines);
+  }
   std::filesystem::remove(file);
-  platform.saveAnswers.push_back(file.string());
-  click(f().Command3);
-  EXPECT_EQ(messages(), std::vector<std::string>{Form26::kNoPointsText});
-  EXPECT_TRUE(platform.saveRequests.empty());
-  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // The drawn spectrum and its export belong to the range and step it was drawn with.

@@ -62,18 +62,25 @@ TEST(ShearWallCalc, WorkedExamples) {
   fy4200.Fyt = 4200;
   ShearWallInputs fy4200small = wall(20);
   fy4200small.Fyt = 4200;
+  ShearWallInputs fy4200at45 = wall(45);
+  fy4200at45.Fyt = 4200;
+  ShearWallInputs fy4200at39 = wall(39);
+  fy4200at39.Fyt = 4200;
   // dbmin for 0.0025: 10 sqrt(4 x 0.5 x 20 x 25 x 0.0025 / 3.1416) = 8.9206; for 0.002: 7.9788.
   const Case cases[] = {
       // rho needed (100000 / 0.75 / 12500 - 8.3800) / 4000 = 0.000571, raised to 0.0025.
       {"Vu 100", wall(100), 172312.8, 93750, 8.9206, 8.9206, 0.0025, true, false},
       // rho = (32 - 8.3800) / 4000 = 0.005905; db = 10 sqrt(2 x 20 x 25 x 0.005905 / 3.1416).
       {"Vu 300", wall(300), 300000, 221437.2, 8.9206, 13.7099, 0.005905, false, false},
-      // The lower least ratio needs both a shear up to 0.265 sqrt(f'c) bw Lw = 52375 kgf and Fyt
-      // of 4200 or more. Fyt 3000: 0.0025, phi Vs = 0.75 x 3000 x 0.0025 x 12500.
+      // The lower least ratio needs both Fyt of 4200 or more and a shear up to 0.5 phi Vc =
+      // 0.5 x 78562.8 = 39281.4 kgf. Fyt 3000: 0.0025, phi Vs = 0.75 x 3000 x 0.0025 x 12500.
       {"Fyt 3000 Vu 20", fy3000, 148875.3, 70312.5, 8.9206, 8.9206, 0.0025, true, false},
-      // 100000 kgf is past 52375: 0.0025, phi Vs = 0.75 x 4200 x 0.0025 x 12500.
+      // 100000 kgf is past 39281.4: 0.0025, phi Vs = 0.75 x 4200 x 0.0025 x 12500.
       {"Fyt 4200 Vu 100", fy4200, 177000.3, 98437.5, 8.9206, 8.9206, 0.0025, true, false},
+      // 45000 kgf too, though under 0.265 sqrt(f'c) bw Lw = 52375, which has no phi.
+      {"Fyt 4200 Vu 45", fy4200at45, 177000.3, 98437.5, 8.9206, 8.9206, 0.0025, true, false},
       // Both: 0.002, phi Vs = 0.75 x 4200 x 0.002 x 12500; dbmin follows the lower ratio.
+      {"Fyt 4200 Vu 39", fy4200at39, 157312.8, 78750, 7.9788, 7.9788, 0.002, true, false},
       {"Fyt 4200 Vu 20", fy4200small, 157312.8, 78750, 7.9788, 7.9788, 0.002, true, false},
       // Ab = 1.131 cm2, rho = 2 x 1.131 / 500 = 0.0045239; Vn = (8.38 + 18.0956) x 12500.
       {"db 12", wall(0, 12, true), 248209.2, 169646.4, 8.9206, 12, 0.0045239, false, false},
@@ -99,6 +106,22 @@ TEST(ShearWallCalc, WorkedExamples) {
     EXPECT_EQ(r->raisedToMinimum, c.raised);
     EXPECT_EQ(r->limited, c.limited);
   }
+}
+
+// The lower least ratio takes the wall's own alpha and phi: f'c 300, bw 30 cm, Lw 5 m, hw 9 m
+// (hw / Lw = 1.8: alpha 0.638), phi 0.85; 0.5 phi Vc = 0.5 x 0.85 x 0.638 x 17.3205 x 15000 =
+// 70446.8 kgf, so 60 ton keeps 0.002: phi Vn = 0.85 x (11.0505 + 4200 x 0.002) x 15000.
+TEST(ShearWallCalc, TheLowerLeastRatioFollowsAlphaAndPhi) {
+  const ShearWallInputs in{
+      .Fyt = 4200, .fc = 300, .bw = 30, .s = 20, .hw = 9, .Lw = 5, .Vu = 60, .phi = 0.85};
+  const auto r = drenmak::shearWall(in);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_NEAR(r->alpha, 0.638, 1e-12);
+  EXPECT_NEAR(r->rho, 0.002, 1e-12);
+  EXPECT_TRUE(r->raisedToMinimum);
+  EXPECT_NEAR(r->db, 8.7404, 1e-4);
+  EXPECT_NEAR(r->phiVn, 247993.7, 0.1);
+  EXPECT_NEAR(r->phiVs, 107100, 0.1);
 }
 
 TEST(ShearWallCalc, TheHigherLimitAndTheUnlimitedStrength) {
@@ -209,6 +232,23 @@ TEST_F(ShearWall, DemandWorkedExamples) {
   EXPECT_EQ(results(),
             (Strings{"0.53", "148.88", "70.31", "8.9", "8.9", "0.0025", "78.56", "314.25"}));
   EXPECT_EQ(f().Text11.foreColor(), model::kGreen);
+}
+
+// Bars of 4200: the least ratio is 0.002 only up to 0.5 phi Vc = 39.28 ton.
+TEST_F(ShearWall, TheLowerLeastRatioEndsAtHalfTheConcreteShare) {
+  code([&] { f().show(); });
+  typeWall();
+  type(f().Text1, "4200");
+  for (const auto& [Vu, shown] :
+       {std::pair{"45", Strings{"0.53", "177", "98.44", "8.9", "8.9", "0.0025", "78.56", "314.25"}},
+        std::pair{"39",
+                  Strings{"0.53", "157.31", "78.75", "8", "8", "0.002", "78.56", "314.25"}}}) {
+    SCOPED_TRACE(Vu);
+    type(f().Text5, Vu);
+    click(f().Command1);
+    EXPECT_EQ(messages(), Strings{Form68::kMinimumText});
+    EXPECT_EQ(results(), shown);
+  }
 }
 
 TEST_F(ShearWall, CapacityWorkedExamples) {

@@ -16,7 +16,7 @@ using drenmak::SpectrumSampling;
 const drenmak::SoilParameters kSoilIII = drenmak::soilParameters(SoilType::III, Hazard::VeryHigh);
 
 std::vector<double> defaults(SpectrumSampling& s) {
-  s = {0.01, 4, 0.01, drenmak::spectrumCount(4, 0.01)};
+  s = {0.01, 4, 0.01, drenmak::spectrumCount(0.01, 4, 0.01)};
   return drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh);
 }
 
@@ -37,23 +37,30 @@ TEST(SpectrumSampling, DefaultsByHand) {
   EXPECT_NEAR(drenmak::spectrumPeak(store), 0.9625, 1e-12);
 }
 
-TEST(SpectrumSampling, NeverWritesPastTheStore) {
-  // A first period below half a step would fill one entry more than N.
-  SpectrumSampling s{0.001, 4.004, 0.01, drenmak::spectrumCount(4.004, 0.01)};
-  EXPECT_EQ(s.count, 400);
-  EXPECT_EQ(drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh).size(), 401u);
-  // A negative range stores nothing; a negative step does not loop for ever.
-  EXPECT_EQ(drenmak::spectrumCount(-4, 0.01), 0);
-  SpectrumSampling back{0.01, 4, -0.01, drenmak::spectrumCount(4, -0.01)};
+TEST(SpectrumSampling, EveryPeriodOfTheRangeAndNoMore) {
+  // 0.001 to 4.004 by 0.01: 0.001, 0.011, ... 4.001, 401 periods; tend / xstep would say 400.
+  SpectrumSampling s{0.001, 4.004, 0.01, drenmak::spectrumCount(0.001, 4.004, 0.01)};
+  EXPECT_EQ(s.count, 401);
+  const std::vector<double> store =
+      drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh);
+  ASSERT_EQ(store.size(), 402u);
+  // 4.001 s: 0.35 x 2.75 x 0.7 / 4.001 x 1.7 (the factor stays 1.7 past 4 s).
+  EXPECT_NEAR(store[401], 0.2862722, 1e-7);
+  EXPECT_EQ(drenmak::spectrumCount(0.01, 0.94, 0.1), 10);
+  // A range of less than a step holds its start.
+  EXPECT_EQ(drenmak::spectrumCount(0.001, 0.004, 0.01), 1);
+  // An end before the start stores nothing; a negative step does not loop for ever.
+  EXPECT_EQ(drenmak::spectrumCount(0.01, -4, 0.01), 0);
+  SpectrumSampling back{0.01, 4, -0.01, drenmak::spectrumCount(0.01, 4, -0.01)};
   EXPECT_EQ(drenmak::sampleSpectrumPoints(back, 0.35, kSoilIII, Hazard::VeryHigh).size(), 1u);
   // No period in the range: all zeros, peak 0.
   SpectrumSampling none{5, 4, 0.01, 400};
   EXPECT_EQ(
       drenmak::spectrumPeak(drenmak::sampleSpectrumPoints(none, 0.35, kSoilIII, Hazard::VeryHigh)),
       0);
-  EXPECT_THROW(drenmak::spectrumCount(4, 0), model::HandlerStop);
-  EXPECT_EQ(drenmak::spectrumCount(1000, 0.01), 100000);
-  EXPECT_THROW(drenmak::spectrumCount(1000.01, 0.01), model::HandlerStop);
+  EXPECT_THROW(drenmak::spectrumCount(0.01, 4, 0), model::HandlerStop);
+  EXPECT_EQ(drenmak::spectrumCount(0.01, 1000, 0.01), 100000);
+  EXPECT_THROW(drenmak::spectrumCount(0.01, 1000.01, 0.01), model::HandlerStop);
 }
 
 TEST(SpectrumRulers, LabelStepTicksAndPanRange) {
@@ -100,10 +107,16 @@ TEST(SpectrumExport, LinesRunFromTheStartToTheEnd) {
       // The 200th addition of 0.01 lands a hair past 2: still the point of 2 s.
       {0.01, 2, 0.01, 200, "0.01000000    0.42350000", "2.00000000    0.42977083"},
       {1, 2, 0.5, 3, "1.00000000    0.71662500", "2.00000000    0.42977083"},
+      // Every period to 0.94: 0.01 ... 0.91. At 0.91 s: 0.35 x 2.75 x 0.7 / 0.91 x (1 + 0.7 x
+      // 0.21 / 3.3) = 0.77336538.
+      {0.01, 0.94, 0.1, 10, "0.01000000    0.42350000", "0.91000000    0.77336538"},
+      // Less than a step: the start alone, 0.35 (1.1 + 1.65 x 0.001 / 0.15).
+      {0.001, 0.004, 0.01, 1, "0.00100000    0.38885000", "0.00100000    0.38885000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tstart);
-    const SpectrumSampling s{c.tstart, c.tend, c.xstep, drenmak::spectrumCount(c.tend, c.xstep)};
+    const SpectrumSampling s{c.tstart, c.tend, c.xstep,
+                             drenmak::spectrumCount(c.tstart, c.tend, c.xstep)};
     const std::vector<std::string> lines = drenmak::spectrumExportLines(
         s, drenmak::sampleSpectrumPoints(s, 0.35, kSoilIII, Hazard::VeryHigh));
     ASSERT_EQ(lines.size(), c.dataLines + 1);
