@@ -92,7 +92,7 @@ Form43::Form43(Program& program)
   Command3.onClick = [this] {
     Form15& sectionCheck = app().form15();
     sectionCheck.show();
-    sectionCheck.Command4.setEnabled(false);
+    sectionCheck.withoutSplice();
     app().handOver(*this, sectionCheck, {}, model::Application::AtClose::Close);
   };
   Text6.onChange = [this] {

@@ -296,7 +296,7 @@ void Form36::calmu2(const BasePlateInputs& in, double e, bool alongB) {
 void Form36::toSectionCheck() {
   Form15& f = app().form15();
   f.show();
-  f.Command4.setEnabled(false);
+  f.withoutSplice();
   if (Option1.value()) {
     app().handOver(
         *this, f,

@@ -7,6 +7,7 @@
 #include "concrete/adhesive_product_data.h"
 #include "concrete/concrete_member.h"
 #include "model/numbers.h"
+#include "shared/hand_back.h"
 
 namespace drenmak {
 
@@ -197,11 +198,12 @@ void Form50::takeBarDiameter() {
   Text1.setText(db.text().empty() ? "" : model::str(db.number()));
 }
 
-// Closed without usable bond stresses: the frame goes back to its own data.
+// Closed without usable bond stresses: the frame goes back to its own data, whatever was typed
+// here.
 void Form50::releaseProductBox() {
   if (Text2.number() != 0 && Text3.number() != 0) return;
   Form16& f = app().form16();
-  app().handBack(*this, f, {fixed(f.Check9, "0")});
+  handOnClose(app(), *this, f, {fixed(f.Check9, "0")});
 }
 
 // Without bond stresses for the bar (a diameter the tables do not hold) nothing is handed: the

@@ -368,7 +368,8 @@ Form16::Form16(Program& program)
 }
 
 // Three calculations share the dialog: each empties on its own inputs only. The approximate
-// modulus box, the edge distance, the spacing and the splitting box recalculate themselves.
+// modulus box recalculates itself; the edge distance, the spacing and the splitting box follow
+// the anchor's results while they stand.
 void Form16::declareCalculations() {
   calculation({.button = &Command1,
                .results = {&Text6, &Text43, &Text7, &Text11, &Text12, &Text14, &Text15, &Text16,
@@ -401,6 +402,7 @@ void Form16::load() {
   Check1.setValue(1);
   Picture2.setVisible(false);
   uncrackedBondStress = Text24.number();
+  ownReliabilityAtLoad();
 }
 
 void Form16::closing() {
@@ -481,14 +483,10 @@ void Form16::modulusOnlyBox() {
 }
 
 // The hooked bar follows fy, f'c and the bar while it stays open, and closes with this dialog.
-// Clearing the box leaves an open one as it is. Closed with a value typed over, the dialog hands
-// back nothing, not even its box: a click on the box left ticked opens it again.
+// Clearing the box leaves an open one as it is; its own closing clears the box.
 void Form16::hookedBarBox() {
+  if (!Check12.checked()) return;
   Form61& f = app().form61();
-  if (!Check12.checked()) {
-    if (Check12.enabled() && !f.isLoaded()) Check12.setValue(1);
-    return;
-  }
   f.show();
   app().handOver(*this, f,
                  {copied(f.Text1, Text1), copied(f.Text2, Text2), copied(f.Text3, Text13)},

@@ -241,11 +241,13 @@ class Form16 final : public Form {
   void groupChanged();
   enum class Recheck { Edge, Spacing };
   void anchorRecheck(Recheck which);
-  void anchorInputError();
   void colourEmbedmentRatio();
   OwnOrTyped edge_, spacing_;
-  // The user action in which the recheck last reported missing input: once per action.
-  long anchorErrorAction_ = -1;
+  // The reliability the user chose here (the design's at opening): the product's hand-back
+  // overrides it only while its data stand.
+  model::OptionButton* ownReliability_ = &Option6;
+  void ownReliabilityAtLoad();
+  static constexpr std::size_t kAnchorCheck = 1;
 
   MemberInput readInput();
   void calculate();

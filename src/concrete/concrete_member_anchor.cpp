@@ -30,13 +30,15 @@ void Form16::wireAnchorFrame() {
   Check5.onClick = [this] { sustainedBox(); };
   Check6.onClick = [this] { anchorEdgeDistance(); };
   Check7.onClick = [this] { uncrackedBox(); };
-  Check8.onClick = [this] {
-    clearAnchorResults();
-    Text54.setText("");
-  };
+  Check8.onClick = [this] { clearAnchorResults(); };
   for (model::OptionButton* o : {&Option3, &Option4}) o->onClick = [this] { locationChosen(); };
   for (model::OptionButton* o : {&Option5, &Option6, &Option7})
-    o->onClick = [this] { clearAnchorResults(); };
+    o->onClick = [this, o] {
+      // The product's hand-back chooses from its own dialog: only a pick made here is the
+      // design's own.
+      if (app().active() == this) ownReliability_ = o;
+      clearAnchorResults();
+    };
   Text23.onChange = [this] { clearAnchorResults(); };
   Text24.onChange = [this] { uncrackedStressChanged(); };
   Text45.onChange = [this] {
@@ -68,11 +70,12 @@ BondedAnchorInputs Form16::anchorInputs() {
                                            : AnchorReliability::Low};
 }
 
-void Form16::clearAnchorResults() {
-  Text27.setText("");
-  Text28.setText("");
-  Text50.setText("");
-  Text28.setBackColor(model::kGrey);
+// All of them, with "Group": a strength left standing would belong to inputs no longer on screen.
+void Form16::clearAnchorResults() { model::Dialog::emptyResults(calculations()[kAnchorCheck]); }
+
+void Form16::ownReliabilityAtLoad() {
+  for (model::OptionButton* o : {&Option5, &Option6, &Option7})
+    if (o->value()) ownReliability_ = o;
 }
 
 // ---- boxes and options
@@ -171,8 +174,6 @@ void Form16::anchorEdgeDistance() {
 
 // ---- the check
 
-void Form16::anchorInputError() { app().msgBox(kInputErrorText); }
-
 void Form16::writeOwn(model::TextBox& t, OwnOrTyped& state, const std::string& text) {
   struct Restore {
     bool& flag;
@@ -194,13 +195,9 @@ void Form16::writeSpacing(double A) {
 // error like a missing one rather than a division by zero further on.
 void Form16::anchorCheck() {
   const BondedAnchorInputs in = anchorInputs();
-  if (anchorInputMissing(in)) {
-    anchorInputError();
-    return;
-  }
-  const double A = twiceCriticalDistance(in);
+  const double A = anchorInputMissing(in) ? 0 : twiceCriticalDistance(in);
   if (A == 0) {
-    anchorInputError();
+    app().msgBox(kInputErrorText);
     return;
   }
   for (model::TextBox* t : {&Text51, &Text52, &Text53}) t->setText("");
@@ -261,20 +258,14 @@ void Form16::spacingChanged() {
 }
 
 // The edge distance and the spacing as they stand, the group's ratios where the group dialog
-// handed some, and the steel of the N bars as the upper limit. A missing input is reported
-// once per user action: the recheck runs on every keystroke and several times within one
-// action.
+// handed some, and the steel of the N bars as the upper limit. Results come only from "Cal":
+// with none standing ("Group" goes with them) there is nothing to follow, and while they stand
+// every input they were worked out from is as "Cal" found it.
 void Form16::anchorRecheck(Recheck which) {
+  if (!Command4.enabled()) return;
   const BondedAnchorInputs in = anchorInputs();
   const double A = anchorInputMissing(in) ? 0 : twiceCriticalDistance(in);
-  if (A == 0) {
-    const long action = app().actions();
-    if (anchorErrorAction_ != action) {
-      anchorErrorAction_ = action;
-      anchorInputError();
-    }
-    return;
-  }
+  if (A == 0) return;
   Text25.setText(model::str(3 * in.hef));
   const AnchorLayout at{.ca = Text26.number(),
                         .spacing = spacing_.typed ? std::optional(Text49.number()) : std::nullopt,
@@ -314,9 +305,8 @@ void Form16::anchorGroup() {
 
 // The product data box: the product dialog, which follows the bar while it stays open and
 // closes with this dialog, fills the frame's bond stresses and factors; clearing the box brings
-// back the frame's own defaults.
+// back the frame's own defaults and the reliability chosen here, which the product fixed.
 void Form16::adhesiveProductBox() {
-  Text54.setText("");
   clearAnchorResults();
   if (Check9.checked()) {
     Form50& product = app().form50();
@@ -332,6 +322,7 @@ void Form16::adhesiveProductBox() {
   Text57.setText("");
   Frame4.setEnabled(true);
   Frame5.setEnabled(true);
+  if (!ownReliability_->value()) ownReliability_->setValue(true);
   Text48.setEnabled(false);
   const bool seismic = Check4.checked();
   Text46.setText(seismic ? "0.8" : "1");

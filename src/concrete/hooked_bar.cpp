@@ -3,6 +3,7 @@
 #include "app/sketch.h"
 #include "concrete/concrete_member.h"
 #include "concrete/hooked_bar_calc.h"
+#include "shared/hand_back.h"
 
 namespace drenmak {
 
@@ -93,11 +94,11 @@ Form61::Form61(Program& program)
   Combo1.onClick = [this] { bundleChosen(); };
   Command1.onClick = [this] { calculate(false); };
   Text10.onChange = [this] { calculate(true); };
-  // The box of the concrete member calculator that opened this dialog is cleared; closed with
-  // that calculator, there is none to clear.
+  // The box of the concrete member calculator that opened this dialog is cleared, whatever was
+  // typed here; closed with that calculator, there is none to clear.
   onUnload = [this] {
     Form16& member = app().form16();
-    if (member.isShown()) app().handBack(*this, member, {fixed(member.Check12, "0")});
+    if (member.isShown()) handOnClose(app(), *this, member, {fixed(member.Check12, "0")});
   };
   // A typed tie count recalculates at once; Cal works it out afresh.
   calculation({.button = &Command1,

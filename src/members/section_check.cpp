@@ -122,6 +122,7 @@ Form15::Form15(Program& program)
   // Each choice runs its frame's handlers, which find no section yet and change no result.
   onLoad = [this] {
     cut_.reset();
+    spliceBarred_ = false;
     Option2.setValue(true);
     Option5.setValue(true);
     Check1.setValue(1);
@@ -605,7 +606,7 @@ void Form15::boxCalculation() {
 
   Check5.setEnabled(true);
   Command10.setEnabled(true);
-  Command4.setEnabled(true);
+  spliceWithProperties(true);
   Check5.setValue(0);
   if (Check3.value() == 0 && Check4.value() == 0) Check3.setValue(1);
 
@@ -635,6 +636,14 @@ void Form15::clearBoxProperties() {
   for (model::TextBox* t : {&Text24, &Text25, &Text29, &Text30, &Text49, &Text28, &Text50, &Text51})
     t->setText("");
   Text28.setBackColor(Text28.design().back);
+  spliceWithProperties(false);
+}
+
+void Form15::spliceWithProperties(bool shown) { Command4.setEnabled(shown && !spliceBarred_); }
+
+void Form15::withoutSplice() {
+  spliceBarred_ = true;
+  Command4.setEnabled(false);
 }
 
 void Form15::boxFlangeChange() {
@@ -659,6 +668,7 @@ void Form15::boxFlangeChange() {
   Text28.setRounded(10 * p.aw, 0);
   Text29.setRounded(p.Ix, 0);
   Text30.setRounded(p.Iy, 0);
+  spliceWithProperties(true);
 }
 
 void Form15::boxWebChange() {
@@ -677,6 +687,7 @@ void Form15::boxWebChange() {
   Text28.setRounded(10 * p.aw, 0);
   Text29.setRounded(p.Ix, 0);
   Text30.setRounded(p.Iy, 0);
+  spliceWithProperties(true);
 }
 
 // The splice follows the box while it stays open; closing this dialog leaves it without results.

@@ -291,6 +291,10 @@ class Form15 final : public Form {
   // every update of its properties; "Col Splice" hands them to the column splice.
   double boxIx = 0, boxIy = 0, webShare = 0, flangeShare = 0;
 
+  // Opened for a caller's own design: the column splice is no business of that road, and stays
+  // disabled until this dialog closes.
+  void withoutSplice();
+
   // The reduced beam section dialog cut the flange `from` wide down to `to`, which it hands back
   // into 2b: while 2b holds it, the dialog keeps the beam it was cut from.
   void cutFlange(double from, const std::string& to);
@@ -357,6 +361,9 @@ class Form15 final : public Form {
     std::string to;
   };
   std::optional<Cut> cut_;
+  bool spliceBarred_ = false;
+  // "Col Splice" hands on the box properties shown: enabled with them unless an opener barred it.
+  void spliceWithProperties(bool shown);
   void toLateralSupport(std::vector<model::Application::Handed> values);
 
   void handBack();

@@ -106,7 +106,7 @@ Form3::Form3(Program& program)
   // splice is no business of this road.
   Command4.onClick = [this] {
     app().form15().show();
-    app().form15().Command4.setEnabled(false);
+    app().form15().withoutSplice();
   };
   Command3.onClick = [this] { gravityCal(); };
   Command1.onClick = [this] { calculate(); };

@@ -37,7 +37,7 @@ Form21::Form21(Program& program)
   // splice is no business of this road.
   Command3.onClick = [this] {
     app().form15().show();
-    app().form15().Command4.setEnabled(false);
+    app().form15().withoutSplice();
   };
   Command2.onClick = [this] { calculate(); };
 }

@@ -10,4 +10,10 @@ bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator
   return program.handBack(from, calculator, std::move(values));
 }
 
+void handOnClose(Program& program, model::Dialog& from, model::Dialog& opener,
+                 std::vector<model::Application::Handed> values) {
+  if (program.handsOver(opener, from))
+    program.handOver(from, opener, std::move(values), model::Application::AtClose::Keep);
+}
+
 }  // namespace drenmak

@@ -14,4 +14,10 @@ namespace drenmak {
 bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
                 std::vector<model::Application::Handed> values);
 
+// What a dialog's own closing writes into the opening that opened it (the box that opened it
+// cleared): no design worked out from that opening's values, so a value typed over since does
+// not hold it back. Nothing when `opener` is not the opening that handed `from` its values.
+void handOnClose(Program& program, model::Dialog& from, model::Dialog& opener,
+                 std::vector<model::Application::Handed> values);
+
 }  // namespace drenmak

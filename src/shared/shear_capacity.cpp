@@ -32,7 +32,7 @@ Form2::Form2(Program& program)
   // splice is no business of this road.
   Command3.onClick = [this] {
     app().form15().show();
-    app().form15().Command4.setEnabled(false);
+    app().form15().withoutSplice();
   };
   Command1.onClick = [this] { calculate(); };
   // Closing hands nothing back.

@@ -161,20 +161,21 @@ TEST_F(AnchorFrame, TypedSpacingMeetsTheEdge) {
   expectResults("1.94", "7.61", "0.15");
 }
 
-// The 2 cNa that "Cal" wrote stays its own when cNa changes: with tau uncr 70 (A 380 mm, cNa 19)
-// an edge distance of 10 gives the lone anchor's breakout 70 / 120 x 0.75 x 154000 = 67375 N,
-// not neighbours 31 cm apart. Bond 19352.26 x (10 + 19) / 38 x (0.7 + 0.3 x 10 / 19).
+// The 2 cNa that "Cal" wrote is its own: with tau uncr 70 (A 380 mm, cNa 19) an edge distance of
+// 10 gives the lone anchor's breakout 70 / 120 x 0.75 x 154000 = 67375 N, not neighbours 38 cm
+// apart. Bond 19352.26 x (10 + 19) / 38 x (0.7 + 0.3 x 10 / 19).
 TEST_F(AnchorFrame, SpacingWrittenByCalIsNoNeighbour) {
   bar20();
-  click(f().Command2);
   type(f().Text24, "70");
+  click(f().Command2);
   type(f().Text26, "10");
-  EXPECT_EQ(f().Text49.text(), "31");
+  EXPECT_EQ(f().Text49.text(), "38");
   expectResults("1.27", "6.74", "0.1");
 }
 
 // Nor does the group dialog's write-back of the spacing place neighbours once its ratios are
-// gone: tau cr 15, ca 10: bond 20734.56 x 0.893548 x 25.5 / 31 = 15240.2 N; breakout 67375 N.
+// gone with the edge distance they were worked out for: ca 10 gives the lone anchor's 14224.2 N
+// and 67375 N; neighbours 31 cm apart would cut the breakout area to 31 cm across.
 TEST_F(AnchorFrame, GroupWriteBackIsNoTypedSpacing) {
   bar20();
   click(f().Command2);
@@ -183,22 +184,100 @@ TEST_F(AnchorFrame, GroupWriteBackIsNoTypedSpacing) {
   click(group().Command1);
   messages();
   ASSERT_EQ(f().Text53.text(), "4");
-  type(f().Text23, "15");
-  ASSERT_EQ(f().Text51.number(), 0);
   type(f().Text26, "10");
-  expectResults("1.52", "6.74", "0.12");
+  ASSERT_EQ(f().Text51.number(), 0);
+  expectResults("1.42", "6.74", "0.11");
 }
 
-TEST_F(AnchorFrame, MissingInputIsReportedOncePerAction) {
+// Results come only from "Cal": once a change of input has emptied them and "Group" with them,
+// the fields that follow the results (edge distance, spacing, far from the edge, splitting)
+// bring none back, and no message; "Cal" then works them out. tau cr 15 instead of 14: the
+// bond 20 x 3.1416 x 1.5 x 0.55 x 400 = 20734.56 N before its factors.
+TEST(AnchorFrameEmptied, OnlyCalBringsResultsBack) {
+  struct Case {
+    const char* name;
+    std::function<void(Form16&)> road;
+    const char* bond;  // after "Cal"
+  };
+  const Case cases[] = {
+      // Kept by "Cal": area (10 + 15.5) / 31, psi ed,Na 0.7 + 0.3 x 100 / 155: 15240.2 N.
+      {"edge distance typed", [](Form16& f) { type(f.Text26, "10"); }, "1.52"},
+      // "Cal" writes 2cNa over it again: no neighbours, and the edge at cNa 16.
+      {"spacing typed", [](Form16& f) { type(f.Text49, "20"); }, "2.07"},
+      {"far from the edge", [](Form16& f) { click(f.Check11); }, "2.07"},
+      // Splitting reinforcement: phi 0.65, 24504.5 N at the edge 16.
+      {"splitting box", [](Form16& f) { click(f.Check6); }, "2.45"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::HeadlessPlatform platform;
+    drenmak::Program program{platform, "."};
+    Form16& f = program.form16();
+    ASSERT_TRUE(program.act([&] { f.show(); }));
+    type(f.Text13, "20");
+    click(f.Command2);
+    ASSERT_EQ(f.Text27.text(), "1.94");
+    type(f.Text23, "15");
+    ASSERT_FALSE(f.Command4.enabled());
+    c.road(f);
+    for (model::TextBox* r : {&f.Text27, &f.Text54, &f.Text50, &f.Text28})
+      EXPECT_EQ(r->text(), "") << r->name();
+    EXPECT_FALSE(f.Command4.enabled());
+    EXPECT_EQ(test_support::takeMessages(platform), Strings{});
+    click(f.Command2);
+    EXPECT_EQ(f.Text27.text(), c.bond);
+    EXPECT_TRUE(f.Command4.enabled());
+  }
+}
+
+// The open group dialog follows: with the results emptied it has no cNa and refuses, and the
+// frame stays empty; "Cal" gives it cNa again.
+TEST_F(AnchorFrame, TheOpenGroupFollowsEmptiedResults) {
   bar20();
   click(f().Command2);
-  messages();
-  type(f().Text24, "");
-  type(f().Text26, "12");
-  EXPECT_EQ(messages(), Strings{Form16::kInputErrorText});
-  type(f().Text26, "13");
-  type(f().Text26, "14");
-  EXPECT_EQ(messages(), (Strings{Form16::kInputErrorText, Form16::kInputErrorText}));
+  click(f().Command4);
+  ASSERT_EQ(group().Text5.text(), "15.5");
+  type(f().Text23, "15");
+  EXPECT_EQ(group().Text5.text(), "");
+  click(group().Command1);
+  EXPECT_EQ(messages(), Strings{Form59::kInputErrorText});
+  expectResults("", "", "");
+  EXPECT_EQ(f().Text53.text(), "Text53");
+  click(f().Command2);
+  EXPECT_EQ(group().Text5.text(), "15.5");
+}
+
+// Dropping the product data drops the reliability it fixed. db 16 uncracked, HIT-HY 200 in dry
+// concrete: inside the structure, high reliability. db 20 drops the data: tau 70 / 70 inside,
+// and the medium reliability chosen here, phi 0.55. A 400 x (7 / 7.6)^0.5 = 383.9 -> 380 mm, the
+// edge at cNa 19 cm. Bond 20 x 3.1416 x 7 x 0.55 x 400 = 96761.3 N x psi cp,Na 19 / 80 =
+// 22980.8 N; breakout 400^1.5 x 5 x 1.4 x 7 x 0.55 = 215600 N x (19 + 60) / 120 x (0.7 + 0.3 x
+// 19 / 60) x 0.75 = 84629.7 N. The high reliability kept would give 2.72 and 10.
+TEST_F(AnchorFrame, DroppedProductDataTakeTheirReliabilityWithThem) {
+  code([&] { f().show(); });
+  type(f().Text13, "16");
+  click(f().Check7);
+  click(f().Check9);
+  click(product().Command2);
+  ASSERT_TRUE(f().Option5.value());
+  ASSERT_FALSE(f().Frame5.enabled());
+  type(f().Text13, "20");
+  EXPECT_EQ(f().Check9.value(), 0);
+  EXPECT_EQ(f().Text23.text(), "70");
+  EXPECT_EQ(f().Text24.text(), "70");
+  EXPECT_TRUE(f().Option6.value());
+  EXPECT_TRUE(f().Frame5.enabled());
+  click(f().Command2);
+  EXPECT_EQ(f().Text27.text(), "2.3");
+  EXPECT_EQ(f().Text54.text(), "8.46");
+  // A reliability chosen here before the product is the one that comes back.
+  click(f().Option7);
+  click(f().Check9);
+  click(product().Command2);
+  ASSERT_TRUE(f().Option5.value());
+  click(f().Check9);
+  EXPECT_TRUE(f().Option7.value());
+  EXPECT_EQ(messages(), Strings{});
 }
 
 // A zero kuncr leaves no critical distance: an input error, not a division by zero.
@@ -382,7 +461,8 @@ TEST_F(AnchorFrame, SplittingReinforcementFillsTheEdgeDistance) {
   click(f().Check6);
   EXPECT_EQ(f().Text26.text(), "15");
   EXPECT_EQ(f().Text25.text(), "120");
-  EXPECT_EQ(f().Text49.text(), "31");
+  // 2cNa comes with the results, from "Cal".
+  EXPECT_EQ(f().Text49.text(), "");
   EXPECT_EQ(messages(), Strings{});
   // Without a bar the box does not stay ticked.
   type(f().Text13, "");

@@ -222,18 +222,43 @@ TEST_F(ConcreteHandOvers, TheProductDataGoWithTheBar) {
   EXPECT_TRUE(member().Frame5.enabled());
 }
 
-// A hooked bar dialog closed with a value typed over hands back nothing, not even its box; one
-// click on the box left ticked opens it again.
-TEST_F(ConcreteHandOvers, TheHookedBarBoxGoesWhenTheUserIsBack) {
-  section();
-  click(member().Check12);
-  type(program.form61().Text2, "300");
-  test_support::close(program.form61());
-  EXPECT_EQ(member().Check12.value(), 1);
-  click(member().Check12);
-  EXPECT_EQ(member().Check12.value(), 1);
-  EXPECT_TRUE(program.form61().isShown());
-  EXPECT_EQ(program.form61().Text2.text(), "250");
+// A dialog's own closing clears the box that opened it, also after a value handed to it was
+// typed over there: no design is handed back, only the box goes. The product dialog closes
+// without data for the 9 mm bar typed over, and the frame takes its own data again.
+TEST_F(ConcreteHandOvers, ClosingClearsTheBoxThatOpenedItAfterATypedOverValue) {
+  struct Case {
+    const char* name;
+    model::CheckBox Form16::*box;
+    std::function<model::Dialog&(drenmak::Program&)> dialog;
+    std::function<model::TextBox&(drenmak::Program&)> typed;
+    const char* text;
+    const char* handed;  // the calculator's value, handed again at the next opening
+  };
+  const Case cases[] = {
+      {"hooked bar", &Form16::Check12,
+       [](drenmak::Program& p) -> model::Dialog& { return p.form61(); },
+       [](drenmak::Program& p) -> model::TextBox& { return p.form61().Text2; }, "300", "250"},
+      {"product data", &Form16::Check9,
+       [](drenmak::Program& p) -> model::Dialog& { return p.form50(); },
+       [](drenmak::Program& p) -> model::TextBox& { return p.form50().Text1; }, "9", "20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    section();
+    model::CheckBox& box = member().*c.box;
+    click(box);
+    ASSERT_TRUE(c.dialog(program).isShown());
+    type(c.typed(program), c.text);
+    test_support::close(c.dialog(program));
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_FALSE(c.dialog(program).isLoaded());
+    EXPECT_TRUE(member().Frame4.enabled());
+    // Ticked again, it opens afresh with the calculator's values.
+    click(box);
+    EXPECT_EQ(c.typed(program).text(), c.handed);
+    test_support::close(member());
+    messages();
+  }
 }
 
 // The composite beam asked for the modulus: closing the calculator opened for it hands Ec and

@@ -17,6 +17,7 @@
 #include "model/numbers.h"
 #include "model/user.h"
 #include "shared/capacity_moment.h"
+#include "shared/shear_capacity.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -600,6 +601,51 @@ TEST_F(SectionCheck, ColSpliceHandsTheBoxToTheSpliceAndStepsAside) {
   // Closed, the splice brings the check back.
   close(dialog("Form35"));
   EXPECT_EQ(onScreen(), Strings{"Form15"});
+}
+
+// "Col Splice" hands on the box properties shown: it goes with them when tf is cleared and
+// comes back with them. Opened by "PG" of the shear capacity dialog it stays disabled whatever the
+// box does, until the check is closed; opened afresh from the main menu it is the box's again.
+TEST(SectionCheckSplice, GoesWithTheBoxPropertiesAndStaysOffForAnOpener) {
+  struct Case {
+    const char* name;
+    bool fromPg;
+    bool afterCal, tfCleared, tfTyped;
+  };
+  for (const Case& c : {Case{"main menu", false, true, false, true},
+                        Case{"shear capacity PG", true, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    model::HeadlessPlatform platform;
+    drenmak::Program program{platform, "."};
+    Form15& check = program.form15();
+    if (c.fromPg) {
+      ASSERT_TRUE(program.act([&] { program.form2().show(); }));
+      click(program.form2().Command3);
+    } else {
+      program.start();
+      click(program.form4().Command7);
+    }
+    ASSERT_TRUE(check.isShown());
+    type(check.Text11, "30");
+    type(check.Text48, "30");
+    click(check.Command2);
+    ASSERT_NE(check.Text24.text(), "");
+    EXPECT_EQ(check.Command4.enabled(), c.afterCal);
+    type(check.Text12, "");
+    EXPECT_EQ(check.Text24.text(), "");
+    EXPECT_EQ(check.Command4.enabled(), c.tfCleared);
+    type(check.Text12, "1.5");
+    ASSERT_NE(check.Text24.text(), "");
+    EXPECT_EQ(check.Command4.enabled(), c.tfTyped);
+    // Closed and opened again from the main menu: no opener bars it any more.
+    close(check);
+    ASSERT_TRUE(program.act([&] { program.form4().show(); }));
+    click(program.form4().Command7);
+    type(check.Text11, "30");
+    type(check.Text48, "30");
+    click(check.Command2);
+    EXPECT_TRUE(check.Command4.enabled());
+  }
 }
 
 // ---- closing: the callers tested in their order, and where the user goes next
