@@ -681,6 +681,7 @@ struct Watch {
   model::Application& program;
   std::map<Control*, std::string> held;
   std::map<Control*, std::string> before;
+  std::set<Control*> heldBack;  // texts held back when the step began
   std::set<std::tuple<const model::Dialog*, long, const model::Dialog*, long>> fed;
 
   static bool inputOf(model::Dialog& d, Control& c) {
@@ -705,6 +706,16 @@ struct Watch {
       if (model::valueOf(*c) == text && inputOf(c->dialog(), *c))
         fed.emplace(by, loads, &c->dialog(), c->dialog().loads());
   }
+  std::set<Control*> heldBackNow() const {
+    std::set<Control*> now;
+    for (model::Dialog* d : program.dialogs())
+      if (d->isLoaded())
+        for (const model::HandedBack& h : d->heldBacks())
+          for (Control* x : h.results)
+            if (isText(*x)) now.insert(x);
+    return now;
+  }
+  // A text handed back again keeps what it held before the first hand-back.
   void step(bool starting) {
     noteFed();
     if (starting) {
@@ -713,17 +724,12 @@ struct Watch {
         if (d->isLoaded())
           for (Control* c : d->controls())
             if (isText(*c)) held[c] = model::valueOf(*c);
+      heldBack = heldBackNow();
       return;
     }
-    std::set<Control*> now;
-    for (model::Dialog* d : program.dialogs())
-      if (d->isLoaded())
-        for (const model::HandedBack& h : d->heldBacks())
-          for (Control* x : h.results)
-            if (isText(*x)) {
-              now.insert(x);
-              if (!before.count(x) && held.count(x)) before[x] = held[x];
-            }
+    const std::set<Control*> now = heldBackNow();
+    for (Control* x : now)
+      if (!heldBack.count(x) && held.count(x)) before[x] = held[x];
     std::erase_if(before, [&](const auto& b) { return !now.count(b.first); });
   }
   // The fields of `d` a design handed back into `result` must follow besides its own sources:
