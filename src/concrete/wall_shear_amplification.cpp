@@ -83,11 +83,14 @@ void Form69::amplify() {
   Form68& wall = app().form68();
   const double given = wall.shearToAmplify();
   app().msgBox(model::messageNumber(model::roundHalfEven(f, 2)) + "=" + kFactorText);
-  wall.takeAmplifiedShear(given, [&] {
-    return app().handBack(
-        *this, wall,
-        {{&wall.Text5, [&] { return given == 0 ? std::string() : model::str(f * given); }}});
-  });
+  // Worked from the wall's own shear, which it reads: withdrawn, it leaves the field empty rather
+  // than go back to the unamplified force.
+  const model::Application::Handed amplified{&wall.Text5, [&] {
+                                               wall.Text5.text();
+                                               return given == 0 ? std::string()
+                                                                 : model::str(f * given);
+                                             }};
+  wall.takeAmplifiedShear(given, [&] { return app().handBack(*this, wall, {amplified}); });
   hide();
 }
 

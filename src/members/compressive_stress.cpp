@@ -66,9 +66,17 @@ Form11::Form11(Program& program)
     }
   };
   onActivate = [this] { activated(); };
+  // A result is valid only while the dialog keeps the focus, as its activation empties it:
+  // gone as soon as another dialog is active, it never shows beside an "Ok" that will not hand it.
+  onDeactivate = [this] { emptyAllResults(); };
   onUnload = [this] { caller_ = Caller::Any; };
   Check1.onClick = [this] { modeClicked(); };
   Text15.onChange = [this] { centroidLookup(); };
+  // The centroid is looked up by area: a channel of the same depth handed in still brings its
+  // own. A single member (no channel depth) has none.
+  Text1.onChange = [this] {
+    if (!Text15.text().empty()) centroidLookup();
+  };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { handBack(); };
   // The built-up member's own inputs (C, b, ri) may stay blank for a single member.

@@ -28,7 +28,9 @@ void Application::end() {
 
 void Application::activate(Dialog& d) {
   if (active_ == &d) return;
+  Dialog* was = active_;
   active_ = &d;
+  if (was && was->isLoaded() && was->onDeactivate) run(*was, was->onDeactivate);
   if (d.onActivate) run(d, d.onActivate);
 }
 
@@ -123,6 +125,15 @@ std::vector<const Application::HandOver*> Application::handOvers() const {
   return out;
 }
 
+bool Application::HandBack::alive() const { return to->isLoaded() && to->loads() == toLoads; }
+
+std::vector<const Application::HandBack*> Application::handBacks() const {
+  std::vector<const HandBack*> out;
+  for (const HandBack& b : handBacks_)
+    if (b.alive()) out.push_back(&b);
+  return out;
+}
+
 bool Application::handsOver(const Dialog& from, const Dialog& to) const {
   return std::ranges::any_of(
       handOvers_, [&](const HandOver& h) { return h.from == &from && h.to == &to && h.alive(); });
@@ -150,7 +161,7 @@ bool blank(Control& c) {
 
 }  // namespace
 
-std::string Application::work(HandOver& h, std::size_t k) {
+std::string Application::work(HandOver& h, std::size_t k, bool* readsTarget) {
   const Handed& v = h.values[k];
   std::vector<Control*> read;
   std::string text;
@@ -169,6 +180,7 @@ std::string Application::work(HandOver& h, std::size_t k) {
       finite = false;
     }
   }
+  if (readsTarget) *readsTarget = v.target && std::ranges::find(read, v.target) != read.end();
   std::erase_if(read, [&](Control* c) { return v.target && c == v.target; });
   std::ranges::sort(read);
   read.erase(std::unique(read.begin(), read.end()), read.end());
@@ -241,23 +253,77 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values)
   HandOver back{&from, from.loads(), &to, to.loads(),           std::move(values),
                 {},    {},           {},  AtClose::EmptyResults};
   HandedBack follows;
+  HandBack record{&from, from.loads(), &to, to.loads(), {}, {}};
+  const std::vector<Control*> sectionToo = handedWithInputsOf(from, to);
+  madeFrom.insert(madeFrom.end(), sectionToo.begin(), sectionToo.end());
   for (std::size_t k = 0; k < back.values.size(); ++k) {
-    std::string text;
+    std::string text, before, written;
+    bool ownValue = false;
     {
       Dialog::Deciding source(from.deciding_);
-      text = work(back, k);
+      text = work(back, k, &ownValue);
     }
     if (Control* target = back.values[k].target) {
+      {
+        Dialog::Deciding receiver(to.deciding_);
+        before = valueOf(*target);
+      }
       writeInto(to, [&] { setValueOf(*target, text); });
+      {
+        Dialog::Deciding receiver(to.deciding_);
+        written = valueOf(*target);
+      }
       follows.results.push_back(target);
+      follows.written.push_back(written);
+      follows.restore.push_back(ownValue ? std::nullopt : std::optional(before));
+      record.targets.push_back(target);
+      record.written.push_back(written);
     }
   }
+  std::erase_if(handBacks_, [&](const HandBack& b) {
+    return !b.alive() || (b.from == &from && b.fromLoads == record.fromLoads && b.to == &to &&
+                          b.toLoads == record.toLoads && b.targets == record.targets);
+  });
+  handBacks_.push_back(std::move(record));
   std::erase_if(madeFrom, [&](Control* c) {
     return &c->dialog() != &to || std::ranges::find(follows.results, c) != follows.results.end();
   });
   follows.sources = std::move(madeFrom);
   if (!follows.results.empty() && !follows.sources.empty()) to.heldBack(std::move(follows));
   return true;
+}
+
+std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to) {
+  struct Write {
+    const Dialog* by;
+    long loads;
+    Control* field;
+    const std::string* written;
+  };
+  std::vector<Write> writes;
+  for (const HandOver& h : handOvers_)
+    if (h.alive())
+      for (std::size_t k = 0; k < h.values.size() && k < h.written.size(); ++k)
+        if (h.values[k].target)
+          writes.push_back({h.from, h.fromLoads, h.values[k].target, &h.written[k]});
+  for (const HandBack& b : handBacks_)
+    if (b.alive())
+      for (std::size_t k = 0; k < b.targets.size(); ++k)
+        writes.push_back({b.from, b.fromLoads, b.targets[k], &b.written[k]});
+  Dialog::Deciding deciding(from.deciding_), receiver(to.deciding_);
+  const auto holds = [](const Write& w) { return valueOf(*w.field) == *w.written; };
+  const auto input = [&](Control& c) {
+    return std::ranges::any_of(from.calculations(),
+                               [&](const Calculation& calc) { return from.isInputOf(c, calc); });
+  };
+  std::vector<Control*> out;
+  for (const Write& w : writes) {
+    if (&w.field->dialog() != &from || w.by == &to || !holds(w) || !input(*w.field)) continue;
+    for (const Write& v : writes)
+      if (&v.field->dialog() == &to && v.by == w.by && v.loads == w.loads && holds(v))
+        out.push_back(v.field);
+  }
+  return out;
 }
 
 bool Application::handedEmpty(Dialog& d, const Calculation& calc) {

@@ -106,8 +106,11 @@ class Application {
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
   // or when one of them that is worked out from fields of `to` was typed over in `from` since:
-  // the design is not for the values of `to`. What is written follows the fields of `to` the handed
-  // values were worked from: a change of one empties it, as any result.
+  // the design is not for the values of `to`. What is written follows every field of `to` the
+  // design was made for: those the handed values were worked from, and those a third dialog
+  // handed `to` in the same opening in which it handed `from` inputs of its calculations (a
+  // section picked for both). A change of one withdraws it: the field gets back what it held
+  // before, unless the value handed read that very field (worked from its earlier value).
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;
@@ -131,6 +134,17 @@ class Application {
     bool alive() const;
   };
   std::vector<const HandOver*> handOvers() const;
+  // What each hand-back wrote into fields of its receiver, while the receiver's opening lives.
+  struct HandBack {
+    Dialog* from;
+    long fromLoads;
+    Dialog* to;
+    long toLoads;
+    std::vector<Control*> targets;
+    std::vector<std::string> written;
+    bool alive() const;
+  };
+  std::vector<const HandBack*> handBacks() const;
   // A value handed into `d` arrived empty by the rule above and still stands empty in an input
   // of `calc`: the calculation refuses it.
   bool handedEmpty(Dialog& d, const Calculation& calc);
@@ -156,8 +170,12 @@ class Application {
   void handOverSourceChanged(Dialog& d);
   void handOverSourceClosed(Dialog& d);
   bool anyShown() const;
-  // The value of a hand-over worked out afresh, with the fields it was worked from.
-  std::string work(HandOver& h, std::size_t k);
+  // The value of a hand-over worked out afresh, with the fields it was worked from; whether it
+  // read its own target goes to `readsTarget`.
+  std::string work(HandOver& h, std::size_t k, bool* readsTarget = nullptr);
+  // Fields of `to` that a third dialog's opening handed in while it handed `from` inputs of its
+  // calculations, still as it wrote them in both.
+  std::vector<Control*> handedWithInputsOf(Dialog& from, Dialog& to);
   // Writes a value into `to` as `to`'s own act, so that it is no stray write.
   void writeInto(Dialog& to, const std::function<void()>& write);
   void noteWrite(Control& c);
@@ -173,6 +191,7 @@ class Application {
   long actions_ = 0;
   Observer* observer_ = nullptr;
   std::vector<HandOver> handOvers_;
+  std::vector<HandBack> handBacks_;
   std::vector<Dialog*> handingFrom_;          // sources whose hand-overs are being written
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
   int strayWrites_ = 0;

@@ -338,15 +338,41 @@ void Dialog::emptyAllResults() {
 void Dialog::handedBack(HandedBack h) { handedBacks_.push_back(std::move(h)); }
 
 void Dialog::heldBack(HandedBack h) {
+  for (std::size_t i = 0; i < h.results.size() && i < h.restore.size(); ++i)
+    for (const HandedBack& k : heldBacks_)
+      for (std::size_t j = 0; j < k.results.size() && j < k.written.size(); ++j)
+        if (k.results[j] == h.results[i] && h.restore[i] && *h.restore[i] == k.written[j])
+          h.restore[i] = j < k.restore.size() ? k.restore[j] : std::nullopt;
   std::erase_if(heldBacks_, [&](const HandedBack& k) { return k.results == h.results; });
   heldBacks_.push_back(std::move(h));
 }
 
 void Dialog::emptyHandedBack(const HandedBack& h) {
   Calculation c;
-  c.results = h.results;
   c.states = h.states;
+  std::vector<std::pair<Control*, std::string>> giveBack;
+  for (std::size_t i = 0; i < h.results.size(); ++i) {
+    Control* r = h.results[i];
+    if (i < h.written.size() && (r->kind() == Kind::TextBox || r->kind() == Kind::ComboBox)) {
+      std::string now;
+      {
+        Deciding deciding(deciding_);
+        now = valueOf(*r);
+      }
+      if (now != h.written[i]) continue;
+      if (i < h.restore.size() && h.restore[i]) {
+        giveBack.emplace_back(r, *h.restore[i]);
+        continue;
+      }
+    }
+    c.results.push_back(r);
+  }
   emptyResults(c);
+  for (const auto& [r, text] : giveBack) {
+    r->setBackColor(r->design().back);
+    r->setForeColor(r->design().fore);
+    setValueOf(*r, text);
+  }
 }
 
 void Dialog::inputChanged(Control& c) {

@@ -4,6 +4,7 @@
 // variables are plain members, which therefore survive unloading.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,11 @@ struct HandedBack {
   std::vector<Control*> sources;
   std::vector<Control*> results;
   std::vector<Control*> states;
+  // Per result, for texts: what the hand-back wrote, and what the field held before it, which it
+  // gets back instead of being emptied (none: the value was worked from that earlier value, so
+  // the field empties). A text shown otherwise since is the user's own and stays.
+  std::vector<std::string> written = {};
+  std::vector<std::optional<std::string>> restore = {};
 };
 
 struct DialogDesign {
@@ -140,6 +146,8 @@ class Dialog {
 
   // Handlers the subclass sets.
   std::function<void()> onLoad, onUnload, onActivate;
+  // Runs when another dialog becomes the active one.
+  std::function<void()> onDeactivate;
 
   // The dialog's calculations, declared once by its constructor.
   void calculation(Calculation c);
@@ -149,8 +157,9 @@ class Dialog {
   void handedBack(HandedBack h);
   const std::vector<HandedBack>& handedBacks() const { return handedBacks_; }
   // What another dialog handed back into this opening, with the fields it was made for (the
-  // runtime's hand-backs): a change of one empties it. A later one for the same fields replaces
-  // it.
+  // runtime's hand-backs): a change of one withdraws it, giving each text back what it held
+  // before. A later one for the same fields replaces it; one over an earlier still shown keeps
+  // what the field held before both.
   void heldBack(HandedBack h);
   const std::vector<HandedBack>& heldBacks() const { return heldBacks_; }
   // Whether a change of `c` empties the results of `calc`.

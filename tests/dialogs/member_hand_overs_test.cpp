@@ -273,8 +273,9 @@ TEST_F(MemberHandOvers, TheFireRatingFollowsTheBoxAndGoesBackOnlyForIt) {
   EXPECT_EQ(check().Text53.text(), "");
 }
 
-// The cut flange handed back goes with the beam it was cut from: a new h empties it, and the
-// reduced beam section, handed an empty flange, refuses to cut again.
+// The cut flange handed back goes with the beam it was cut from: a deeper beam withdraws it and
+// 2b gets back the user's 20, from which the limits follow d = 40 + 2 x 1.14 = 42.28:
+// 0.65 d = 27.48, 0.85 d = 35.94; the cut's results go. Cut again, it is cut from the full 20.
 TEST_F(MemberHandOvers, TheCutFlangeGoesWithTheBeamItWasCutFrom) {
   iShape();
   click(check().Command7);
@@ -286,14 +287,21 @@ TEST_F(MemberHandOvers, TheCutFlangeGoesWithTheBeamItWasCutFrom) {
   // The dialog keeps the beam it was cut from.
   EXPECT_EQ(rbs().Text15.text(), "20");
   EXPECT_EQ(rbs().Text12.text(), r2(12 + rbs().Text5.number() / 2));
+  ASSERT_NE(rbs().Text11.text(), "");
   type(check().Text4, "40");
-  EXPECT_EQ(check().Text3.text(), "");
-  EXPECT_EQ(rbs().Text15.text(), "");
-  EXPECT_EQ(rbs().Text12.text(), "");
+  EXPECT_EQ(check().Text3.text(), "20");
+  EXPECT_EQ(rbs().Text15.text(), "20");
+  EXPECT_EQ(rbs().Text4.text(), "27.48");
+  EXPECT_EQ(rbs().Text6.text(), "35.94");
+  for (model::TextBox* result :
+       {&rbs().Text10, &rbs().Text11, &rbs().Text12, &rbs().Text13, &rbs().Text16})
+    EXPECT_EQ(result->text(), "") << result->name();
   platform.messages.clear();
+  type(rbs().Text5, "30");
   click(rbs().Command1);
-  EXPECT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(check().Text3.text(), "");
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(check().Text3.text(), "12");
+  EXPECT_EQ(rbs().Text12.text(), "27");  // a + b / 2 = 12 + 15
 }
 
 // The base plate's box column goes to the section check and comes back as the box was sized:

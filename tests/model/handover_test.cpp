@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class FormS final : public Dialog {
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
   TextBox Text4{*this, "Text4", {.text = "1"}};  // a divisor of the force
+  TextBox Text5{*this, "Text5"};                 // the section, from the picker
+  TextBox Text6{*this, "Text6"};                 // nothing the design is made for
   CommandButton Command1{*this, "Command1", {.caption = "Open"}};
   CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
 
@@ -46,12 +49,14 @@ class FormR final : public Dialog {
  public:
   FormR(Application& app, FormS& s) : Dialog(app, "FormR", {.caption = "Receiver"}), s_(s) {
     Command2.onClick = [this] {
-      handedBack =
-          application().handBack(*this, s_, {{&s_.Text3, [this] { return Text3.text(); }}});
+      handedBack = application().handBack(*this, s_, {{&s_.Text3, [this] {
+                                                         if (ownValue) s_.Text3.text();
+                                                         return Text3.text();
+                                                       }}});
     };
     calculation({.button = &Command1, .results = {&Text3}, .states = {&Command2}});
     Command1.onClick = [this] {
-      Text3.setNumber(Text1.number() * 10);
+      Text3.setNumber(Text1.number() * 10 + Text4.number());
       Command2.setEnabled(true);
     };
   }
@@ -59,9 +64,12 @@ class FormR final : public Dialog {
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
+  TextBox Text4{*this, "Text4"};  // the section, from the picker
   CommandButton Command1{*this, "Command1", {.caption = "Cal"}};
   CommandButton Command2{*this, "Command2", {.caption = "Ok", .enabled = false}};
   std::optional<bool> handedBack;
+  // The design handed back is worked from what the source's field held (an amplified force).
+  bool ownValue = false;
 
  private:
   FormS& s_;
@@ -78,6 +86,22 @@ void FormS::open() {
 
 void FormS::stray() { r_.Text2.setText("typed by the source"); }
 
+// A picker: hands one section back into both the source and the receiver, then closes.
+class FormP final : public Dialog {
+ public:
+  FormP(Application& app, FormS& s, FormR& r) : Dialog(app, "FormP", {.caption = "Picker"}) {
+    Command1.onClick = [this, &s, &r] {
+      for (auto [to, target] : {std::pair<Dialog*, TextBox*>{&s, &s.Text5}, {&r, &r.Text4}}) {
+        application().tie(*to, *this, Application::AtClose::Close);
+        application().handBack(*this, *to, {{target, [this] { return Text1.text(); }}});
+      }
+      unload();
+    };
+  }
+  TextBox Text1{*this, "Text1", {.text = "2"}};
+  CommandButton Command1{*this, "Command1", {.caption = "Ok"}};
+};
+
 struct Strays : Observer {
   std::vector<std::string> heard;
   void strayWrite(Control& c, Dialog& writer) override {
@@ -89,6 +113,7 @@ struct App final : Application {
   using Application::Application;
   FormR r{*this, s};
   FormS s{*this, r};
+  FormP p{*this, s, r};
 };
 
 class HandOver : public ::testing::Test {
@@ -232,6 +257,90 @@ TEST_F(HandOver, AWriteIntoAnotherDialogOutsideAHandOverIsReported) {
   ASSERT_FALSE(user::type(r.Text2, "x"));
   ASSERT_FALSE(user::type(s.Text1, "9"));
   EXPECT_EQ(strays.heard.size(), 1u);
+}
+
+// A design handed back follows whatever of the asking dialog it was made for: the values it
+// was worked from, and a section a third dialog handed both of them in one opening.
+TEST(HandBackCases, ADesignFollowsTheSectionPickedForBoth) {
+  struct Case {
+    const char* name;
+    std::function<void(App&)> beforeDesign, change;
+    const char* shown;
+  };
+  const auto pick = [](App& app, const char* section) {
+    app.act([&] { app.p.show(); });
+    ASSERT_FALSE(user::type(app.p.Text1, section));
+    ASSERT_FALSE(user::click(app.p.Command1));
+  };
+  const std::vector<Case> cases = {
+      {"the section typed over", [](App&) {},
+       [](App& app) { ASSERT_FALSE(user::type(app.s.Text5, "3")); }, ""},
+      {"another section picked", [](App&) {}, [&](App& app) { pick(app, "3"); }, ""},
+      {"a field the design was not made for", [](App&) {},
+       [](App& app) { ASSERT_FALSE(user::type(app.s.Text6, "3")); }, "102"},
+      // Designed for a section of its own: the source's is none of its business.
+      {"the receiver's section typed over",
+       [](App& app) { ASSERT_FALSE(user::type(app.r.Text4, "2.0")); },
+       [](App& app) { ASSERT_FALSE(user::type(app.s.Text5, "3")); }, "102"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessPlatform platform;
+    App app{platform};
+    app.act([&] { app.s.show(); });
+    pick(app, "2");
+    ASSERT_EQ(app.s.Text5.text(), "2");
+    ASSERT_FALSE(user::click(app.s.Command1));
+    c.beforeDesign(app);
+    ASSERT_FALSE(user::click(app.r.Command1));
+    ASSERT_FALSE(user::click(app.r.Command2));
+    ASSERT_EQ(app.s.Text3.text(), "102");  // 10 x 10 + 2
+    c.change(app);
+    EXPECT_EQ(app.s.Text3.text(), c.shown);
+  }
+}
+
+// A design withdrawn gives the field back what the user had there, unless it was worked from
+// that very value; what the user typed over it since stays.
+TEST(HandBackCases, AWithdrawnDesignGivesTheFieldBack) {
+  struct Case {
+    const char* name;
+    const char* before;
+    bool ownValue;
+    bool twice;
+    const char* typedOver;
+    const char* shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"the user's value", "7", false, false, nullptr, "7"},
+           {"an empty field", "", false, false, nullptr, ""},
+           {"designed twice", "7", false, true, nullptr, "7"},
+           {"typed over since", "7", false, false, "55", "55"},
+           {"worked from its own value", "7", true, false, nullptr, ""},
+       }) {
+    SCOPED_TRACE(c.name);
+    HeadlessPlatform platform;
+    App app{platform};
+    app.act([&] { app.s.show(); });
+    ASSERT_FALSE(user::type(app.s.Text3, c.before));
+    ASSERT_FALSE(user::click(app.s.Command1));
+    app.r.ownValue = c.ownValue;
+    ASSERT_FALSE(user::click(app.r.Command1));
+    ASSERT_FALSE(user::click(app.r.Command2));
+    ASSERT_EQ(app.s.Text3.text(), "100");
+    if (c.twice) {
+      ASSERT_FALSE(user::type(app.r.Text4, "1"));
+      ASSERT_FALSE(user::click(app.r.Command1));
+      ASSERT_FALSE(user::click(app.r.Command2));
+      ASSERT_EQ(app.s.Text3.text(), "101");
+    }
+    if (c.typedOver) {
+      ASSERT_FALSE(user::type(app.s.Text3, c.typedOver));
+    }
+    ASSERT_FALSE(user::type(app.s.Text1, "4"));
+    EXPECT_EQ(app.s.Text3.text(), c.shown);
+    EXPECT_EQ(app.r.Text1.text(), "8");
+  }
 }
 
 }  // namespace

@@ -225,6 +225,19 @@ TEST_F(Runtime, ActivateRunsWhenAUserActionReachesAnotherDialog) {
   EXPECT_EQ(app.active(), &a);
 }
 
+TEST_F(Runtime, DeactivateRunsInTheDialogLeftWhenAnotherBecomesActive) {
+  a.onDeactivate = [] { journal().push_back("FormA.Deactivate"); };
+  a.show();
+  journal().clear();
+  EXPECT_FALSE(user::type(a.Text1, "4"));  // already active: no deactivation
+  EXPECT_EQ(std::ranges::count(journal(), "FormA.Deactivate"), 0);
+  b.show();
+  EXPECT_EQ(std::ranges::count(journal(), "FormA.Deactivate"), 1);
+  journal().clear();
+  EXPECT_FALSE(user::type(a.Text1, "5"));
+  EXPECT_EQ(journal().front(), "FormA.Activate");
+}
+
 TEST_F(Runtime, TypeIsOneChangeKeysIsOnePerCharacter) {
   a.show();
   journal().clear();

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -495,8 +497,9 @@ struct Road {
   }
 };
 
-// Replays a road in a fresh run; false when a step could not be taken.
-bool replay(Session& s, const Road& r) {
+// Replays a road in a fresh run; false when a step could not be taken. `watch`, when given,
+// runs before (true) and after (false) each step.
+bool replay(Session& s, const Road& r, const std::function<void(bool)>& watch = {}) {
   if (!s.compute(r.target.dialog, r.target.index, sampleFor(r.target.dialog, r.target.button))
            .empty())
     return false;
@@ -504,11 +507,16 @@ bool replay(Session& s, const Road& r) {
     model::Dialog* d = s.program.find(dialog);
     if (!d || !d->isShown() || s.program.ended()) return false;
     if (button == "close") {
+      if (watch) watch(true);
       if (model::user::close(*d)) return false;
+      if (watch) watch(false);
       continue;
     }
     Control* c = field(*d, button);
-    if (!c || !c->reachable() || model::user::click(*c)) return false;
+    if (!c || !c->reachable()) return false;
+    if (watch) watch(true);
+    if (model::user::click(*c)) return false;
+    if (watch) watch(false);
   }
   return !s.program.ended();
 }
@@ -665,20 +673,114 @@ TEST(EveryHandOver, AnEmptiedSourceArrivesEmptyAndNothingIsHandedBackForIt) {
   }
 }
 
-// What is handed back goes when an input of the receiver it was made for changes.
+bool isText(const Control& c) { return c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox; }
+
+// Follows a road step by step: what each held-back text held before its hand-back, and which
+// openings handed a dialog inputs of its calculations (writer, its load, dialog, its load).
+struct Watch {
+  model::Application& program;
+  std::map<Control*, std::string> held;
+  std::map<Control*, std::string> before;
+  std::set<Control*> heldBack;  // texts held back when the step began
+  std::set<std::tuple<const model::Dialog*, long, const model::Dialog*, long>> fed;
+
+  static bool inputOf(model::Dialog& d, Control& c) {
+    for (const model::Calculation& calc : d.calculations())
+      if (d.isInputOf(c, calc)) return true;
+    return false;
+  }
+  // Every write of a hand-over or hand-back alive now, as (writer, load, field, text written).
+  std::vector<std::tuple<const model::Dialog*, long, Control*, std::string>> writes() const {
+    std::vector<std::tuple<const model::Dialog*, long, Control*, std::string>> out;
+    for (const auto* h : program.handOvers())
+      for (std::size_t k = 0; k < h->values.size() && k < h->written.size(); ++k)
+        if (h->values[k].target)
+          out.emplace_back(h->from, h->fromLoads, h->values[k].target, h->written[k]);
+    for (const auto* b : program.handBacks())
+      for (std::size_t k = 0; k < b->targets.size(); ++k)
+        out.emplace_back(b->from, b->fromLoads, b->targets[k], b->written[k]);
+    return out;
+  }
+  void noteFed() {
+    for (const auto& [by, loads, c, text] : writes())
+      if (model::valueOf(*c) == text && inputOf(c->dialog(), *c))
+        fed.emplace(by, loads, &c->dialog(), c->dialog().loads());
+  }
+  std::set<Control*> heldBackNow() const {
+    std::set<Control*> now;
+    for (model::Dialog* d : program.dialogs())
+      if (d->isLoaded())
+        for (const model::HandedBack& h : d->heldBacks())
+          for (Control* x : h.results)
+            if (isText(*x)) now.insert(x);
+    return now;
+  }
+  // A text handed back again keeps what it held before the first hand-back.
+  void step(bool starting) {
+    noteFed();
+    if (starting) {
+      held.clear();
+      for (model::Dialog* d : program.dialogs())
+        if (d->isLoaded())
+          for (Control* c : d->controls())
+            if (isText(*c)) held[c] = model::valueOf(*c);
+      heldBack = heldBackNow();
+      return;
+    }
+    const std::set<Control*> now = heldBackNow();
+    for (Control* x : now)
+      if (!heldBack.count(x) && held.count(x)) before[x] = held[x];
+    std::erase_if(before, [&](const auto& b) { return !now.count(b.first); });
+  }
+  // The fields of `d` a design handed back into `result` must follow besides its own sources:
+  // those an opening handed in that also handed the designing dialog inputs of its calculations.
+  std::vector<Control*> sectionOf(model::Dialog& d, Control* result) const {
+    const model::Application::HandBack* made = nullptr;
+    for (const auto* b : program.handBacks())
+      if (b->to == &d && contains(b->targets, result)) made = b;
+    std::vector<Control*> out;
+    if (!made) return out;
+    for (const auto& [by, loads, c, text] : writes())
+      if (&c->dialog() == &d && by != made->from && model::valueOf(*c) == text &&
+          fed.count({by, loads, made->from, made->fromLoads}))
+        out.push_back(c);
+    return out;
+  }
+};
+
+// What is handed back goes when an input of the receiver it was made for changes, the section a
+// third dialog handed both included; each text gets back what it held before the hand-back, or
+// empties when the value was worked from it.
 TEST(EveryHandOver, WhatIsHandedBackGoesWithTheInputsItWasMadeFor) {
   std::set<std::string> seen;
   for (const Road& r : allRoads()) {
     std::vector<std::pair<std::string, std::string>> checks;  // dialog, source
+    std::map<std::string, std::string> before;                // "dialog field": what it held
     {
       Session s;
-      if (!replay(s, r)) continue;
+      Watch watch{s.program};
+      if (!replay(s, r, [&](bool starting) { watch.step(starting); })) continue;
+      for (const auto& [c, text] : watch.before)
+        before[c->dialog().name() + " " + c->displayName()] = text;
       for (model::Dialog* d : s.program.dialogs()) {
         if (!d->isLoaded()) continue;
-        for (const model::HandedBack& h : d->heldBacks())
+        for (const model::HandedBack& h : d->heldBacks()) {
+          for (Control* x : h.results)
+            for (Control* c : watch.sectionOf(*d, x))
+              if (!contains(h.sources, c))
+                ADD_FAILURE() << d->name() << " " << x->displayName() << " does not follow "
+                              << c->displayName() << ", handed with the inputs it was made for ("
+                              << r.describe() << ")";
+          for (std::size_t i = 0; i < h.results.size() && i < h.restore.size(); ++i)
+            if (auto b = watch.before.find(h.results[i]);
+                b != watch.before.end() && h.restore[i] && *h.restore[i] != b->second)
+              ADD_FAILURE() << d->name() << " " << h.results[i]->displayName()
+                            << " would get back \"" << *h.restore[i] << "\", not \"" << b->second
+                            << "\" (" << r.describe() << ")";
           for (Control* c : h.sources)
             if (seen.insert(d->name() + " " + c->displayName()).second)
               checks.emplace_back(d->name(), c->displayName());
+        }
       }
     }
     for (const auto& [dialog, source] : checks) {
@@ -686,17 +788,28 @@ TEST(EveryHandOver, WhatIsHandedBackGoesWithTheInputsItWasMadeFor) {
       Session s;
       if (!replay(s, r)) continue;
       model::Dialog* d = s.program.find(dialog);
-      std::vector<Control*> results;
+      std::vector<std::pair<Control*, std::optional<std::string>>> results;
       for (const model::HandedBack& h : d->heldBacks())
         for (Control* c : h.sources)
           if (c->displayName() == source)
-            for (Control* x : h.results)
-              if (!shown(*x).empty()) results.push_back(x);
+            for (std::size_t i = 0; i < h.results.size(); ++i)
+              if (Control* x = h.results[i]; !shown(*x).empty())
+                results.emplace_back(
+                    x, i < h.restore.size() && isText(*x) ? h.restore[i] : std::nullopt);
       Control* c = field(*d, source);
       if (results.empty() || !change(*c) || !d->isLoaded()) continue;
-      for (Control* x : results)
-        if (auto what = shown(*x); !what.empty())
-          ADD_FAILURE() << x->displayName() << " still shows " << what;
+      for (const auto& [x, restore] : results) {
+        if (!restore) {
+          if (auto what = shown(*x); !what.empty())
+            ADD_FAILURE() << x->displayName() << " still shows " << what;
+          continue;
+        }
+        const auto b = before.find(dialog + " " + x->displayName());
+        const std::string held = b != before.end() ? b->second : *restore;
+        if (model::valueOf(*x) != held)
+          ADD_FAILURE() << x->displayName() << " shows \"" << model::valueOf(*x)
+                        << "\", not what it held before, \"" << held << "\"";
+      }
     }
   }
 }
