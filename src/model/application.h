@@ -105,15 +105,32 @@ class Application {
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
-  // or when one of them that is worked out from fields of `to` was typed over in `from` since:
-  // the design is not for the values of `to`. What is written follows the fields of `to` the handed
-  // values were worked from: a change of one empties it, as any result.
+  // or when one of them that is worked out from
+  // fields of `to` was typed over in `from` since: the design is not for the values of `to`. What
+  // is written follows the fields of `to` the handed values were worked from: a change of one
+  // empties it, as any result.
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;
   // Ties `to` to `from` with no values, for what `to` hands back, unless a hand-over from `from`
   // to `to` is alive already.
   void tie(Dialog& from, Dialog& to, AtClose atClose);
+
+  // Who asked for a dialog: the dialog whose handler showed it last (none when no handler did),
+  // then the one that asked for that one, and so on. A dialog shown again by one it asked for
+  // (going back to its opener) keeps its own askers.
+  struct Opening {
+    Dialog* dialog;
+    long loads;
+    bool alive() const;
+  };
+  // The askers of `d` as it is open now, the nearest first; those closed since are left out.
+  std::vector<Opening> askers(const Dialog& d) const;
+  // `by`, as it is open now, asked for `d`: directly, or by asking for a dialog that did.
+  bool asked(const Dialog& by, const Dialog& d) const;
+  // What `from` hands back may go into `to`: `to` asked for it, or an asker of `from` holds
+  // `to` (hands it values, as a brace its compressive-stress dialog).
+  bool mayHandBack(const Dialog& from, const Dialog& to) const;
 
   // The hand-overs alive now, for the checks.
   struct HandOver {
@@ -155,6 +172,8 @@ class Application {
   // A field of `d` changed; `d` is closing.
   void handOverSourceChanged(Dialog& d);
   void handOverSourceClosed(Dialog& d);
+  // `d` is being shown: the running handler's dialog asked for it.
+  void shown(Dialog& d);
   bool anyShown() const;
   // The value of a hand-over worked out afresh, with the fields it was worked from.
   std::string work(HandOver& h, std::size_t k);
@@ -177,6 +196,11 @@ class Application {
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
   int strayWrites_ = 0;
   std::string lastStray_;
+  struct Asking {
+    Opening opening;
+    std::vector<Opening> by;
+  };
+  std::vector<Asking> asking_;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

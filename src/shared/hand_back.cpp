@@ -10,4 +10,10 @@ bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator
   return program.handBack(from, calculator, std::move(values));
 }
 
+bool handBackToAsker(Program& program, model::Dialog& from, model::Dialog& calculator,
+                     std::vector<model::Application::Handed> values) {
+  if (!program.mayHandBack(from, calculator)) return false;
+  return handBackTo(program, from, calculator, std::move(values));
+}
+
 }  // namespace drenmak
