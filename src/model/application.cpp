@@ -232,6 +232,41 @@ void Application::tie(Dialog& from, Dialog& to, AtClose atClose) {
   if (!handsOver(from, to)) handOver(from, to, {}, atClose);
 }
 
+bool Application::Opening::alive() const { return dialog->isLoaded() && dialog->loads() == loads; }
+
+void Application::shown(Dialog& d) {
+  if (!running_.empty() && running_.back() == &d) return;
+  std::vector<Opening> by;
+  if (!running_.empty()) {
+    Dialog& shower = *running_.back();
+    if (asked(d, shower)) return;  // back to the opener
+    by.push_back({&shower, shower.loads()});
+    for (const Opening& o : askers(shower))
+      if (o.dialog != &d) by.push_back(o);
+  }
+  std::erase_if(asking_,
+                [&](const Asking& a) { return a.opening.dialog == &d || !a.opening.alive(); });
+  asking_.push_back({{&d, d.loads()}, std::move(by)});
+}
+
+std::vector<Application::Opening> Application::askers(const Dialog& d) const {
+  std::vector<Opening> out;
+  for (const Asking& a : asking_)
+    if (a.opening.dialog == &d && a.opening.alive())
+      for (const Opening& o : a.by)
+        if (o.alive()) out.push_back(o);
+  return out;
+}
+
+bool Application::asked(const Dialog& by, const Dialog& d) const {
+  return std::ranges::any_of(askers(d), [&](const Opening& o) { return o.dialog == &by; });
+}
+
+bool Application::mayHandBack(const Dialog& from, const Dialog& to) const {
+  return std::ranges::any_of(
+      askers(from), [&](const Opening& o) { return o.dialog == &to || handsOver(*o.dialog, to); });
+}
+
 bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values) {
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;

@@ -118,6 +118,22 @@ class Application {
   // to `to` is alive already.
   void tie(Dialog& from, Dialog& to, AtClose atClose);
 
+  // Who asked for a dialog: the dialog whose handler showed it last (none when no handler did),
+  // then the one that asked for that one, and so on. A dialog shown again by one it asked for
+  // (going back to its opener) keeps its own askers.
+  struct Opening {
+    Dialog* dialog;
+    long loads;
+    bool alive() const;
+  };
+  // The askers of `d` as it is open now, the nearest first; those closed since are left out.
+  std::vector<Opening> askers(const Dialog& d) const;
+  // `by`, as it is open now, asked for `d`: directly, or by asking for a dialog that did.
+  bool asked(const Dialog& by, const Dialog& d) const;
+  // What `from` hands back may go into `to`: `to` asked for it, or an asker of `from` holds
+  // `to` (hands it values, as a brace its compressive-stress dialog).
+  bool mayHandBack(const Dialog& from, const Dialog& to) const;
+
   // The hand-overs alive now, for the checks.
   struct HandOver {
     Dialog* from;
@@ -169,6 +185,8 @@ class Application {
   // A field of `d` changed; `d` is closing.
   void handOverSourceChanged(Dialog& d);
   void handOverSourceClosed(Dialog& d);
+  // `d` is being shown: the running handler's dialog asked for it.
+  void shown(Dialog& d);
   bool anyShown() const;
   // The value of a hand-over worked out afresh, with the fields it was worked from; whether it
   // read its own target goes to `readsTarget`.
@@ -196,6 +214,11 @@ class Application {
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
   int strayWrites_ = 0;
   std::string lastStray_;
+  struct Asking {
+    Opening opening;
+    std::vector<Opening> by;
+  };
+  std::vector<Asking> asking_;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

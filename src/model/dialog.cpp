@@ -64,6 +64,7 @@ void Dialog::show() {
   if (Dialog* m = app_.modal(); m && m != this)
     throw HandlerStop("Can't show non-modal form when modal form is displayed");
   // Shown again while on the screen, it comes to the front: the front-end hears of it too.
+  app_.shown(*this);
   state_ = State::Visible;
   if (Observer* o = app_.observer()) o->dialogShown(*this);
   app_.activate(*this);

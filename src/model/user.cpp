@@ -147,10 +147,11 @@ Refusal cell(Control& c, int row, int col) {
     return c.displayName() + " has no cell " + std::to_string(row) + " " + std::to_string(col);
   return perform(c, [&] {
     c.setFocus();
-    // A click on the fixed top row or left column makes no cell current.
-    if (row >= g.fixedRows() && col >= g.fixedCols()) {
+    // A click on a row's name in the fixed left column chooses that row, as the row it
+    // highlights; the fixed top row makes no cell current.
+    if (row >= g.fixedRows()) {
       g.setRow(row);
-      g.setCol(col);
+      if (col >= g.fixedCols()) g.setCol(col);
     }
     if (c.onClick) c.application().run(c.dialog(), c.onClick);
   });

@@ -16,4 +16,10 @@ void handOnClose(Program& program, model::Dialog& from, model::Dialog& opener,
     program.handOver(from, opener, std::move(values), model::Application::AtClose::Keep);
 }
 
+bool handBackToAsker(Program& program, model::Dialog& from, model::Dialog& calculator,
+                     std::vector<model::Application::Handed> values) {
+  if (!program.mayHandBack(from, calculator)) return false;
+  return handBackTo(program, from, calculator, std::move(values));
+}
+
 }  // namespace drenmak

@@ -20,4 +20,10 @@ bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator
 void handOnClose(Program& program, model::Dialog& from, model::Dialog& opener,
                  std::vector<model::Application::Handed> values);
 
+// As handBackTo, but only into a calculator that asked for `from` (whose button opened it,
+// directly or through a dialog it opened) or that such a calculator holds; another calculator
+// on the screen is no business of `from`.
+bool handBackToAsker(Program& program, model::Dialog& from, model::Dialog& calculator,
+                     std::vector<model::Application::Handed> values);
+
 }  // namespace drenmak

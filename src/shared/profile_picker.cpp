@@ -159,34 +159,35 @@ void Form13::handBack() {
     return;
   }
 
-  // Every visible calculator is served, in this order. Reading a calculator's visibility loads
-  // it hidden when it is not loaded; the beam check is consulted only for the gusset
-  // calculators that are visible.
+  // Only the calculator whose "Stahl" opened the picker is served: another one on the screen
+  // (a beam check beside the brace) did not ask for this profile.
   Program& a = app();
-  if (a.form37().visible()) toForm37();
-  if (a.form6().visible() && !a.form34().visible()) {
+  const std::vector<model::Application::Opening> by = a.askers(*this);
+  const model::Dialog* caller = by.empty() ? nullptr : by.front().dialog;
+  if (caller == &a.form37()) toForm37();
+  if (caller == &a.form6()) {
     toForm6();
     toForm11(Form11::Caller::CornerGusset);
   }
-  if (a.form9().visible() && !a.form34().visible()) {
+  if (caller == &a.form9()) {
     toForm9();
     toForm11(Form11::Caller::ChevronGusset);
   }
-  if (a.form8().visible()) toForm8();
-  if (a.form3().visible()) toForm3();
-  if (a.form21().visible()) toForm21();
-  if (a.form22().visible()) toForm22();
-  if (a.form2().visible()) toForm2();
-  if (a.form34().visible()) toForm34();
-  if (a.form15().visible()) toForm15();
-  if (a.form43().visible()) toForm43();
+  if (caller == &a.form8()) toForm8();
+  if (caller == &a.form3()) toForm3();
+  if (caller == &a.form21()) toForm21();
+  if (caller == &a.form22()) toForm22();
+  if (caller == &a.form2()) toForm2();
+  if (caller == &a.form34()) toForm34();
+  if (caller == &a.form15()) toForm15();
+  if (caller == &a.form43()) toForm43();
   unload();
 }
 
 // The profile goes back to each calculator as a hand-back of this opening of the picker: a
 // value whose field here is empty arrives empty, never as 0.
 void Form13::backInto(model::Dialog& calculator, std::vector<Handed> values) {
-  handBackTo(app(), *this, calculator, std::move(values));
+  handBackToAsker(app(), *this, calculator, std::move(values));
 }
 
 Form13::Handed Form13::rounded(model::TextBox& target, std::function<double()> value,
@@ -196,13 +197,14 @@ Form13::Handed Form13::rounded(model::TextBox& target, std::function<double()> v
           }};
 }
 
-double Form13::hc() { return sectionModuli(Text15.number(), Text17.number()).hc; }
+// The depth alone: a channel typed without Ix still has one.
+double Form13::hc() { return profileDepth(Text15.number()); }
 double Form13::S() { return sectionModuli(Text15.number(), Text17.number()).S; }
 double Form13::Z() { return sectionModuli(Text15.number(), Text17.number()).Z; }
 
 // The writes into each calculator. Numbers are written plainly unless a rounding is named;
-// "text" means the picker's text unchanged. hc, S and Z come from sectionModuli(h, Ix), D1 from
-// braceWeldSize(t).
+// "text" means the picker's text unchanged. hc comes from profileDepth(h), S and Z from
+// sectionModuli(h, Ix), D1 from braceWeldSize(t).
 
 // The brace calculators take the channel alike, the area first, whose change recomputes the
 // brace tension; only the field of the flange thickness differs.
@@ -274,9 +276,11 @@ void Form13::toForm3() {
                    f.Text1, [this, ultimate] { return ultimate ? Z() : S(); }, 2)});
   Form1& beamConnection = p.form1();  // loads both hidden
   Form10& plate = p.form10();
-  backInto(beamConnection, {handedNumber(beamConnection.Text18, [this] { return hc(); })});
-  backInto(plate, {handedNumber(plate.Text11, [this] { return hc(); })});
-  backInto(beamConnection, {fixed(beamConnection.Text41, "1")});
+  // Part of the moment dialog's own road, whoever opened it.
+  handBackTo(p, *this, beamConnection,
+             {handedNumber(beamConnection.Text18, [this] { return hc(); })});
+  handBackTo(p, *this, plate, {handedNumber(plate.Text11, [this] { return hc(); })});
+  handBackTo(p, *this, beamConnection, {fixed(beamConnection.Text41, "1")});
 }
 
 // Flange force: the plastic modulus and the depth.
@@ -369,8 +373,11 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
   Form13& f = program.form13();
   // The picker belongs to the calculator whose button asked for it and closes with it.
   model::Dialog* caller = program.active();
+  const bool fromCaller = caller && caller != &f;
+  // Open for another calculator: that request is over, and its hand-overs with it.
+  if (fromCaller && f.isLoaded() && !program.asked(*caller, f)) f.unload();
   // A new request starts without the pick of the last one.
-  if (caller && caller != &f) {
+  if (fromCaller) {
     std::vector<model::Application::Handed> cleared;
     for (model::TextBox* t : {&f.Text13, &f.Text14, &f.Text15, &f.Text16, &f.Text17})
       cleared.push_back({t, [] { return std::string(); }});
@@ -389,7 +396,13 @@ void requestProfile(Program& program, const std::string& table, ProfilePicture p
   f.Data1.setRecordSource(table);
   f.Data1.refresh();
 
-  const auto showFor = [&] { f.show(); };
+  // Shown as the caller's act, so that the caller is the one that asked for it.
+  const auto showFor = [&] {
+    if (fromCaller)
+      program.run(*caller, [&] { f.show(); });
+    else
+      f.show();
+  };
   model::RecordSet& records = f.Data1.recordset();
   if (records.empty()) {
     showFor();

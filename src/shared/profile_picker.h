@@ -1,8 +1,8 @@
 #pragma once
 // The steel-profile picker. A calculator's "Stahl" button fills its grid from one table of the
 // section database and shows it (requestProfile); the user clicks a row, may edit depth, area
-// and moment of inertia, and presses "Ok", which hands the profile to every visible calculator
-// that takes one and closes the picker.
+// and moment of inertia, and presses "Ok", which hands the profile to the calculator whose button
+// opened the picker and closes the picker.
 
 #include <functional>
 #include <string>

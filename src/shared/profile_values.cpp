@@ -7,9 +7,11 @@
 
 namespace drenmak {
 
+double profileDepth(double h) { return h / 10; }
+
 SectionModuli sectionModuli(double h, double Ix) {
   SectionModuli m;
-  m.hc = h / 10;
+  m.hc = profileDepth(h);
   m.S = model::checkedDiv(Ix, m.hc / 2);
   m.Z = model::finite(1.13 * m.S);
   return m;

@@ -7,6 +7,9 @@
 
 namespace drenmak {
 
+// Depth of a profile in cm from its depth h in mm.
+double profileDepth(double h);
+
 // Depth and section moduli of an I-section from its depth h (mm) and moment of inertia Ix (cm4).
 struct SectionModuli {
   double hc = 0;  // depth, cm

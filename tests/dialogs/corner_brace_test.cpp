@@ -665,7 +665,7 @@ TEST_F(CornerBrace, ProfilePickerFillsTheBraceAndItsTension) {
   code([&] { f().show(); });
   drenmak::Form13& picker = program.form13();
   code([&] {
-    picker.show();
+    program.run(f(), [&] { picker.show(); });  // as the brace's "Stahl" shows it
     picker.Text15.setText("160");
     picker.Text16.setText("24");
     picker.Text21.setText("8.5");

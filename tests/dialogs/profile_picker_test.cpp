@@ -28,6 +28,7 @@
 #include "model/numbers.h"
 #include "model/user.h"
 #include "shared/capacity_moment.h"
+#include "shared/connection_forces.h"
 #include "shared/flange_force.h"
 #include "shared/profile_values.h"
 #include "shared/shear_capacity.h"
@@ -243,13 +244,19 @@ TEST_F(ProfilePicker, GridClickCopiesTheClickedRowIntoTheFields) {
   ASSERT_TRUE(request("ipe"));
   Form13& f = picker();
   struct Case {
-    int row;
+    int row, col;
     std::vector<std::string> fields;  // Text15, 16, 17, 14, 19, 13, 21, 31
   };
-  for (const Case& c : {Case{2, {"220", "33.4", "2772", "5.9", "204.9", "110", "9.2", "21.2"}},
-                        Case{1, {"200", "28.5", "1943", "5.6", "142.4", "100", "8.5", "20.5"}}}) {
-    SCOPED_TRACE(c.row);
-    ASSERT_EQ(model::user::cell(f.Grid, c.row, 4), std::nullopt);
+  // Column 0 is the row's name in the fixed left column: a click there chooses that row too,
+  // not the last one the fill left current.
+  const std::vector<std::string> ipe200{"200",   "28.5", "1943", "5.6",
+                                        "142.4", "100",  "8.5",  "20.5"};
+  const std::vector<std::string> ipe220{"220",   "33.4", "2772", "5.9",
+                                        "204.9", "110",  "9.2",  "21.2"};
+  for (const Case& c :
+       {Case{1, 0, ipe200}, Case{2, 4, ipe220}, Case{1, 4, ipe200}, Case{2, 0, ipe220}}) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    ASSERT_EQ(model::user::cell(f.Grid, c.row, c.col), std::nullopt);
     std::vector<std::string> got;
     for (model::TextBox* t :
          {&f.Text15, &f.Text16, &f.Text17, &f.Text14, &f.Text19, &f.Text13, &f.Text21, &f.Text31})
@@ -281,17 +288,6 @@ TEST_F(ProfilePicker, OkWithoutDepthOrAreaShowsTheMessageAndCloses) {
   }
 }
 
-TEST_F(ProfilePicker, OkConsultsEveryCalculatorAndCloses) {
-  chooseIpe200();
-  pressOk();
-  EXPECT_TRUE(platform.messages.empty());
-  EXPECT_FALSE(picker().isLoaded());
-  for (model::Dialog* d : targets()) {
-    EXPECT_TRUE(d->isLoaded()) << d->name();
-    EXPECT_FALSE(d->isShown()) << d->name();
-  }
-}
-
 TEST_F(ProfilePicker, ANegativeAreaIsRefusedAndNothingIsServed) {
   chooseIpe200();
   ASSERT_EQ(model::user::type(picker().Text16, "-28.5"), std::nullopt);
@@ -305,63 +301,108 @@ TEST_F(ProfilePicker, ANegativeAreaIsRefusedAndNothingIsServed) {
   for (model::Dialog* d : targets()) EXPECT_FALSE(d->isLoaded()) << d->name();
 }
 
-// The loads during "Ok" of the calculators that were left unloaded show when each was consulted.
-class OkOrder : public ProfilePicker {
+// A channel table in which UNP 140 is not the last row. UNP 140: h 140, t 10, c 21, F 20.4, so
+// the brace takes A 20.4, d 14, t 10 and D1 10 (t over 6: its whole millimetres); the beam check
+// would have taken k 2.1, tf 1, d 14.
+class ChannelPick : public ProfilePicker {
  protected:
-  std::vector<std::string> loadsDuringOk(std::initializer_list<model::Dialog*> shown) {
-    chooseIpe200();
-    for (model::Dialog* d : targets()) d->touch();
-    for (model::Dialog* d : shown) d->show();
-    drenmak::Program& p = program;
-    for (model::Dialog* d :
-         {static_cast<model::Dialog*>(&p.form8()), static_cast<model::Dialog*>(&p.form34()),
-          static_cast<model::Dialog*>(&p.form43()), static_cast<model::Dialog*>(&p.form11())})
-      d->unload();
-    LoadJournal journal;
-    program.setObserver(&journal);
-    pressOk();
-    program.setObserver(nullptr);
-    EXPECT_TRUE(platform.messages.empty());
-    return journal.of({"Form8", "Form34", "Form43", "Form11"});
+  ChannelPick() {
+    tables["navdani"] = {
+        13,
+        {texts({"UNP", "h", "b", "s", "t", "r2", "c", "h-2c", "F", "Ix", "Iy", "Sx", "Sy"}),
+         profile("120", {120, 55, 7, 9, 9, 18, 84, 17, 364, 43.2, 60.7, 11.1}),
+         profile("140", {140, 60, 7, 10, 10, 21, 98, 20.4, 605, 62.7, 86.4, 14.8}),
+         profile("400", {400, 110, 14, 18, 18, 40, 320, 91.9, 20350, 846, 1020, 102})}};
   }
+  static constexpr int kUnp140 = 2;
+
+  // The brace's "Stahl", a click on a cell of the row, "Ok".
+  void pickFor(model::Dialog& brace, model::Control& stahl, int row, int col) {
+    ASSERT_TRUE(brace.isShown());
+    ASSERT_EQ(model::user::click(stahl), std::nullopt);
+    ASSERT_TRUE(picker().isShown());
+    ASSERT_EQ(model::user::cell(picker().Grid, row, col), std::nullopt);
+    pressOk();
+  }
+  std::vector<std::string> braceFields(drenmak::Form6& f) {
+    return {f.Text1.text(), f.Text7.text(), f.Text29.text(), f.Text20.text()};
+  }
+  std::vector<std::string> beamFields() {
+    drenmak::Form34& b = program.form34();
+    return {b.Text4.text(), b.Text5.text(), b.Text8.text(), b.Text13.text()};
+  }
+  // The corner brace with the beam check open from its forces sheet (beam depth 45).
+  void braceWithBeamCheck() {
+    ASSERT_TRUE(program.act([&] { program.form6().show(); }));
+    drenmak::Form31& sheet = program.form31();
+    ASSERT_TRUE(program.act([&] { sheet.show(); }));
+    ASSERT_TRUE(program.act([&] { sheet.Text13.setText("45"); }));
+    ASSERT_EQ(model::user::click(sheet.Command1), std::nullopt);
+    ASSERT_TRUE(program.form34().isShown());
+    ASSERT_EQ(program.form34().Text8.text(), "45");
+  }
+  const std::vector<std::string> kUnp140Brace{"20.4", "14", "10", "10"};
 };
 
-TEST_F(OkOrder, TheBeamCheckIsConsultedInItsOwnPlaceWhenNoGussetIsVisible) {
-  EXPECT_EQ(loadsDuringOk({}), (std::vector<std::string>{"Form8", "Form34", "Form43"}));
+TEST_F(ChannelPick, TheBraceTakesItsChannelAndTheBeamCheckBesideItNothing) {
+  braceWithBeamCheck();
+  const std::vector<std::string> beam = beamFields();
+  pickFor(program.form6(), program.form6().Command2, kUnp140, 1);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(braceFields(program.form6()), kUnp140Brace);
+  EXPECT_EQ(beamFields(), beam);
+  // The brace's compressive-stress dialog, which the brace holds, takes the channel as well.
+  EXPECT_EQ(program.form11().Text1.text(), "20.4");
+  EXPECT_EQ(program.form11().Text15.text(), "14");
 }
 
-TEST_F(OkOrder, AVisibleCornerGussetConsultsTheBeamCheckFirstAndServesCompressiveStress) {
-  EXPECT_EQ(loadsDuringOk({&program.form6()}),
-            (std::vector<std::string>{"Form34", "Form11", "Form8", "Form43"}));
+TEST_F(ChannelPick, ANewBraceAfterTheOldOneClosedTakesItsChannel) {
+  braceWithBeamCheck();
+  ASSERT_EQ(model::user::close(program.form6()), std::nullopt);
+  ASSERT_TRUE(program.form34().isShown());
+  const std::vector<std::string> beam = beamFields();
+  ASSERT_TRUE(program.act([&] { program.form6().show(); }));
+  pickFor(program.form6(), program.form6().Command2, kUnp140, 1);
+  EXPECT_EQ(braceFields(program.form6()), kUnp140Brace);
+  EXPECT_EQ(beamFields(), beam);
 }
 
-TEST_F(OkOrder, AVisibleChevronGussetConsultsTheBeamCheckFirstAndServesCompressiveStress) {
-  EXPECT_EQ(loadsDuringOk({&program.form9()}),
-            (std::vector<std::string>{"Form34", "Form11", "Form8", "Form43"}));
+TEST_F(ChannelPick, TheNameOfARowChoosesThatRowNotTheLast) {
+  ASSERT_TRUE(program.act([&] { program.form6().show(); }));
+  pickFor(program.form6(), program.form6().Command2, kUnp140, 0);
+  EXPECT_EQ(braceFields(program.form6()), kUnp140Brace);
 }
 
-TEST_F(ProfilePicker, AVisibleBeamCheckKeepsTheGussetsFromCompressiveStress) {
-  chooseIpe200();
-  for (model::Dialog* d : targets()) d->touch();
-  program.form6().show();
-  program.form9().show();
-  program.form34().show();
-  program.form11().unload();
+// A request from another calculator while the picker is open for one takes the picker over:
+// the first one gets nothing of the later pick.
+TEST_F(ChannelPick, ARequestFromAnotherCalculatorTakesThePickerOver) {
+  ASSERT_TRUE(program.act([&] { program.form37().show(); }));
+  ASSERT_EQ(model::user::click(program.form37().Command2), std::nullopt);
+  ASSERT_TRUE(program.act([&] { program.form6().show(); }));
+  pickFor(program.form6(), program.form6().Command2, kUnp140, 1);
+  EXPECT_EQ(braceFields(program.form6()), kUnp140Brace);
+  EXPECT_EQ(program.form37().Text1.text(), "");
+  EXPECT_EQ(program.form37().Text7.text(), "");
+}
+
+// UNP 120 typed over without its Ix, which the braces never use: the depth h / 10 = 12 still
+// arrives, and the brace calculates with it: Pt = 1.2 x 2400 x 17 x 2 = 97920 kgf, B = 12 + 10
+// = 22 cm, t = 97920 / (0.9 x 2400 x 22) = 2.06 cm.
+TEST_F(ChannelPick, ADepthArrivesWithoutTheMomentOfInertia) {
+  drenmak::Form37& f = program.form37();
+  ASSERT_TRUE(program.act([&] { f.show(); }));
+  ASSERT_EQ(model::user::click(f.Command2), std::nullopt);
+  ASSERT_EQ(model::user::cell(picker().Grid, 1, 1), std::nullopt);
+  ASSERT_EQ(model::user::type(picker().Text17, ""), std::nullopt);
   pressOk();
-  EXPECT_FALSE(program.form11().isLoaded());
-}
-
-TEST_F(ProfilePicker, AVisibleCapacityMomentDialogServesBeamConnectionAndLoadsContinuityPlate) {
-  chooseIpe200();
-  for (model::Dialog* d : targets()) d->touch();
-  program.form3().show();
-  program.form10().unload();
-  pressOk();
-  EXPECT_FALSE(program.form1().isShown());
-  EXPECT_EQ(program.form1().Text18.text(), "20");
-  EXPECT_EQ(program.form1().Text41.text(), "1");
-  EXPECT_TRUE(program.form10().isLoaded());
-  EXPECT_FALSE(program.form10().isShown());
+  EXPECT_EQ(f.Text1.text(), "17");
+  EXPECT_EQ(f.Text7.text(), "12");
+  EXPECT_EQ(f.Text29.text(), "9");
+  EXPECT_EQ(f.Text20.text(), "9");
+  ASSERT_EQ(model::user::click(f.Command1), std::nullopt);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(f.Text12.text(), "22");
+  EXPECT_EQ(f.Text13.text(), "2.06");
 }
 
 TEST_F(ProfilePicker, CancelAndClosingUnloadWithoutServingAndTheNextRequestStartsAfresh) {
