@@ -32,7 +32,7 @@ model::Application::Handed Form::readHere(model::TextBox& source) {
 }
 
 model::Application::Handed Form::fixed(model::Control& target, std::string text) {
-  return {&target, [text = std::move(text)] { return text; }};
+  return {&target, [text = std::move(text)] { return text; }, {}, true};
 }
 
 model::Application::Handed Form::copied(model::Control& target, model::TextBox& source) {

@@ -94,6 +94,7 @@ void Form32::webBolts() {
   tab.show();
   app().handOver(*this, tab, {handedNumber(tab.Text7, [this] { return Text1.number(); })},
                  model::Application::AtClose::Close);
+  app().openFor(*this, tab, kWebBoltStep);
 }
 
 void Form32::flangeBolts() {
@@ -149,10 +150,18 @@ void Form32::continuityPlate() {
 
 bool Form32::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design) {
   const bool web = row == BoltRow::Web;
-  return app().handBack(from, *this,
-                        handedTexts({{web ? &Text10 : &Text13, design.count},
-                                     {web ? &Text9 : &Text12, design.diameter},
-                                     {web ? &Text11 : &Text14, design.grade}}));
+  if (!app().handBack(from, *this,
+                      handedTexts({{web ? &Text10 : &Text13, design.count},
+                                   {web ? &Text9 : &Text12, design.diameter},
+                                   {web ? &Text11 : &Text14, design.grade}}),
+                      web ? kWebBoltStep : kFlangeBoltStep))
+    return false;
+  if (!web) Command7.setEnabled(true);
+  return true;
+}
+
+std::optional<Form32::BoltRow> Form32::rowFor(const model::Dialog& check) const {
+  return boltRowOf<BoltRow>(app().stepFor(*this, check));
 }
 
 }  // namespace drenmak

@@ -20,12 +20,15 @@ class Form32 final : public Form {
   std::string inputErrorText() const override { return kInputErrorText; }
 
   // A bolt row a bolt dialog hands back when it closes; a value left out is not written. Nothing
-  // is written (false) unless `from` designed for the values this opening handed it.
+  // is written (false) unless `from` was opened for that row's step and designed for the values
+  // this opening handed it. The flange row opens the way to the cover plate.
   enum class BoltRow { Web, Flange };
   struct BoltDesign {
     std::optional<std::string> count, diameter, grade;
   };
   bool takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design);
+  // The row of the step `check` was opened for; none when it was opened for no step here.
+  std::optional<BoltRow> rowFor(const model::Dialog& check) const;
 
   // ---- step 1: shear, moment and the web
   model::Label Label1{*this, "Label1",

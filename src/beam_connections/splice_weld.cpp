@@ -70,20 +70,29 @@ Form74::Form74(Program& program)
             .width = kRows.width() + kPictureWidth + kRows.margin,
             .height = kRows.height(kRowCount)}) {
   registerPicture(kWeldPicture, weld());
-  onLoad = [this] { Combo2.setListIndex(0); };
+  onLoad = [this] {
+    web_.reset();
+    Combo2.setListIndex(0);
+  };
   Combo2.onClick = [this] { Text3[1].setText(Combo2.listIndex() == 0 ? "4200" : "4900"); };
   Check1.onClick = [this] { Text6[1].setText(Check1.checked() ? "1.0" : "0.75"); };
   Command1.onClick = [this] { calculate(); };
-  // The wizard writes phi only for the web; a plate checked in the flange mode after a web check
-  // would otherwise keep the web's 0.6.
-  Text10.onChange = [this] {
-    if (Text10.number() != 1) Text9.setText("0.9");
-  };
+  Text10.onChange = [this] { modeChanged(); };
   calculation({.button = &Command1,
                .results = {&Text15, &Text16, &Text11, &Text12, &Text5},
                .positive = {&Text2, &Text3[1], &Text1, &Text8, &Text4},
                // Not read: these reach it through the values they write, or serve other buttons.
                .unread = {&Check1, &Combo2}});
+}
+
+// The wizard writes phi only for the web; a plate checked in the flange mode after a web check
+// would otherwise keep the web's 0.6. b is half the plate's width for the web and half its
+// length for the flange: one given for the other mode is no b here.
+void Form74::modeChanged() {
+  const bool web = Text10.number() == 1;
+  if (!web) Text9.setText("0.9");
+  if (web_ && *web_ != web) Text1.setText("");
+  web_ = web;
 }
 
 void Form74::calculate() {

@@ -2,6 +2,8 @@
 // The fillet weld that joins a WUF-W splice plate to the beam, in web or flange mode as the
 // wizard sets it, and the least thickness of the plate. It hands nothing back.
 
+#include <optional>
+
 #include "app/form.h"
 #include "app/layout.h"
 
@@ -97,6 +99,10 @@ class Form74 final : public Form {
   static model::Props picture();
 
   void calculate();
+  void modeChanged();
+
+  // Whether the mode the wizard last set is the web's; none before it set one.
+  std::optional<bool> web_;
 };
 
 }  // namespace drenmak

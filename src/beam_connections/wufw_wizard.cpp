@@ -171,6 +171,10 @@ model::Props Form27::inPicture(int top, int width, const char* text) {
 
 bool Form27::flangeBoltStep() { return wufw::flangeStep(Text15.number()); }
 
+std::optional<Form27::BoltRow> Form27::rowFor(const model::Dialog& check) const {
+  return boltRowOf<BoltRow>(app().stepFor(*this, check));
+}
+
 std::string Form27::flangeWidthText() {
   const std::string bf = Text18.text();
   return model::strictNumber(bf) ? bf : std::string();
@@ -207,9 +211,12 @@ bool Form27::takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& desig
     texts.push_back({&Text24, design.splice ? model::str(distance) : std::string()});
     texts.push_back({&Text25, design.splice ? model::str(plate) : std::string()});
   }
-  if (!app().handBack(from, *this, handedTexts(std::move(texts)))) return false;
+  if (!app().handBack(from, *this, handedTexts(std::move(texts)),
+                      web ? kWebBoltStep : kFlangeBoltStep))
+    return false;
   boltRowCaptions(row);
   if (web) return true;
+  Command7.setEnabled(true);
   for (auto [box, caption] : {std::pair{&Text24, &Label16}, std::pair{&Text25, &Label17}}) {
     if (!design.splice) {
       box->setVisible(false);
@@ -294,6 +301,7 @@ void Form27::webBolts() {
       {handedNumber(group.Text7, [this] { return Text1.number(); }),
        handedNumber(group.Text1, [this] { return Text28.number(); }), fixed(group.Text8, "2")},
       model::Application::AtClose::Close);
+  app().openFor(*this, group, kWebBoltStep);
 }
 
 // The chosen bolt check hands the flange bolts back when it closes.

@@ -36,13 +36,16 @@ class Form27 final : public Form {
   void boltRowCaptions(BoltRow row);
   // A bolt row a bolt dialog hands back when it closes; a value left out is not written. The
   // splice (the joint's distance from the column, the splice plate length) belongs to the flange
-  // row: without one its boxes go empty and hidden. Nothing is written (false) unless `from`
-  // designed for the values this opening handed it.
+  // row: without one its boxes go empty and hidden. Nothing is written (false) unless `from` was
+  // opened for that row's step and designed for the values this opening handed it. The flange
+  // row opens the way to the cover plate.
   struct BoltDesign {
     std::optional<std::string> count, diameter, grade, planes;
     std::optional<std::pair<double, double>> splice;
   };
   bool takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design);
+  // The row of the step `check` was opened for; none when it was opened for no step here.
+  std::optional<BoltRow> rowFor(const model::Dialog& check) const;
   // The cover plate's force: the flange force over the shear planes, or, once its double-plate
   // box is clicked, half the force for two plates or the whole for one.
   void handCoverPlate(std::optional<bool> twoPlates);

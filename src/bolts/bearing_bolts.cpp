@@ -315,7 +315,8 @@ void Form24::calculate() {
   Text11.setNumber(3 * in.d);
   Text14.setRounded(r.QRn, 2);
   Text15.setRounded(r.Vnu, 2);
-  Text14.setForeColor(r.holeFails ? model::kRed : model::kGreen);
+  // Without a plate thickness no hole is checked: no verdict, and no failure to stop a hand-back.
+  if (in.t > 0) Text14.setForeColor(r.holeFails ? model::kRed : model::kGreen);
   Text12.setNumber(edgeDistance());
 }
 
@@ -370,14 +371,17 @@ void Form24::handBack() {
   }
 }
 
-// WUF-W wizard, by its bolt step flag: the web step takes the count and diameter, the flange
-// step the bolt row with the count made even, the shear planes and the place of the splice.
-// Bearing bolts have no grade to hand. Without a calculation shown there are no bolts to hand.
+// WUF-W wizard, by the step this check was opened for: the web step takes the count and
+// diameter, the flange step the bolt row with the count made even, the shear planes and the
+// place of the splice. Bearing bolts have no grade to hand. Without a calculation shown there are
+// no bolts to hand.
 void Form24::toForm27() {
   if (Text11.text().empty()) return;
   Form27& w = app().form27();
+  const std::optional<Form27::BoltRow> row = w.rowFor(*this);
+  if (!row) return;
   const std::string diameter = handedDiameter(Combo1.text());
-  if (!w.flangeBoltStep()) {
+  if (*row == Form27::BoltRow::Web) {
     w.takeBolts(*this, Form27::BoltRow::Web,
                 {.count = Text8.text(), .diameter = diameter, .grade = ""});
     return;
@@ -392,20 +396,21 @@ void Form24::toForm27() {
                .splice = std::pair{s.joint, s.plate}});
 }
 
-// BFP wizard (the warning on a diameter above 27 mm is given above), by its bolt step flag: the
-// flange step takes the count (made even) and diameter, the web step only the diameter; either
-// clears the grade and opens the way to the cover plate. Nothing without a calculation shown.
+// BFP wizard (the warning on a diameter above 27 mm is given above), by the step this check was
+// opened for: the flange step takes the count (made even) and diameter, the web step only the
+// diameter; either clears the grade. Nothing without a calculation shown.
 void Form24::toForm32() {
   if (Text11.text().empty()) return;
   Form32& w = app().form32();
+  const std::optional<Form32::BoltRow> row = w.rowFor(*this);
+  if (!row) return;
   const std::string diameter = handedDiameter(Combo1.text());
-  const bool taken =
-      w.Text15.number() != 1
-          ? w.takeBolts(
-                *this, Form32::BoltRow::Flange,
-                {.count = model::str(evenCount(Text8.number())), .diameter = diameter, .grade = ""})
-          : w.takeBolts(*this, Form32::BoltRow::Web, {.diameter = diameter, .grade = ""});
-  if (taken) w.Command7.setEnabled(true);
+  if (*row == Form32::BoltRow::Flange)
+    w.takeBolts(
+        *this, Form32::BoltRow::Flange,
+        {.count = model::str(evenCount(Text8.number())), .diameter = diameter, .grade = ""});
+  else
+    w.takeBolts(*this, Form32::BoltRow::Web, {.diameter = diameter, .grade = ""});
 }
 
 }  // namespace drenmak

@@ -227,13 +227,15 @@ void Form17::closing() {
   }
 }
 
-// WUF-W wizard, by its bolt step flag. The web step takes the grade only (the web splice bolt
-// group gives the count and diameter). The flange step takes the bolt row, the count made even,
-// and places the splice from the spacings of the calculation shown: without one there are no
-// bolts to hand.
+// WUF-W wizard, by the step this check was opened for. The web step takes the grade only (the
+// web splice bolt group gives the count and diameter). The flange step takes the bolt row, the
+// count made even, and places the splice from the spacings of the calculation shown: without one
+// there are no bolts to hand.
 void Form17::toForm27() {
   Form27& w = app().form27();
-  if (!w.flangeBoltStep()) {
+  const std::optional<Form27::BoltRow> row = w.rowFor(*this);
+  if (!row) return;
+  if (*row == Form27::BoltRow::Web) {
     w.takeBolts(*this, Form27::BoltRow::Web, {.grade = Combo2.text()});
     return;
   }
@@ -248,22 +250,23 @@ void Form17::toForm27() {
                .splice = std::pair{s.distance, s.plateLength}});
 }
 
-// BFP wizard, by its bolt step flag: the flange step takes the count (made even), diameter and
-// grade of the calculation shown and may go on to the cover plate; the web step takes the
-// diameter and grade, its count coming from the shear tab.
+// BFP wizard, by the step this check was opened for: the flange step takes the count (made
+// even), diameter and grade of the calculation shown; the web step takes the diameter and grade,
+// its count coming from the shear tab.
 void Form17::toForm32() {
   Form32& w = app().form32();
-  if (w.Text15.number() == 1) {
+  const std::optional<Form32::BoltRow> row = w.rowFor(*this);
+  if (!row) return;
+  if (*row == Form32::BoltRow::Web) {
     w.takeBolts(*this, Form32::BoltRow::Web, {.diameter = Combo1.text(), .grade = Combo2.text()});
     return;
   }
   if (Text7.text().empty()) return;
   const double N = Text8.number();
-  if (w.takeBolts(*this, Form32::BoltRow::Flange,
-                  {.count = evenCount(N) == N ? Text8.text() : model::str(evenCount(N)),
-                   .diameter = Combo1.text(),
-                   .grade = Combo2.text()}))
-    w.Command7.setEnabled(true);
+  w.takeBolts(*this, Form32::BoltRow::Flange,
+              {.count = evenCount(N) == N ? Text8.text() : model::str(evenCount(N)),
+               .diameter = Combo1.text(),
+               .grade = Combo2.text()});
 }
 
 }  // namespace drenmak

@@ -267,7 +267,25 @@ bool Application::mayHandBack(const Dialog& from, const Dialog& to) const {
       askers(from), [&](const Opening& o) { return o.dialog == &to || handsOver(*o.dialog, to); });
 }
 
-bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values) {
+void Application::openFor(Dialog& opener, Dialog& opened, int step) {
+  std::erase_if(steps_, [&](const Step& s) {
+    return (s.opener == &opener && s.opened == &opened) || s.opener->loads() != s.openerLoads ||
+           s.opened->loads() != s.openedLoads;
+  });
+  if (step != 0) steps_.push_back({&opener, opener.loads(), &opened, opened.loads(), step});
+}
+
+int Application::stepFor(const Dialog& opener, const Dialog& opened) const {
+  for (const Step& s : steps_)
+    if (s.opener == &opener && s.opened == &opened && opener.isLoaded() &&
+        opener.loads() == s.openerLoads && opened.isLoaded() && opened.loads() == s.openedLoads)
+      return s.step;
+  return 0;
+}
+
+bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step) {
+  const bool design = std::ranges::any_of(values, [](const Handed& v) { return !v.flag; });
+  if ((design && from.failing()) || (step != 0 && stepFor(to, from) != step)) return false;
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;
   for (const HandOver& h : handOvers_)
@@ -324,6 +342,7 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values)
     return &c->dialog() != &to || std::ranges::find(follows.results, c) != follows.results.end();
   });
   follows.sources = std::move(madeFrom);
+  if (observer_) observer_->handedBack(from, to, step, follows.results);
   if (!follows.results.empty() && !follows.sources.empty()) to.heldBack(std::move(follows));
   return true;
 }

@@ -31,6 +31,9 @@ class Observer {
   // A handler of `writer` changed the value of a field of another dialog outside the runtime's
   // hand-overs: a fault of the program, reported to the checks.
   virtual void strayWrite(Control&, Dialog& /*writer*/) {}
+  // `from` handed values back into these fields of `to`, for a step of `to` (0: none).
+  virtual void handedBack(Dialog& /*from*/, Dialog& /*to*/, int /*step*/,
+                          const std::vector<Control*>& /*fields*/) {}
   virtual void runEnded() {}
 };
 
@@ -91,6 +94,8 @@ class Application {
     Control* target;
     std::function<std::string()> text;
     std::vector<Control*> optional = {};
+    // A flag or code (a fixed text, no design): handed back even from a failed check.
+    bool flag = false;
   };
   // When the dialog that handed the values closes: the receiver closes with it, or only its
   // results are emptied, or (for presets and flags worked out from nothing of the source) it
@@ -111,7 +116,16 @@ class Application {
   // handed `to` in the same opening in which it handed `from` inputs of its calculations (a
   // section picked for both). A change of one withdraws it: the field gets back what it held
   // before, unless the value handed read that very field (worked from its earlier value).
-  bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
+  // Nothing either while the verdict of `from` shows the failure colour (Dialog::failing): a
+  // failed design does not go on as one (flags alone still go). With a `step`, the values belong to
+  // that step of `to` (a wizard's web or flange bolts): nothing unless this opening of `from` was
+  // opened for it.
+  bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step = 0);
+  // Records the step of `opener` this opening of `opened` serves, when it opens (0: none), so
+  // that what it hands back goes to that step whatever step `opener` has moved on to since.
+  void openFor(Dialog& opener, Dialog& opened, int step);
+  // The step recorded for these openings of both; 0 when none.
+  int stepFor(const Dialog& opener, const Dialog& opened) const;
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;
   // Ties `to` to `from` with no values, for what `to` hands back, unless a hand-over from `from`
@@ -210,6 +224,14 @@ class Application {
   Observer* observer_ = nullptr;
   std::vector<HandOver> handOvers_;
   std::vector<HandBack> handBacks_;
+  struct Step {
+    Dialog* opener;
+    long openerLoads;
+    Dialog* opened;
+    long openedLoads;
+    int step;
+  };
+  std::vector<Step> steps_;
   std::vector<Dialog*> handingFrom_;          // sources whose hand-overs are being written
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
   int strayWrites_ = 0;

@@ -336,6 +336,16 @@ void Dialog::emptyAllResults() {
   for (const Calculation& c : calculations_) emptyResults(c);
 }
 
+bool Dialog::failing() {
+  const auto red = [](Control* c) {
+    return (c->foreColor() == kRed && c->design().fore != kRed) ||
+           (c->backColor() == kRed && c->design().back != kRed);
+  };
+  return std::ranges::any_of(calculations_, [&](const Calculation& calc) {
+    return std::ranges::any_of(calc.results, red) || std::ranges::any_of(calc.verdicts, red);
+  });
+}
+
 void Dialog::handedBack(HandedBack h) { handedBacks_.push_back(std::move(h)); }
 
 void Dialog::heldBack(HandedBack h) {

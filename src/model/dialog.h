@@ -168,6 +168,9 @@ class Dialog {
   void emptyResults(const Calculation& calc);
   // Every calculation's results back to design.
   void emptyAllResults();
+  // Its own verdict shows the failure colour: a result or verdict field of one of its
+  // calculations is red (text or background) where its design is not.
+  bool failing();
   static constexpr const char* kHandedEmptyText =
       "error in input data: a value handed from another dialog is empty; calculate it there "
       "first.";

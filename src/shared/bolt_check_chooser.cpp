@@ -9,6 +9,7 @@
 #include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
 #include "beam_connections/end_plate.h"
+#include "beam_connections/handed_texts.h"
 #include "beam_connections/wufw_wizard.h"
 #include "bolts/bearing_bolts.h"
 #include "bolts/bolted_shear_tab.h"
@@ -100,6 +101,7 @@ void Form18::dispatch() {
     }
     serve(target, served[i].first, own);
   }
+  recordSteps(target, served);
 }
 
 // The check's fields that take a value; null for a write that is no value (a state, a caption).
@@ -374,19 +376,27 @@ void Form18::applyState(Target target, const Write& w) {
     case Op::ShearCaption:
       p.form17().Label10[0].setCaption(w.text);
       break;
-    case Op::CoverPlate:
-      enableForm27CoverPlate();
-      break;
     default:
       break;
   }
 }
 
-// The WUF-W wizard's "Cover Plate" is for the flange bolts: the web step, which has no flange
-// bolt diameter yet, leaves it as it is.
-void Form18::enableForm27CoverPlate() {
-  Form27& wizard = app().form27();
-  if (wizard.flangeBoltStep()) wizard.Command7.setEnabled(true);
+// The step of each wizard on the screen the check now serves: the wizard's own flange bolts when
+// the wizard hands the check its force, the step a web bolt dialog was opened for when that
+// dialog hands it (a later source's value is its own), none when another calculator does. The
+// check hands its bolts back to that step's row alone.
+void Form18::recordSteps(Target target, const std::vector<std::pair<Source, Writes>>& served) {
+  Program& p = app();
+  for (model::Dialog* wizard : std::initializer_list<model::Dialog*>{&p.form32(), &p.form27()}) {
+    if (!wizard->isShown()) continue;
+    int step = 0;
+    for (const auto& [source, writes] : served) {
+      if (std::ranges::none_of(writes, [](const Write& w) { return w.op == Op::Shear; })) continue;
+      model::Dialog& d = dialogOf(source);
+      step = &d == wizard ? kFlangeBoltStep : p.stepFor(*wizard, d);
+    }
+    p.openFor(*wizard, check(target), step);
+  }
 }
 
 }  // namespace drenmak

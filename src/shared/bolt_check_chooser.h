@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form.h"
@@ -61,7 +62,9 @@ class Form18 final : public Form {
   std::string handed(bolt_dispatch::Target target, bolt_dispatch::Source source,
                      const bolt_dispatch::Write& write, model::Control& field);
   void applyState(bolt_dispatch::Target target, const bolt_dispatch::Write& w);
-  void enableForm27CoverPlate();
+  void recordSteps(
+      bolt_dispatch::Target target,
+      const std::vector<std::pair<bolt_dispatch::Source, bolt_dispatch::Writes>>& served);
   model::Dialog& check(bolt_dispatch::Target target);
   model::Dialog& dialogOf(bolt_dispatch::Source source);
 };

@@ -73,8 +73,7 @@ Writes slipCritical(Source source, const SourceFields& f) {
     case Source::WufwWizard:
       return {{Op::Show, ""},        {Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::Planes, "2"},     {Op::HideEstimate, ""},
-              {Op::LockTension, ""}, {Op::ShearCaption, kShearCaption},
-              {Op::CoverPlate, ""}};
+              {Op::LockTension, ""}, {Op::ShearCaption, kShearCaption}};
     case Source::SpliceBolts:
       return {{Op::Shear, spliceShear(f), kSpliceShearFrom},
               {Op::Planes, plain(f.Text8), {"Text8"}},
@@ -140,7 +139,6 @@ Writes bearing(Source source, const SourceFields& f) {
       return {{Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::Planes, "2"},
               {Op::HideEstimate, ""},
-              {Op::CoverPlate, ""},
               {Op::Resistance, "0.9"}};
     case Source::SpliceBolts:
       return {{Op::Shear, spliceShear(f), kSpliceShearFrom},
@@ -246,11 +244,11 @@ void dispatch(Target target, const std::function<bool(Source)>& visible,
 }
 
 std::ostream& operator<<(std::ostream& os, const Write& w) {
-  static const char* const names[] = {
-      "Show",           "Shear",        "Tension",         "Planes",
-      "LockPlanes",     "Diameter",     "Resistance",      "ClearDistance",
-      "PlateThickness", "HideEstimate", "DisableEstimate", "EnableEstimate",
-      "LockTension",    "ShearCaption", "ClassA",          "CoverPlate"};
+  static const char* const names[] = {"Show",         "Shear",           "Tension",
+                                      "Planes",       "LockPlanes",      "Diameter",
+                                      "Resistance",   "ClearDistance",   "PlateThickness",
+                                      "HideEstimate", "DisableEstimate", "EnableEstimate",
+                                      "LockTension",  "ShearCaption",    "ClassA"};
   return os << names[static_cast<int>(w.op)] << "(\"" << w.text << "\")";
 }
 

@@ -42,8 +42,8 @@ struct SourceFields {
   std::string* named(std::string_view name);
 };
 
-// One write into the bolt check (or, for CoverPlate, into the WUF-W wizard), applied in order;
-// text writes carry the text.
+// One write into the bolt check, applied in order; text writes carry the text. (The WUF-W
+// wizard's "Cover Plate" waits for the flange bolts the check hands back.)
 enum class Op {
   Show,             // the check shown again
   Shear,            // Text6 "Vu="
@@ -60,7 +60,6 @@ enum class Op {
   LockTension,      // slip-critical Text10 disabled
   ShearCaption,     // slip-critical Label10(0) recaptioned kShearCaption
   ClassA,           // slip-critical Option6 chosen
-  CoverPlate,       // the WUF-W wizard's Command7 "Cover Plate" enabled
 };
 
 struct Write {

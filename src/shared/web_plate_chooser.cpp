@@ -1,5 +1,8 @@
 #include "shared/web_plate_chooser.h"
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "beam_connections/beam_connection.h"
@@ -52,17 +55,24 @@ Form70::Form70(Program& program)
 }
 
 // The chosen tab works for the calculator: it takes the shear and the plate from it, follows
-// them while both stay open and closes with it. A shear or depth the tab cannot use leaves its
-// field as it stands; an emptied one arrives empty.
+// them while both stay open and closes with it. At the hand-over a shear or depth the tab cannot
+// use leaves its field as it stands; once the tab follows, every P and H reach it (P 0 as a shear
+// of 0, a depth with no room for a plate as no plate), and an emptied one arrives empty.
 void Form70::handOver() {
   Program& p = app();
   Form1& calculator = p.form1();
   const auto P = [&calculator] { return calculator.Text1.number(); };
   const auto H = [&calculator] { return calculator.Text18.number(); };
   using Handed = model::Application::Handed;
-  const auto kept = [](model::TextBox& target, auto value) {
-    return Handed{&target, [&target, value] { return value().value_or(target.text()); }};
+  auto following = std::make_shared<bool>(false);
+  const auto kept = [following](model::TextBox& target, auto value, auto followed) {
+    return Handed{&target, [&target, value, followed, following] {
+                    if (const std::optional<std::string> v = value()) return *v;
+                    return *following ? followed() : target.text();
+                  }};
   };
+  const auto shear = [P] { return model::str(1.5 * P()); };
+  const auto noPlate = [] { return std::string(); };
   std::vector<Handed> values;
   if (Option1.value()) {
     Form66& tab = p.form66();
@@ -73,16 +83,21 @@ void Form70::handOver() {
     values.push_back({&tab.Check3, [&calculator] {
                         return std::string(calculator.Check7.checked() ? "1" : "0");
                       }});
-    values.push_back(kept(tab.Text4, [H] { return weldedTabWrites(0, H(), false, false).Lp; }));
-    values.push_back(kept(tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; }));
-    values.push_back(kept(tab.Text1, [P] { return weldedTabWrites(P(), 0, false, false).Pu; }));
+    values.push_back(kept(
+        tab.Text4, [H] { return weldedTabWrites(0, H(), false, false).Lp; }, noPlate));
+    values.push_back(kept(
+        tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; }, noPlate));
+    values.push_back(kept(
+        tab.Text1, [P] { return weldedTabWrites(P(), 0, false, false).Pu; }, shear));
     p.handOver(calculator, tab, std::move(values), model::Application::AtClose::Close);
   } else {
     Form49& tab = p.form49();
     tab.show();
-    values.push_back(kept(tab.Text7, [P] { return boltedTabShear(P()); }));
+    values.push_back(kept(
+        tab.Text7, [P] { return boltedTabShear(P()); }, shear));
     p.handOver(calculator, tab, std::move(values), model::Application::AtClose::Close);
   }
+  *following = true;
   hide();
 }
 

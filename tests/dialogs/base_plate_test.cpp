@@ -591,6 +591,8 @@ TEST_F(BasePlate, TheBoxColumnComesBackAsItIs) {
   EXPECT_EQ(s.Text15.text(), "1.15");
   EXPECT_TRUE(s.Text15.enabled());
   type(s.Text48, "25");
+  // Walls thick enough for the seam weld: a red one hands nothing back.
+  type(s.Text46, "1.5");
   const double Zx = s.Text24.number(), Fy = s.Text10.number(), tf = s.Text12.number();
   ASSERT_GT(Zx, 0);
   ASSERT_GT(tf, 0);

@@ -170,6 +170,15 @@ class BfpWizard : public ::testing::Test {
     click(menu.Command1);
     ASSERT_TRUE(w.isShown());
   }
+  // Four 20 mm bolts on the tab, 7.5 cm pitch, 3.5 cm from the column, 6 cm edge; "Cal".
+  void designTab(drenmak::Form49& tab) {
+    select(tab.Combo1, 4);
+    type(tab.Text4, "4");
+    type(tab.Text1, "7.5");
+    type(tab.Text13, "3.5");
+    type(tab.Text2, "6");
+    click(tab.Command1);
+  }
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, "."};
   drenmak::Form28& menu = program.form28();
@@ -256,12 +265,7 @@ TEST_F(BfpWizard, ShearTabRoundTrip) {
   ASSERT_TRUE(tab.isShown());
   EXPECT_EQ(w.Text15.text(), "1");
   EXPECT_EQ(tab.Text7.text(), "15");
-  select(tab.Combo1, 4);
-  type(tab.Text4, "4");
-  type(tab.Text1, "7.5");
-  type(tab.Text13, "3.5");
-  type(tab.Text2, "6");
-  click(tab.Command1);
+  designTab(tab);
   // The plate, 29.5 cm, against the wizard's 30 cm beam.
   EXPECT_EQ(
       takeMessages(platform),
@@ -306,24 +310,38 @@ TEST_F(BfpWizard, FlangeBoltsThroughTheBearingCheckOpenTheCoverPlate) {
 
 TEST_F(BfpWizard, SlipCriticalWebStepWritesDiameterAndGradeOnly) {
   open();
-  w.Text15.setText("1");
+  type(w.Text1, "15");
+  type(w.Text2, "40");
+  type(w.Text6, "4");
+  ASSERT_EQ(w.Text8.text(), "10");
+  // The web step: the shear tab's "Bolt Ctrl" to the slip-critical check, which takes the tab's
+  // 20 mm bolts.
+  click(w.Command4);
+  drenmak::Form49& tab = program.form49();
+  designTab(tab);
+  takeMessages(platform);
+  click(tab.Command2);
+  click(program.form18().Option1);
+  click(program.form18().Command1);
   drenmak::Form17& slip = program.form17();
-  ASSERT_TRUE(program.act([&] { slip.show(); }));
-  slip.Text8.setText("5");
+  ASSERT_TRUE(slip.isShown());
   // Opened beside the BFP wizard, the check takes A490 bolts.
   EXPECT_EQ(slip.Combo2.text(), "A490 (10.9)");
-  const std::string diameter = slip.Combo1.text();
-  ASSERT_FALSE(diameter.empty());
+  EXPECT_EQ(slip.Combo1.text(), "20");
   close(slip);
-  EXPECT_EQ(w.Text9.text(), diameter);
+  EXPECT_EQ(w.Text9.text(), "20");
   EXPECT_EQ(w.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(w.Text10.text(), "");
   EXPECT_FALSE(w.Command7.enabled());
-  // The flange step: an A490 M16 bolt resists 0.3 x 1.13 x 11.4 = 3.86 t, 10 t needs 3, made
+  close(tab);
+  EXPECT_EQ(w.Text10.text(), "4");
+  // The flange step: an A490 M16 bolt resists 0.3 x 1.13 x 11.4 = 3.86 t, Tu 10 t needs 3, made
   // even 4; then the way on to the plate.
-  w.Text15.setText("2");
-  ASSERT_TRUE(program.act([&] { slip.show(); }));
-  type(slip.Text6, "10");
+  click(w.Command5);
+  click(program.form18().Option1);
+  click(program.form18().Command1);
+  ASSERT_TRUE(slip.isShown());
+  EXPECT_EQ(slip.Text6.text(), "10");
   click(slip.Command1);
   ASSERT_EQ(slip.Text7.text(), "3.86");
   ASSERT_EQ(slip.Text8.text(), "3");
@@ -331,6 +349,86 @@ TEST_F(BfpWizard, SlipCriticalWebStepWritesDiameterAndGradeOnly) {
   EXPECT_EQ(w.Text13.text(), "4");
   EXPECT_EQ(w.Text12.text(), "16");
   EXPECT_TRUE(w.Command7.enabled());
+  EXPECT_EQ(w.Text9.text(), "20");
+  EXPECT_EQ(w.Text10.text(), "4");
+}
+
+// Each bolt check returns to the row of the step that opened it, whatever order they close in:
+// the flange check (M12, 15 bolts typed, 16 made even) opened first, then the shear tab (M20,
+// 3 bolts), which moves the wizard's step flag to the web. Tu = 24 / 0.3 = 80 ton.
+TEST_F(BfpWizard, EachBoltCheckReturnsToTheRowOfItsOwnStep) {
+  for (const bool tabFirst : {true, false}) {
+    SCOPED_TRACE(tabFirst ? "tab closed first" : "flange check closed first");
+    open();
+    type(w.Text1, "15");
+    type(w.Text2, "30");
+    type(w.Text6, "24");
+    ASSERT_EQ(w.Text8.text(), "80");
+    click(w.Command5);
+    click(program.form18().Option3);
+    click(program.form18().Command1);
+    drenmak::Form24& bearing = program.form24();
+    ASSERT_TRUE(bearing.isShown());
+    select(bearing.Combo1, 4);
+    ASSERT_EQ(bearing.Combo1.text(), "12");
+    type(bearing.Text8, "15");
+    ASSERT_NE(bearing.Text11.text(), "");
+    click(w.Command4);
+    drenmak::Form49& tab = program.form49();
+    ASSERT_TRUE(tab.isShown());
+    EXPECT_EQ(w.Text15.text(), "1");
+    select(tab.Combo1, 4);
+    type(tab.Text4, "3");
+    if (tabFirst) {
+      close(tab);
+      close(bearing);
+    } else {
+      close(bearing);
+      close(tab);
+    }
+    const std::vector<std::string> rows{w.Text9.text(), w.Text10.text(), w.Text12.text(),
+                                        w.Text13.text(), w.Text14.text()};
+    EXPECT_EQ(rows, (std::vector<std::string>{"20", "3", "12", "16", ""}));
+    EXPECT_TRUE(w.Command7.enabled());
+    takeMessages(platform);
+    close(w);
+  }
+}
+
+// A flange check whose own verdict is red hands nothing back: M24 bolts, four of them for Tu =
+// 24 / 0.3 = 80 ton, take 20 ton each; a 1 cm plate gives 0.9 x 0.24 x 24 x 1 x 3600 = 18.66
+// ton a hole (red). A 2 cm plate gives 37.32 (green); no plate asks no hole check.
+TEST_F(BfpWizard, AFailedFlangeCheckHandsNothingBack) {
+  struct Case {
+    const char* plate;
+    const char* QRn;
+    model::Color colour;
+    bool handed;
+  };
+  const model::Color none = program.form24().Text14.design().fore;
+  for (const Case& c : {Case{"1", "18.66", model::kRed, false},
+                        Case{"2", "37.32", model::kGreen, true}, Case{"", "0", none, true}}) {
+    SCOPED_TRACE(std::string("t.pl ") + c.plate);
+    open();
+    type(w.Text2, "30");
+    type(w.Text6, "24");
+    click(w.Command5);
+    click(program.form18().Option3);
+    click(program.form18().Command1);
+    drenmak::Form24& bearing = program.form24();
+    select(bearing.Combo1, 8);
+    type(bearing.Text13, c.plate);
+    type(bearing.Text8, "4");
+    EXPECT_EQ(bearing.Text15.text(), "20");
+    EXPECT_EQ(bearing.Text14.text(), c.QRn);
+    EXPECT_EQ(bearing.Text14.foreColor(), c.colour);
+    close(bearing);
+    EXPECT_EQ(w.Text12.text(), c.handed ? "24" : "");
+    EXPECT_EQ(w.Text13.text(), c.handed ? "4" : "");
+    EXPECT_EQ(w.Command7.enabled(), c.handed);
+    EXPECT_TRUE(takeMessages(platform).empty());
+    close(w);
+  }
 }
 
 TEST_F(BfpWizard, BlockShearRowsFollowTheBoltStep) {

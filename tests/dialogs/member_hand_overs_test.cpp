@@ -305,19 +305,22 @@ TEST_F(MemberHandOvers, TheCutFlangeGoesWithTheBeamItWasCutFrom) {
 }
 
 // The base plate's box column goes to the section check and comes back as the box was sized:
-// M = 1.1 Ry Fy Zx, b and h + 2 tf (tf 1.53). A box whose results were emptied since is not
-// handed back: the base plate keeps what it holds.
+// M = 1.1 Ry Fy Zx, b and h + 2 tf (tf 1.53), with 1.5 cm walls, whose seam weld (about 1 cm)
+// fits. A box whose results were emptied since, or whose seam weld shows red (the 0.42 cm walls
+// the sizing gives need a 12 mm weld), is not handed back: the base plate keeps what it holds.
 TEST_F(MemberHandOvers, TheSectionGoesBackOnlyWhenItIsShown) {
   struct Case {
     const char* name;
+    const char* tw;
     std::function<void()> afterSizing;
     const char* M;
     const char* b;
     const char* d;
   };
   const Case cases[] = {
-      {"sized", [] {}, "", "30", "33.06"},
-      {"emptied since", [&] { type(check().Text10, ""); }, "1", "", "30"},
+      {"sized", "1.5", [] {}, "", "30", "33.06"},
+      {"emptied since", "1.5", [&] { type(check().Text10, ""); }, "1", "", "30"},
+      {"seam weld red", "", [] {}, "1", "", "30"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,6 +332,8 @@ TEST_F(MemberHandOvers, TheSectionGoesBackOnlyWhenItIsShown) {
     click(plate.Command4);
     type(check().Text48, "30");
     ASSERT_EQ(check().Text12.text(), "1.53");
+    if (*c.tw) type(check().Text46, c.tw);
+    EXPECT_EQ(check().Text28.backColor() == model::kRed, !*c.tw);
     const double Zx = check().Text24.number();
     c.afterSizing();
     ASSERT_FALSE(model::user::close(check()));

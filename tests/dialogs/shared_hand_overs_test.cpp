@@ -310,8 +310,8 @@ struct TabCase {
   const char* shear;  // the tab's shear field
 };
 
-// Issue list 2: the shear tabs kept Vu 15 after P changed. They follow P (1.5 P), an emptied P
-// arrives empty, and they close with the calculator.
+// The shear tabs follow every P (1.5 P, 0 as "0") and H (a plate H - 5 long and a quarter of
+// that wide; none for H 5), an emptied P arrives empty, and they close with the calculator.
 TEST_F(SharedHandOvers, TheShearTabsFollowTheCalculatorsShear) {
   for (const TabCase& c : {TabCase{"welded", true, "Text1"}, TabCase{"bolted", false, "Text7"}}) {
     SCOPED_TRACE(c.name);
@@ -335,8 +335,22 @@ TEST_F(SharedHandOvers, TheShearTabsFollowTheCalculatorsShear) {
     }
     type(calculator.Text1, "12");
     EXPECT_EQ(model::valueOf(shear), "18");
+    type(calculator.Text1, "0");
+    EXPECT_EQ(model::valueOf(shear), "0");
     type(calculator.Text1, "");
     EXPECT_EQ(model::valueOf(shear), "");
+    if (c.welded) {
+      struct Plate {
+        const char* H;
+        const char* Lp;
+        const char* bp;
+      };
+      for (const Plate& plate : {Plate{"5", "", ""}, Plate{"51", "46", "12"}, Plate{"3", "", ""}}) {
+        type(calculator.Text18, plate.H);
+        EXPECT_EQ(p.form66().Text4.text(), plate.Lp) << plate.H;
+        EXPECT_EQ(p.form66().Text8.text(), plate.bp) << plate.H;
+      }
+    }
     close(calculator);
     EXPECT_FALSE(tab.isLoaded());
   }

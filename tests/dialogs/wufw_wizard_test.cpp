@@ -150,6 +150,17 @@ class WufwWizard : public ::testing::Test {
     return program.form17();
   }
 
+  // The splice weld's road: H 40, Mu 24, bf 18, "Cal  Tu", the splice with Vu 20.
+  void weldSetUp() {
+    code([&] { f.show(); });
+    type(f.Text2, "40");
+    type(f.Text6, "24");
+    code([&] { f.Text18.setText("18"); });
+    click(f.Command3);
+    click(f.Check3);
+    type(f.Text1, "20");
+  }
+
   model::HeadlessPlatform platform;
   drenmak::Program program{platform, "."};
   Form27& f = program.form27();
@@ -357,7 +368,8 @@ TEST_F(WufwWizard, FlangeBoltsThroughTheBearingCheck) {
   EXPECT_EQ(bearing.Text6.text(), "86.4");
   EXPECT_EQ(bearing.Text19.text(), "2");
   EXPECT_EQ(bearing.Text5.text(), "0.9");
-  EXPECT_TRUE(f.Command7.enabled());
+  // "Cover Plate" waits for the flange bolts.
+  EXPECT_FALSE(f.Command7.enabled());
   code([&] { program.form65().show(); });
   EXPECT_EQ(program.form65().Text9.text(), "1");
   code([&] { program.form65().unload(); });
@@ -378,17 +390,26 @@ TEST_F(WufwWizard, FlangeBoltsThroughTheBearingCheck) {
   for (model::Control* c :
        std::initializer_list<model::Control*>{&f.Text24, &f.Label16, &f.Text25, &f.Label17})
     EXPECT_TRUE(c->visible()) << c->displayName();
+  EXPECT_TRUE(f.Command7.enabled());
   EXPECT_FALSE(chooser.isShown());
 }
 
-TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
+TEST_F(WufwWizard, SlipCriticalHandBackByItsStep) {
   code([&] { f.show(); });
   stepOne();
-  // The web step takes the grade only.
-  code([&] { program.form17().show(); });
+  // The web step, through the web splice bolt group, takes the grade only.
+  click(f.Check3);
+  click(f.Command4);
+  click(program.form44().Command1);
+  click(program.form44().Command2);
+  click(program.form18().Option1);
+  click(program.form18().Command1);
+  ASSERT_TRUE(program.form17().isShown());
   close(program.form17());
   EXPECT_EQ(f.Text11.text(), "A490 (10.9)");
   EXPECT_EQ(f.Text13.text(), "");
+  close(program.form44());
+  messages();
 
   // The flange step closed before any "Cal": no bolt row and no splice for a design not made.
   click(f.Command3);
@@ -398,8 +419,10 @@ TEST_F(WufwWizard, SlipCriticalHandBackByTheStepFlag) {
   drenmak::Form17& slip = program.form17();
   ASSERT_TRUE(slip.isShown());
   EXPECT_EQ(slip.Text6.text(), "86.4");
-  EXPECT_TRUE(f.Command7.enabled());
+  // "Cover Plate" waits for the flange bolts.
+  EXPECT_FALSE(f.Command7.enabled());
   close(slip);
+  EXPECT_FALSE(f.Command7.enabled());
   EXPECT_EQ(f.Text14.text(), "");
   EXPECT_EQ(f.Text21.text(), "1");
   EXPECT_EQ(f.Text24.text(), "");
@@ -525,6 +548,84 @@ TEST_F(WufwWizard, FlangeBoltsForAnOldForceGoWithItsCoverPlate) {
   flangeBoltsM22();
   EXPECT_EQ(f.Text13.text(), "6");
   EXPECT_TRUE(messages().empty());
+}
+
+// The flange bolts through the bearing check for the beam of the user report, Tu = 72.53 ton on
+// two planes: an M24 bolt takes 0.9 x 0.55 x 10000 x 4.52 = 22.4 t a plane, so the 36.27 t of a
+// plane needs two, each carrying 36.27 t. The check is left open, calculated, with the plate
+// thickness `plate`.
+drenmak::Form24& flangeBearingCheckM24(WufwWizard& t, const char* plate) {
+  t.stepOne("629.625", "30", "25.92");
+  click(t.f.Command3);
+  EXPECT_EQ(t.f.Text8.text(), "72.53");
+  click(t.f.Command5);
+  click(t.program.form18().Option3);
+  click(t.program.form18().Command1);
+  drenmak::Form24& bearing = t.program.form24();
+  EXPECT_TRUE(bearing.isShown());
+  test_support::select(bearing.Combo1, 8);
+  type(bearing.Text13, plate);
+  click(bearing.Command1);
+  EXPECT_EQ(bearing.Text8.text(), "2");
+  return bearing;
+}
+
+// A flange check whose own verdict is red hands nothing back. A 2 cm plate: 0.75 x 2.4 x 2.4 x
+// 2 x 3600 = 31.1 t a hole, short of 36.27 (red); 4 cm: 62.21 (green); none: no hole check.
+// Handed back: two bolts, the joint at (2 x 48 + 300) / 10 = 39.6 -> 40 cm from the column and a
+// plate of 2 x (396 - 150) / 10 = 49.2 -> 49 cm.
+TEST_F(WufwWizard, AFailedFlangeCheckHandsNothingBack) {
+  struct Case {
+    const char* plate;
+    const char* QRn;
+    model::Color colour;
+    bool handed;
+  };
+  const model::Color none = program.form24().Text14.design().fore;
+  for (const Case& c : {Case{"2", "31.1", model::kRed, false},
+                        Case{"4", "62.21", model::kGreen, true}, Case{"", "0", none, true}}) {
+    SCOPED_TRACE(std::string("t.pl ") + c.plate);
+    code([&] { f.show(); });
+    drenmak::Form24& bearing = flangeBearingCheckM24(*this, c.plate);
+    EXPECT_EQ(bearing.Text14.text(), c.QRn);
+    EXPECT_EQ(bearing.Text14.foreColor(), c.colour);
+    close(bearing);
+    const Strings row{f.Text12.text(), f.Text13.text(), f.Text24.text(), f.Text25.text()};
+    const Strings handed{"24", "2", "40", "49"}, nothing(4, "");
+    EXPECT_EQ(row, c.handed ? handed : nothing);
+    EXPECT_EQ(f.Command7.enabled(), c.handed);
+    messages();
+    close(f);
+  }
+}
+
+// Each bolt check returns to the row of the step that opened it, whatever order they close in:
+// the flange check above, then the web splice bolt group (its six 6 mm bolts), which moves the
+// wizard's step flag to the web.
+TEST_F(WufwWizard, EachBoltCheckReturnsToTheRowOfItsOwnStep) {
+  for (const bool groupFirst : {true, false}) {
+    SCOPED_TRACE(groupFirst ? "group closed first" : "flange check closed first");
+    code([&] { f.show(); });
+    drenmak::Form24& bearing = flangeBearingCheckM24(*this, "");
+    click(f.Check3);
+    click(f.Command4);
+    drenmak::Form44& group = program.form44();
+    ASSERT_TRUE(group.isShown());
+    EXPECT_EQ(f.Text15.text(), "1");
+    if (groupFirst) {
+      close(group);
+      close(bearing);
+    } else {
+      close(bearing);
+      close(group);
+    }
+    EXPECT_EQ((Strings{f.Text9.text(), f.Text10.text()}), (Strings{"6", "6"}));
+    EXPECT_EQ((Strings{f.Text12.text(), f.Text13.text(), f.Text24.text(), f.Text25.text()}),
+              (Strings{"24", "2", "40", "49"}));
+    EXPECT_TRUE(f.Command7.enabled());
+    messages();
+    close(f);
+  }
 }
 
 // The slip-critical check left open beside the wizard follows its flange force: a new Tu is its
@@ -805,7 +906,7 @@ TEST_F(WufwWizard, WeldStepsKeepThePlateHeightWithoutADimension) {
 // Tu = 60 ton on two shear planes, b = bf = 20 cm, db = 20 mm (dd 2, s 6, g 3), tf 1.2, N = 8.
 // Two plates: 30 ton each, m = min(0.9 x 2400 x 20, 0.75 x 3600 x 15.6) = 42120 kgf/cm, one
 // pass: 0.71 cm. One plate: 60 ton, 1.42 then 1.38 cm over H = 40. The beam holes carry the
-// wizard's whole Tu: block shear 64, bearing 124.4, tear-out 59.1 (edge short).
+// wizard's whole Tu: block shear 64, bearing 124.4, tear-out 59.1 (edge short, red).
 TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   code([&] { f.show(); });
   type(f.Text2, "40");
@@ -847,8 +948,9 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   EXPECT_EQ(messages(), (Strings{drenmak::Form33::kEdgeText,
                                  "67.39 <69.12 ton " + std::string(drenmak::Form33::kFlexureText) +
                                      " 10-2-5-13"}));
+  // The tear-out short of Tu shows red: a failed design goes nowhere.
   close(plate);
-  EXPECT_EQ(f.Text22.text(), "0.71");
+  EXPECT_EQ(f.Text22.text(), "");
 
   // One plate takes the whole flange force.
   click(f.Command7);
@@ -864,7 +966,7 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
   EXPECT_EQ(plate.Text7.text(), "30");
   EXPECT_EQ(plate.Text6.text(), "");
   close(plate);
-  EXPECT_EQ(f.Text22.text(), "0.71");
+  EXPECT_EQ(f.Text22.text(), "");
 
   // Left open, the plate follows the flange width and closes with the wizard.
   click(f.Command7);
@@ -1016,16 +1118,53 @@ TEST_F(WufwWizard, ABoltCheckLeftOpenAfterItsWizardClosedHandsNothingOn) {
     EXPECT_EQ(t->text(), "") << t->name();
 }
 
+// b is half the splice plate's width in the web mode and half its length in the flange mode: a b
+// typed for one mode is emptied when the wizard switches the weld to the other, so that
+// "Calculate" refuses it; the same mode again keeps it.
+TEST_F(WufwWizard, TheSpliceWeldCarriesNoBIntoTheOtherMode) {
+  struct Case {
+    const char* name;
+    model::CommandButton Form27::*first;
+    model::CommandButton Form27::*second;
+    const char* b;
+  };
+  const Case cases[] = {{"flange to web", &Form27::Command10, &Form27::Command9, ""},
+                        {"web to flange", &Form27::Command9, &Form27::Command10, ""},
+                        {"web again", &Form27::Command9, &Form27::Command9, "10"}};
+  drenmak::Form74& w = program.form74();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    weldSetUp();
+    click(f.*c.first);
+    ASSERT_TRUE(w.isShown());
+    type(w.Text1, "10");
+    click(w.Command1);
+    ASSERT_NE(w.Text12.text(), "");
+    messages();
+    click(f.*c.second);
+    EXPECT_EQ(w.Text1.text(), c.b);
+    const bool switched = *c.b == '\0';
+    if (switched) {
+      EXPECT_EQ(w.Text12.text(), "");
+    }
+    click(w.Command1);
+    if (switched) {
+      EXPECT_EQ(messages(), Strings{drenmak::Form74::kInputErrorText});
+      EXPECT_EQ(w.Text12.text(), "");
+      EXPECT_EQ(w.Text5.text(), "");
+    } else {
+      EXPECT_NE(w.Text12.text(), "");
+    }
+    messages();
+    close(f);
+    EXPECT_FALSE(w.isLoaded());
+  }
+}
+
 // The splice weld switched back from the flange mode while open shows again every input the web
 // reads: the web moment with its captions, the rows the flange mode disabled, the web's note.
 TEST_F(WufwWizard, TheSpliceWeldBackInWebModeShowsWhatTheWebReads) {
-  code([&] { f.show(); });
-  type(f.Text2, "40");
-  type(f.Text6, "24");
-  code([&] { f.Text18.setText("18"); });
-  click(f.Command3);
-  click(f.Check3);
-  type(f.Text1, "20");
+  weldSetUp();
   code([&] { f.Text28.setText("3.33"); });
   click(f.Command10);
   drenmak::Form74& w = program.form74();

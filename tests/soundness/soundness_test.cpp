@@ -95,6 +95,14 @@ struct Listener : model::Observer {
   void strayWrite(Control& c, model::Dialog& writer) override {
     strays.push_back(writer.name() + " writes into " + c.dialog().name() + " " + c.displayName());
   }
+  // What was handed back, as "from > to, step S: fields".
+  std::vector<std::string> backs;
+  void handedBack(model::Dialog& from, model::Dialog& to, int step,
+                  const std::vector<Control*>& fields) override {
+    std::string text = from.name() + " > " + to.name() + ", step " + std::to_string(step) + ":";
+    for (Control* c : fields) text += " " + c->displayName();
+    backs.push_back(text);
+  }
 };
 
 struct Session {
@@ -809,6 +817,118 @@ TEST(EveryHandOver, WhatIsHandedBackGoesWithTheInputsItWasMadeFor) {
         if (model::valueOf(*x) != held)
           ADD_FAILURE() << x->displayName() << " shows \"" << model::valueOf(*x)
                         << "\", not what it held before, \"" << held << "\"";
+      }
+    }
+  }
+}
+
+// Buttons of a dialog that run none of its calculations: a calculation paints its own verdict.
+std::vector<std::string> handingButtons(model::Dialog& d) {
+  std::vector<std::string> out;
+  for (const std::string& b : reachableButtons(d))
+    if (std::ranges::none_of(d.calculations(), [&](const model::Calculation& c) {
+          return c.button->displayName() == b;
+        }))
+      out.push_back(b);
+  out.push_back("close");
+  return out;
+}
+
+bool press(model::Dialog& d, const std::string& button) {
+  if (button == "close") return !model::user::close(d);
+  Control* c = field(d, button);
+  return c && c->reachable() && !model::user::click(*c);
+}
+
+// A dialog whose own verdict shows the failure colour hands nothing back, whichever way it would
+// hand back: a result painted red as a failed check paints it, then each of its buttons that
+// calculates nothing, or its close. Unpainted, some of them do hand back.
+TEST(EveryHandBack, ARedVerdictHandsNothingBack) {
+  std::set<std::string> seen;
+  int handedUnpainted = 0;
+  for (const Road& r : allRoads()) {
+    std::vector<std::pair<std::string, std::string>> checks;  // dialog, button
+    {
+      Session s;
+      if (!replay(s, r)) continue;
+      for (const model::Application::HandOver* h : s.program.handOvers()) {
+        model::Dialog* d = h->to;
+        if (d == h->from || !d->isShown() || d->calculations().empty() ||
+            !seen.insert(d->name() + " from " + h->from->name()).second)
+          continue;
+        for (const std::string& b : handingButtons(*d)) checks.emplace_back(d->name(), b);
+      }
+    }
+    for (const auto& [dialog, button] : checks) {
+      for (const bool red : {false, true}) {
+        SCOPED_TRACE(r.describe() + ": " + dialog + (red ? " red, then " : " ") + button);
+        Session s;
+        if (!replay(s, r)) continue;
+        model::Dialog* d = s.program.find(dialog);
+        if (!d->isShown()) continue;
+        if (red)
+          for (const model::Calculation& c : d->calculations())
+            if (!c.results.empty()) {
+              Control& result = *c.results.front();
+              s.program.act([&] {
+                if (result.design().fore != model::kRed)
+                  result.setForeColor(model::kRed);
+                else
+                  result.setBackColor(model::kRed);
+              });
+              break;
+            }
+        s.listener.backs.clear();
+        if (!press(*d, button)) continue;
+        std::vector<std::string> from;
+        for (const std::string& b : s.listener.backs)
+          if (b.starts_with(dialog + " > ")) from.push_back(b);
+        if (!red) handedUnpainted += static_cast<int>(from.size());
+        if (red) {
+          for (const std::string& b : from) ADD_FAILURE() << "handed back: " << b;
+        }
+      }
+    }
+  }
+  EXPECT_GT(handedUnpainted, 0) << "no road hands anything back: the check reaches nothing";
+}
+
+// A dialog opened for a step of another hands back into that step whatever the other did since:
+// pressing the opener's buttons (which may open its other steps) before closing it changes
+// nothing of what closing it hands back.
+TEST(EveryHandBack, ADialogOpenedForAStepReturnsToThatStep) {
+  std::set<std::string> seen;
+  for (const Road& r : allRoads()) {
+    std::vector<std::tuple<std::string, std::string, std::string>>
+        checks;  // opener, dialog, button
+    {
+      Session s;
+      if (!replay(s, r)) continue;
+      for (model::Dialog* opener : s.program.dialogs())
+        for (model::Dialog* d : s.program.dialogs()) {
+          if (!opener->isShown() || !d->isShown() || s.program.stepFor(*opener, *d) == 0 ||
+              !seen.insert(opener->name() + " " + d->name()).second)
+            continue;
+          for (const std::string& b : handingButtons(*opener))
+            if (b != "close") checks.emplace_back(opener->name(), d->name(), b);
+        }
+    }
+    for (const auto& [opener, dialog, button] : checks) {
+      SCOPED_TRACE(r.describe() + ": " + opener + " " + button + ", then " + dialog + " closed");
+      const auto closed = [&](bool pressed) -> std::optional<std::vector<std::string>> {
+        Session s;
+        if (!replay(s, r)) return std::nullopt;
+        if (pressed && !press(*s.program.find(opener), button)) return std::nullopt;
+        model::Dialog* d = s.program.find(dialog);
+        if (!d->isShown()) return std::nullopt;
+        s.listener.backs.clear();
+        if (!press(*d, "close")) return std::nullopt;
+        return s.listener.backs;
+      };
+      const auto alone = closed(false);
+      const auto after = closed(true);
+      if (alone && after) {
+        EXPECT_EQ(*after, *alone);
       }
     }
   }
