@@ -87,10 +87,15 @@ class Application {
   // result of the receiver. The fields `text` reads to work the value out are its sources: when
   // one of them is empty (or the value has no finite result) the value arrives empty, never as
   // "0", unless that source is `optional`.
+  //
+  // A `starting` value only starts the receiver's own design (a plate width, a bolt size the
+  // check chooses): typed over there, it is the user's choice, which neither stops the design
+  // from going back nor is undone. Every other value is one the design is made for.
   struct Handed {
     Control* target;
     std::function<std::string()> text;
     std::vector<Control*> optional = {};
+    bool starting = false;
   };
   // When the dialog that handed the values closes: the receiver closes with it, or only its
   // results are emptied, or (for presets and flags worked out from nothing of the source) it
@@ -101,13 +106,15 @@ class Application {
   // with it (a field typed over since is left alone), so that the results of `to`, which read
   // them, empty with their source; what `to` hands on in turn follows too. A later hand-over
   // from `from` to `to` replaces this one. A calculation of `to` refuses a handed value that
-  // arrived empty. With no values it only ties `to` to `from` for what `to` hands back.
+  // arrived empty. With no values it only ties `to` to `from` for what `to` hands back. Run again
+  // by a control of `to` while both are the same openings, it keeps every value typed over there.
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
   // or when one of them that is worked out from fields of `to` was typed over in `from` since:
-  // the design is not for the values of `to`. What is written follows the fields of `to` the handed
-  // values were worked from: a change of one empties it, as any result.
+  // the design is not for the values of `to` (a starting value typed over stops nothing). What
+  // is written follows the fields of `to` the handed values were worked from (but those of a
+  // starting value typed over): a change of one empties it, as any result.
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values);
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;
@@ -156,6 +163,9 @@ class Application {
   void handOverSourceChanged(Dialog& d);
   void handOverSourceClosed(Dialog& d);
   bool anyShown() const;
+  // The targets of the live hand-over from `from` to `to` typed over in `to`, while a handler of
+  // `to` runs; none otherwise.
+  std::vector<Control*> typedOverBy(const Dialog& from, Dialog& to);
   // The value of a hand-over worked out afresh, with the fields it was worked from.
   std::string work(HandOver& h, std::size_t k);
   // Writes a value into `to` as `to`'s own act, so that it is no stray write.

@@ -74,7 +74,9 @@ void Form70::handOver() {
                         return std::string(calculator.Check7.checked() ? "1" : "0");
                       }});
     values.push_back(kept(tab.Text4, [H] { return weldedTabWrites(0, H(), false, false).Lp; }));
-    values.push_back(kept(tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; }));
+    // The width only starts the tab's design: a width typed over there is the user's.
+    values.push_back(
+        starting(kept(tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; })));
     values.push_back(kept(tab.Text1, [P] { return weldedTabWrites(P(), 0, false, false).Pu; }));
     p.handOver(calculator, tab, std::move(values), model::Application::AtClose::Close);
   } else {
