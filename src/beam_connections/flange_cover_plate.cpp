@@ -46,9 +46,7 @@ Form33::Form33(Program& program)
   Command1.onClick = [this] { calculate(); };
   calculation({.button = &Command1,
                .results = {&Text6, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17},
-               .positive = {&Text4, &Text5, &Text1, &Text3, &Text9, &Text10, &Text11, &Text18},
-               // Not read: these reach it through the values they write, or serve other buttons.
-               .unread = {&Check1}});
+               .positive = {&Text4, &Text5, &Text1, &Text3, &Text9, &Text10, &Text11, &Text18}});
 }
 
 // The BFP wizard is tested first; the two are never open together.

@@ -33,38 +33,40 @@ std::string fracture(const char* numbers) {
   return std::string(numbers) + " ton " + Form33::kFlexureText + " 10-2-5-13";
 }
 
+// A beam as the wizard shows it: depth, moment, the flange force worked out, the flange bolts.
+struct Beam {
+  const char* H;
+  const char* Mu;
+  const char* Tu;
+  const char* db;
+};
+// H 40 cm, Mu 24 ton.m, so Tu 60 ton; 20 mm flange bolts.
+constexpr Beam kWorked{"40", "24", "60", "20"};
+
 class CoverPlateHandOvers : public ::testing::Test {
  protected:
-  // The worked beam: H 40 cm, bf 25, tf 1.2, Mu 24 ton.m, so Tu 60 ton; eight 20 mm flange
-  // bolts on two shear planes, as a bolt check hands them back. Then "Cover Plate".
-  void openPlate(Wizard which) {
+  // The wizard with the beam (bf 25, tf 1.2) and eight flange bolts on two shear planes, as a
+  // bolt check hands them back; then "Cover Plate".
+  void openPlate(Wizard which, const Beam& beam = kWorked) {
     ASSERT_TRUE(program.act([&] { menu.show(); }));
     const bool bfp = which == Wizard::Bfp;
     click(bfp ? menu.Option3 : menu.Option2);
     click(menu.Command1);
-    if (bfp) {
-      type(bfpW.Text2, "40");
-      type(bfpW.Text6, "24");
-    } else {
-      type(wufw.Text2, "40");
-      type(wufw.Text6, "24");
-      click(wufw.Command3);
-    }
-    ASSERT_EQ((bfp ? bfpW.Text8 : wufw.Text8).text(), "60");
+    type(bfp ? bfpW.Text2 : wufw.Text2, beam.H);
+    type(bfp ? bfpW.Text6 : wufw.Text6, beam.Mu);
+    if (!bfp) click(wufw.Command3);
+    ASSERT_EQ((bfp ? bfpW.Text8 : wufw.Text8).text(), beam.Tu);
+    model::CommandButton& coverPlate = bfp ? bfpW.Command7 : wufw.Command7;
     ASSERT_TRUE(program.act([&] {
-      if (bfp) {
-        for (auto [t, v] : {std::pair{&bfpW.Text18, "25"}, {&bfpW.Text17, "1.2"},
-                            {&bfpW.Text12, "20"}, {&bfpW.Text13, "8"}})
-          t->setText(v);
-        bfpW.Command7.setEnabled(true);
-      } else {
-        for (auto [t, v] : {std::pair{&wufw.Text18, "25"}, {&wufw.Text17, "1.2"},
-                            {&wufw.Text12, "20"}, {&wufw.Text13, "8"}, {&wufw.Text21, "2"}})
-          t->setText(v);
-        wufw.Command7.setEnabled(true);
-      }
+      for (auto [t, v] : {std::pair{bfp ? &bfpW.Text18 : &wufw.Text18, "25"},
+                          {bfp ? &bfpW.Text17 : &wufw.Text17, "1.2"},
+                          {bfp ? &bfpW.Text12 : &wufw.Text12, beam.db},
+                          {bfp ? &bfpW.Text13 : &wufw.Text13, "8"}})
+        t->setText(v);
+      if (!bfp) wufw.Text21.setText("2");
+      coverPlate.setEnabled(true);
     }));
-    click(bfp ? bfpW.Command7 : wufw.Command7);
+    click(coverPlate);
     ASSERT_TRUE(plate.isShown());
     takeMessages(platform);
   }
@@ -210,24 +212,11 @@ TEST_F(CoverPlateHandOvers, WithoutFlangeBoltsThePlateSizesNothing) {
     model::TextBox drenmak::Form27::*field;
     const char* text;
   };
-  for (const Case& c : {Case{"no bolts", nullptr, ""},
-                        Case{"a diameter only", &drenmak::Form27::Text12, "24"},
-                        Case{"a count only", &drenmak::Form27::Text13, "8"}}) {
+  for (const Case& c :
+       {Case{"no bolts", nullptr, ""}, Case{"a diameter only", &drenmak::Form27::Text12, "24"},
+        Case{"a count only", &drenmak::Form27::Text13, "8"}}) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(program.act([&] { menu.show(); }));
-    click(menu.Option2);
-    click(menu.Command1);
-    type(wufw.Text2, "30");
-    type(wufw.Text6, "12");
-    click(wufw.Command3);
-    ASSERT_EQ(wufw.Text8.text(), "40");
-    ASSERT_TRUE(program.act([&] {
-      for (auto [t, v] : {std::pair{&wufw.Text18, "25"}, {&wufw.Text17, "1.2"},
-                          {&wufw.Text12, "24"}, {&wufw.Text13, "8"}, {&wufw.Text21, "2"}})
-        t->setText(v);
-      wufw.Command7.setEnabled(true);
-    }));
-    click(wufw.Command7);
+    openPlate(Wizard::Wufw, {"30", "12", "40", "24"});
     ASSERT_EQ(plate.Text7.text(), "20");
     type(wufw.Text6, "18");
     click(wufw.Command3);

@@ -35,7 +35,7 @@ class FormS final : public Dialog {
   TextBox Text1{*this, "Text1", {.text = "5"}};
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
-  TextBox Text4{*this, "Text4", {.text = "1"}};  // a divisor of the force
+  TextBox Text4{*this, "Text4", {.text = "1"}};   // a divisor of the force
   TextBox Text5{*this, "Text5", {.text = "25"}};  // the width the receiver starts from
   CommandButton Command1{*this, "Command1", {.caption = "Open"}};
   CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
@@ -81,8 +81,7 @@ void FormS::open() {
   r_.show();
   application().handOver(
       *this, r_,
-      {{&r_.Text1,
-        [this] { return str(checkedDiv(2 * Text1.number(), Text4.number()) / share); }},
+      {{&r_.Text1, [this] { return str(checkedDiv(2 * Text1.number(), Text4.number()) / share); }},
        {&r_.Text2, [this] { return Text2.text(); }, {&Text2}},
        {&r_.Text4, [this] { return Text5.text(); }, {}, true}},
       atClose);
@@ -255,9 +254,9 @@ TEST(HandOverCases, TypingOverStopsTheHandBackUnlessTheValueOnlyStartsTheDesign)
     bool handedBack;
     bool followsTheWidth;  // a new width at the source empties the design handed back
   };
-  for (const Case& c : {Case{nullptr, "", true, true}, Case{&FormR::Text1, "3", false, false},
-                        Case{&FormR::Text2, "M24", false, false},
-                        Case{&FormR::Text4, "20", true, false}}) {
+  for (const Case& c :
+       {Case{nullptr, "", true, true}, Case{&FormR::Text1, "3", false, false},
+        Case{&FormR::Text2, "M24", false, false}, Case{&FormR::Text4, "20", true, false}}) {
     HeadlessPlatform platform;
     App app{platform};
     SCOPED_TRACE(c.typed ? (app.r.*c.typed).name() : "nothing typed");
@@ -287,8 +286,8 @@ TEST(HandOverCases, TheReceiversOwnControlUndoesNothingTyped) {
     const char* force;
     const char* width;
   };
-  for (const Case& c : {Case{false, false, "5", "25"}, Case{true, false, "3", "20"},
-                        Case{true, true, "5", "25"}}) {
+  for (const Case& c :
+       {Case{false, false, "5", "25"}, Case{true, false, "3", "20"}, Case{true, true, "5", "25"}}) {
     SCOPED_TRACE(std::string(c.typed ? "typed, " : "") +
                  (c.byTheSource ? "the source again" : "the receiver's box"));
     HeadlessPlatform platform;
