@@ -39,4 +39,9 @@ model::Application::Handed Form::copied(model::Control& target, model::TextBox& 
   return {&target, [&source] { return source.text(); }};
 }
 
+model::Application::Handed Form::starting(model::Application::Handed value) {
+  value.starting = true;
+  return value;
+}
+
 }  // namespace drenmak

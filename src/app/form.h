@@ -33,6 +33,9 @@ class Form : public model::Dialog {
   static model::Application::Handed fixed(model::Control& target, std::string text);
   // A field's text handed as it stands.
   static model::Application::Handed copied(model::Control& target, model::TextBox& source);
+  // The value as a starting value of the receiver's own design (a plate width, a bolt size the
+  // receiver chooses): typed over there, it still lets the design go back.
+  static model::Application::Handed starting(model::Application::Handed value);
 
  protected:
   // Tests every one of the dialogs, in this order, without stopping at the first visible one

@@ -105,13 +105,15 @@ void Form32::flangeBolts() {
 }
 
 // One plate carries the whole flange force. The plate follows it, the flange and the bolts
-// while it stays open, and closes with this wizard; its bolt diameter goes in last.
+// while it stays open, and closes with this wizard; its width only starts the plate's design,
+// and its bolt diameter goes in last.
 void Form32::coverPlate() {
   Form33& plate = app().form33();
   plate.show();
   app().handOver(*this, plate,
                  {handedNumber(plate.Text7, [this] { return Text8.number(); }),
-                  handedNumber(plate.Text1, [this] { return Text18.number(); }),
+                  starting(handedNumber(plate.Text1, [this] { return Text18.number(); })),
+                  handedNumber(plate.Text18, [this] { return Text18.number(); }),
                   handedNumber(plate.Text3, [this] { return Text12.number(); }),
                   readHere(Text2),
                   readHere(Text4),

@@ -46,9 +46,7 @@ Form33::Form33(Program& program)
   Command1.onClick = [this] { calculate(); };
   calculation({.button = &Command1,
                .results = {&Text6, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17},
-               .positive = {&Text4, &Text5, &Text1, &Text3, &Text9, &Text10, &Text11, &Text18},
-               // Not read: these reach it through the values they write, or serve other buttons.
-               .unread = {&Check1}});
+               .positive = {&Text4, &Text5, &Text1, &Text3, &Text9, &Text10, &Text11, &Text18}});
 }
 
 // The BFP wizard is tested first; the two are never open together.
@@ -106,12 +104,16 @@ void Form33::diameterChanged() {
   Text11.setNumber(0.15 * db);
 }
 
+// While a wizard hands bf over, bf follows it by the hand-over and a width typed over stays.
 void Form33::spacingChanged() {
+  Program& p = app();
   const std::optional<Wizard> w = wizard();
-  if (w)
-    Text18.setNumber(w->bf);
-  else
-    Text18.setText("");
+  if (!p.handsOver(p.form27(), *this) && !p.handsOver(p.form32(), *this)) {
+    if (w)
+      Text18.setNumber(w->bf);
+    else
+      Text18.setText("");
+  }
   if (holesTooWide(Text10.number(), Text11.number(), Text2.number(), Text18.number()))
     app().msgBox(kSpacingText);
 }
@@ -119,8 +121,7 @@ void Form33::spacingChanged() {
 // The WUF-W wizard hands the force for the plates chosen.
 void Form33::doublePlates() {
   Program& p = app();
-  if (p.form27().visible() && p.handsOver(p.form27(), *this))
-    p.form27().handCoverPlate(Check1.checked());
+  if (p.form27().visible() && p.handsOver(p.form27(), *this)) p.form27().handCoverPlate(true);
 }
 
 void Form33::calculate() {
@@ -131,8 +132,9 @@ void Form33::calculate() {
   const double g = Text11.number(), bf = Text18.number();
   const std::optional<Wizard> w = wizard();
   const double N = w ? w->N : 0, H = w ? w->H : 0;
-  // Without a beam depth the lever arm is undefined.
-  for (double x : {Fu, b, Fy, n, db, Tu, tf, s, g, bf, H})
+  // Without a beam depth the lever arm is undefined; without the flange bolts designed there is
+  // no bolt group to check.
+  for (double x : {Fu, b, Fy, n, db, Tu, tf, s, g, bf, H, N})
     if (x == 0) {
       p.msgBox(kInputErrorText);
       return;

@@ -325,7 +325,8 @@ void Form27::flangeWeld() {
 }
 
 // The weld follows its force and plate size while it stays open, and closes with this wizard. A
-// size that cannot be worked out leaves the field as it stands.
+// size that cannot be worked out leaves the field as it stands; the size only starts the weld's
+// design.
 void Form27::weldFollows(std::vector<model::Application::Handed> values) {
   app().handOver(*this, app().form74(), std::move(values), model::Application::AtClose::Close);
 }
@@ -338,24 +339,24 @@ void Form27::coverPlate() {
     return;
   }
   app().form33().show();
-  handCoverPlate(std::nullopt);
+  handCoverPlate(false);
 }
 
 // The plate follows the flange force, the flange and the bolts while it stays open, and closes
-// with this wizard. Its bolt diameter goes in last: its change handler lays out the holes from
-// it.
-void Form27::handCoverPlate(std::optional<bool> twoPlates) {
+// with this wizard. Its force follows its own double-plate box, not the shear planes, which a
+// new Tu puts back to their default with the rest of the bolt row. Its width only starts the
+// plate's design. Its bolt diameter goes in last: its change handler lays out the holes from it.
+void Form27::handCoverPlate(bool clicked) {
   Form33& plate = app().form33();
   app().handOver(*this, plate,
-                 {{&plate.Text7,
-                   [this, twoPlates] {
-                     if (twoPlates)
-                       return model::str(*twoPlates ? Text8.number() / 2 : Text8.number());
-                     const std::optional<double> f =
-                         wufw::coverPlateForce(Text8.number(), Text21.number());
-                     return f ? model::str(model::roundHalfEven(*f, 2)) : std::string();
-                   }},
-                  handedNumber(plate.Text1, [this] { return Text18.number(); }),
+                 {handedNumber(plate.Text7,
+                               [this, &plate, clicked] {
+                                 const double Tu =
+                                     Text8.number() / (plate.Check1.checked() ? 2 : 1);
+                                 return clicked ? Tu : model::roundHalfEven(Tu, 2);
+                               }),
+                  starting(handedNumber(plate.Text1, [this] { return Text18.number(); })),
+                  handedNumber(plate.Text18, [this] { return Text18.number(); }),
                   handedNumber(plate.Text3, [this] { return Text12.number(); }),
                   readHere(Text2),
                   readHere(Text4),
@@ -415,14 +416,13 @@ void Form27::webWeldToForm74() {
   weld.Label4.setCaption(weld.Label4.design().caption);
   weldFollows({handedNumber(weld.Text7, [this] { return Text1.number(); }),
                handedNumber(weld.Text14, [this] { return Text28.number(); }),
-               fixed(weld.Text9, "0.6"),
-               fixed(weld.Text10, "1"),
-               {&weld.Text8,
-                [this, &weld] {
-                  const double H = Text2.number();
-                  return H != 0 ? model::str(H - 5) : weld.Text8.text();
-                },
-                {&Text2}}});
+               fixed(weld.Text9, "0.6"), fixed(weld.Text10, "1"),
+               starting({&weld.Text8,
+                         [this, &weld] {
+                           const double H = Text2.number();
+                           return H != 0 ? model::str(H - 5) : weld.Text8.text();
+                         },
+                         {&Text2}})});
 }
 
 // Flange mode: the plate carries the flange force directly, so the moment and the polar moment
@@ -436,14 +436,13 @@ void Form27::flangeWeldToForm74() {
       c->setEnabled(false);
   }
   weld.Label4.setCaption("نصف طول ورق وصله");
-  weldFollows({handedNumber(weld.Text7, [this] { return Text8.number(); }),
-               fixed(weld.Text10, "2"),
-               {&weld.Text8,
-                [this, &weld] {
-                  const double bf = Text18.number();
-                  return bf > 0 ? model::str(bf - 2) : weld.Text8.text();
-                },
-                {&Text18}}});
+  weldFollows({handedNumber(weld.Text7, [this] { return Text8.number(); }), fixed(weld.Text10, "2"),
+               starting({&weld.Text8,
+                         [this, &weld] {
+                           const double bf = Text18.number();
+                           return bf > 0 ? model::str(bf - 2) : weld.Text8.text();
+                         },
+                         {&Text18}})});
 }
 
 }  // namespace drenmak

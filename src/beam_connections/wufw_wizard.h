@@ -46,9 +46,9 @@ class Form27 final : public Form {
   bool takeBolts(model::Dialog& from, BoltRow row, const BoltDesign& design);
   // The row of the step `check` was opened for; none when it was opened for no step here.
   std::optional<BoltRow> rowFor(const model::Dialog& check) const;
-  // The cover plate's force: the flange force over the shear planes, or, once its double-plate
-  // box is clicked, half the force for two plates or the whole for one.
-  void handCoverPlate(std::optional<bool> twoPlates);
+  // The cover plate's force: half the flange force for the two plates its double-plate box says,
+  // or the whole for one; rounded to two decimals until the box is clicked.
+  void handCoverPlate(bool clicked);
 
   // ---- geometry (twips): the frame of fields on the left, the drawing on the right
   static constexpr int kRowStep = 390;

@@ -206,7 +206,21 @@ void Application::noteWrite(Control& c) {
   if (observer_) observer_->strayWrite(c, *running_.back());
 }
 
+std::vector<Control*> Application::typedOverBy(const Dialog& from, Dialog& to) {
+  std::vector<Control*> typed;
+  if (std::ranges::find(running_, &to) == running_.end()) return typed;
+  Dialog::Deciding receiver(to.deciding_);
+  for (const HandOver& h : handOvers_)
+    if (h.from == &from && h.to == &to && h.alive())
+      for (std::size_t k = 0; k < h.values.size(); ++k)
+        if (Control* target = h.values[k].target; target && valueOf(*target) != h.written[k])
+          typed.push_back(target);
+  return typed;
+}
+
 void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose) {
+  // Run again by the receiver's own control: what the user typed over there stays.
+  const std::vector<Control*> typed = typedOverBy(from, to);
   std::erase_if(handOvers_,
                 [&](const HandOver& h) { return !h.alive() || (h.from == &from && h.to == &to); });
   from.touch();
@@ -215,10 +229,13 @@ void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values,
   for (std::size_t k = 0; k < h.values.size(); ++k) {
     std::string text;
     {
-      Dialog::Deciding source(from.deciding_);
+      Dialog::Deciding source(from.deciding_), receiver(to.deciding_);
       text = work(h, k);
     }
-    if (Control* target = h.values[k].target) {
+    if (Control* target = h.values[k].target;
+        target && std::ranges::find(typed, target) != typed.end()) {
+      h.written.push_back(text);
+    } else if (target) {
       writeInto(to, [&] { setValueOf(*target, text); });
       h.written.push_back(valueOf(*target));
     } else {
@@ -296,10 +313,11 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values,
     Dialog::Deciding receiver(from.deciding_);
     for (std::size_t k = 0; k < made->values.size(); ++k) {
       const bool worked = k < made->sources.size() && !made->sources[k].empty();
-      if (Control* target = made->values[k].target;
-          worked && target && valueOf(*target) != made->written[k])
-        return false;
-      if (k < made->sources.size())
+      Control* target = made->values[k].target;
+      const bool typed = worked && target && valueOf(*target) != made->written[k];
+      if (typed && !made->values[k].starting) return false;
+      // A starting value typed over is the user's: the design no longer follows its sources.
+      if (worked && !typed)
         madeFrom.insert(madeFrom.end(), made->sources[k].begin(), made->sources[k].end());
     }
   }

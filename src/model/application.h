@@ -90,12 +90,19 @@ class Application {
   // result of the receiver. The fields `text` reads to work the value out are its sources: when
   // one of them is empty (or the value has no finite result) the value arrives empty, never as
   // "0", unless that source is `optional`.
+  //
+  // A `starting` value only starts the receiver's own design (a plate width, a bolt size the
+  // check chooses): typed over there, it is the user's choice, which neither stops the design
+  // from going back nor is undone. Every other value is one the design is made for.
   struct Handed {
     Control* target;
     std::function<std::string()> text;
     std::vector<Control*> optional = {};
     // A flag or code (a fixed text, no design): handed back even from a failed check.
     bool flag = false;
+    // Only a starting value of the receiver's own design (a plate width, a bolt size it
+    // chooses): typed over there, it holds no design back.
+    bool starting = false;
   };
   // When the dialog that handed the values closes: the receiver closes with it, or only its
   // results are emptied, or (for presets and flags worked out from nothing of the source) it
@@ -106,7 +113,8 @@ class Application {
   // with it (a field typed over since is left alone), so that the results of `to`, which read
   // them, empty with their source; what `to` hands on in turn follows too. A later hand-over
   // from `from` to `to` replaces this one. A calculation of `to` refuses a handed value that
-  // arrived empty. With no values it only ties `to` to `from` for what `to` hands back.
+  // arrived empty. With no values it only ties `to` to `from` for what `to` hands back. Run again
+  // by a control of `to` while both are the same openings, it keeps every value typed over there.
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
@@ -114,8 +122,9 @@ class Application {
   // the design is not for the values of `to`. What is written follows every field of `to` the
   // design was made for: those the handed values were worked from, and those a third dialog
   // handed `to` in the same opening in which it handed `from` inputs of its calculations (a
-  // section picked for both). A change of one withdraws it: the field gets back what it held
-  // before, unless the value handed read that very field (worked from its earlier value).
+  // section picked for both), but not the sources of a starting value typed over. A change of
+  // one withdraws it: the field gets back what it held before, unless the value handed read that
+  // very field (worked from its earlier value). A starting value typed over stops nothing.
   // Nothing either while the verdict of `from` shows the failure colour (Dialog::failing): a
   // failed design does not go on as one (flags alone still go). With a `step`, the values belong to
   // that step of `to` (a wizard's web or flange bolts): nothing unless this opening of `from` was
@@ -202,6 +211,9 @@ class Application {
   // `d` is being shown: the running handler's dialog asked for it.
   void shown(Dialog& d);
   bool anyShown() const;
+  // The targets of the live hand-over from `from` to `to` typed over in `to`, while a handler of
+  // `to` runs; none otherwise.
+  std::vector<Control*> typedOverBy(const Dialog& from, Dialog& to);
   // The value of a hand-over worked out afresh, with the fields it was worked from; whether it
   // read its own target goes to `readsTarget`.
   std::string work(HandOver& h, std::size_t k, bool* readsTarget = nullptr);

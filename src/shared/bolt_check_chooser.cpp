@@ -152,10 +152,14 @@ model::Control* Form18::valueField(Target target, Op op) {
 void Form18::serve(Target target, Source source, const Writes& writes) {
   Program& p = app();
   std::vector<model::Application::Handed> values;
+  // The bolt size only starts the check's design: a size chosen there still goes back.
   for (const Write& w : writes)
     if (model::Control* field = valueField(target, w.op))
       values.push_back(
-          {field, [this, target, source, w, field] { return handed(target, source, w, *field); }});
+          {field,
+           [this, target, source, w, field] { return handed(target, source, w, *field); },
+           {},
+           w.op == Op::Diameter});
   for (const Write& w : writes)
     if (w.op == Op::Show) applyState(target, w);
   if (!values.empty())

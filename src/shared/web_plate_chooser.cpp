@@ -85,8 +85,9 @@ void Form70::handOver() {
                       }});
     values.push_back(kept(
         tab.Text4, [H] { return weldedTabWrites(0, H(), false, false).Lp; }, noPlate));
-    values.push_back(kept(
-        tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; }, noPlate));
+    // The width only starts the tab's design: a width typed over there is the user's.
+    values.push_back(starting(kept(
+        tab.Text8, [H] { return weldedTabWrites(0, H(), false, false).bp; }, noPlate)));
     values.push_back(kept(
         tab.Text1, [P] { return weldedTabWrites(P(), 0, false, false).Pu; }, shear));
     p.handOver(calculator, tab, std::move(values), model::Application::AtClose::Close);

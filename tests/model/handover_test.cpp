@@ -1,6 +1,7 @@
 // Values one dialog hands another: empty arrives empty, the receiver follows its source while
-// both stay open, a design handed back goes with the inputs it was made for, and a write into
-// another dialog outside a hand-over is reported.
+// both stay open, a design handed back goes with the inputs it was made for (a starting value
+// typed over is the receiver's own), the receiver's own controls undo nothing typed, and a write
+// into another dialog outside a hand-over is reported.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using namespace model;
 
 class FormR;
 
-// The source: a force, an optional note, and the design handed back into Text3.
+// The source: a force, an optional note, a width, and the design handed back into Text3.
 class FormS final : public Dialog {
  public:
   FormS(Application& app, FormR& r) : Dialog(app, "FormS", {.caption = "Source"}), r_(r) {
@@ -31,12 +32,14 @@ class FormS final : public Dialog {
   void open();
   void stray();
   Application::AtClose atClose = Application::AtClose::EmptyResults;
+  int share = 1;  // the receiver's force is shared by this many
   TextBox Text1{*this, "Text1", {.text = "5"}};
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
   TextBox Text4{*this, "Text4", {.text = "1"}};  // a divisor of the force
   TextBox Text5{*this, "Text5"};                 // the section, from the picker
   TextBox Text6{*this, "Text6"};                 // nothing the design is made for
+  TextBox Text7{*this, "Text7", {.text = "25"}};  // the width the receiver starts from
   CommandButton Command1{*this, "Command1", {.caption = "Open"}};
   CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
 
@@ -44,7 +47,8 @@ class FormS final : public Dialog {
   FormR& r_;
 };
 
-// The receiver: designs for the force it is handed and hands the design back.
+// The receiver: designs for the force it is handed and hands the design back; its own box asks
+// the source for the force shared by two.
 class FormR final : public Dialog {
  public:
   FormR(Application& app, FormS& s) : Dialog(app, "FormR", {.caption = "Receiver"}), s_(s) {
@@ -59,12 +63,18 @@ class FormR final : public Dialog {
       Text3.setNumber(Text1.number() * 10 + Text4.number());
       Command2.setEnabled(true);
     };
+    Check1.onClick = [this] {
+      s_.share = Check1.checked() ? 2 : 1;
+      s_.open();
+    };
   }
   std::string inputErrorText() const override { return "error in input data...!"; }
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
   TextBox Text4{*this, "Text4"};  // the section, from the picker
+  TextBox Text5{*this, "Text5"};  // the width it starts from
+  CheckBox Check1{*this, "Check1", {.caption = "Two"}};
   CommandButton Command1{*this, "Command1", {.caption = "Cal"}};
   CommandButton Command2{*this, "Command2", {.caption = "Ok", .enabled = false}};
   std::optional<bool> handedBack;
@@ -79,8 +89,9 @@ void FormS::open() {
   r_.show();
   application().handOver(
       *this, r_,
-      {{&r_.Text1, [this] { return str(checkedDiv(2 * Text1.number(), Text4.number())); }},
-       {&r_.Text2, [this] { return Text2.text(); }, {&Text2}}},
+      {{&r_.Text1, [this] { return str(checkedDiv(2 * Text1.number(), Text4.number()) / share); }},
+       {&r_.Text2, [this] { return Text2.text(); }, {&Text2}},
+       {&r_.Text5, [this] { return Text7.text(); }, {}, false, true}},
       atClose);
 }
 
@@ -340,6 +351,69 @@ TEST(HandBackCases, AWithdrawnDesignGivesTheFieldBack) {
     ASSERT_FALSE(user::type(app.s.Text1, "4"));
     EXPECT_EQ(app.s.Text3.text(), c.shown);
     EXPECT_EQ(app.r.Text1.text(), "8");
+// Typed over in the receiver, a value the design is made for stops the hand-back; a starting
+// value does not, and the design then no longer follows the source field it came from.
+TEST(HandOverCases, TypingOverStopsTheHandBackUnlessTheValueOnlyStartsTheDesign) {
+  struct Case {
+    TextBox FormR::*typed;
+    const char* text;
+    bool handedBack;
+    bool followsTheWidth;  // a new width at the source empties the design handed back
+  };
+  for (const Case& c :
+       {Case{nullptr, "", true, true}, Case{&FormR::Text1, "3", false, false},
+        Case{&FormR::Text2, "M24", false, false}, Case{&FormR::Text5, "20", true, false}}) {
+    HeadlessPlatform platform;
+    App app{platform};
+    SCOPED_TRACE(c.typed ? (app.r.*c.typed).name() : "nothing typed");
+    app.act([&] { app.s.show(); });
+    ASSERT_FALSE(user::click(app.s.Command1));
+    ASSERT_EQ(app.r.Text5.text(), "25");
+    if (c.typed) {
+      ASSERT_FALSE(user::type(app.r.*c.typed, c.text));
+    }
+    ASSERT_FALSE(user::click(app.r.Command1));
+    ASSERT_FALSE(user::click(app.r.Command2));
+    EXPECT_EQ(app.r.handedBack, c.handedBack);
+    EXPECT_EQ(app.s.Text3.text(), c.handedBack ? "100" : "");
+    if (!c.handedBack) continue;
+    ASSERT_FALSE(user::type(app.s.Text7, "30"));
+    EXPECT_EQ(app.r.Text5.text(), c.typed ? c.text : "30");
+    EXPECT_EQ(app.s.Text3.text(), c.followsTheWidth ? "" : "100");
+  }
+}
+
+// The receiver's own box runs the hand-over again for a force shared by two: what the user typed
+// over there stays, the rest is written afresh. A new request of the source starts afresh.
+TEST(HandOverCases, TheReceiversOwnControlUndoesNothingTyped) {
+  struct Case {
+    bool typed;
+    bool byTheSource;
+    const char* force;
+    const char* width;
+  };
+  for (const Case& c :
+       {Case{false, false, "5", "25"}, Case{true, false, "3", "20"}, Case{true, true, "5", "25"}}) {
+    SCOPED_TRACE(std::string(c.typed ? "typed, " : "") +
+                 (c.byTheSource ? "the source again" : "the receiver's box"));
+    HeadlessPlatform platform;
+    App app{platform};
+    app.act([&] { app.s.show(); });
+    ASSERT_FALSE(user::click(app.s.Command1));
+    ASSERT_EQ(app.r.Text1.text(), "10");
+    if (c.typed) {
+      ASSERT_FALSE(user::type(app.r.Text1, "3"));
+      ASSERT_FALSE(user::type(app.r.Text5, "20"));
+    }
+    ASSERT_FALSE(user::click(app.r.Check1));
+    if (c.byTheSource) {
+      ASSERT_FALSE(user::click(app.s.Command1));
+    }
+    EXPECT_EQ(app.r.Text1.text(), c.force);
+    EXPECT_EQ(app.r.Text5.text(), c.width);
+    // Still typed over: the source's changes leave it alone too.
+    ASSERT_FALSE(user::type(app.s.Text1, "6"));
+    EXPECT_EQ(app.r.Text1.text(), c.typed && !c.byTheSource ? "3" : "6");
   }
 }
 

@@ -47,6 +47,16 @@ const std::vector<Aside>& asides() {
        "Command1",
        {"Command2"},
        "the factors may be typed for \"OK\", which takes an empty one as 1"},
+      // Values a receiver's own control writes by its own rule, equal to the handed value only
+      // by chance.
+      {"Form24",
+       "Command1",
+       {"Text19"},
+       "the check takes at most two shear planes and writes the 2 it took"},
+      {"Form22",
+       "Check2",
+       {"Text8", "Text15"},
+       "the deck box puts the slab and the spacing of the mode it chooses"},
       // Inputs on roads the samples do not take.
       {"Form10",
        "Command1",

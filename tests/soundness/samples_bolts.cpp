@@ -1,24 +1,28 @@
 #include "beam_connections/angle_connection.h"
-#include "beam_connections/bfp_wizard.h"
 #include "beam_connections/end_plate.h"
 #include "beam_connections/flange_cover_plate.h"
+#include "beam_connections/wufw_wizard.h"
 #include "samples.h"
 
 namespace soundness {
 namespace {
 
-// The BFP wizard with a beam, its flange force and its flange bolts, as the moment dialog and a
-// bolt check leave it, then the cover plate over it.
+// The WUF-W wizard with a beam, its flange force and its flange bolts on two shear planes, as the
+// moment dialog and a bolt check leave it, then its "Cover Plate", which hands the plate its
+// values.
 void coverPlateRoad(drenmak::Program& p) {
-  drenmak::Form32& w = p.form32();
+  drenmak::Form27& w = p.form27();
   w.show();
-  w.Text2.setText("30");
-  w.Text6.setText("30");
-  w.Text13.setText("4");
-  w.Text12.setText("20");
-  w.Text17.setText("1.07");
-  w.Text18.setText("15");
-  p.form33().show();
+  for (auto [t, v] : {std::pair{&w.Text2, "30"},
+                      {&w.Text8, "100"},
+                      {&w.Text13, "4"},
+                      {&w.Text12, "20"},
+                      {&w.Text17, "1.07"},
+                      {&w.Text18, "15"},
+                      {&w.Text21, "2"}})
+    t->setText(v);
+  w.Command7.setEnabled(true);
+  w.Command7.press();
 }
 
 // The welds are sized for angles designed first.
@@ -103,10 +107,7 @@ AddSamples add{
     {.dialog = "Form27", .button = "Command2", .fields = {{"Text1", "20"}, {"Text2", "30"}}},
     {.dialog = "Form27", .button = "Command3", .fields = {{"Text2", "30"}, {"Text6", "20"}}},
     {.dialog = "Form32", .button = "Command2", .fields = {{"Text1", "20"}, {"Text2", "30"}}},
-    {.dialog = "Form33",
-     .button = "Command1",
-     .open = coverPlateRoad,
-     .fields = {{"Text7", "100"}, {"Text1", "15"}, {"Text3", "20"}}},
+    {.dialog = "Form33", .button = "Command1", .open = coverPlateRoad},
     {.dialog = "Form74",
      .button = "Command1",
      .fields = {{"Text7", "10"}, {"Text1", "10"}, {"Text8", "25"}}},

@@ -934,4 +934,169 @@ TEST(EveryHandBack, ADialogOpenedForAStepReturnsToThatStep) {
   }
 }
 
+// ---- values typed over in a receiver
+
+bool typeable(Control& c) {
+  return (c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox) && c.reachable() &&
+         !(c.kind() == Kind::TextBox && static_cast<model::TextBox&>(c).locked());
+}
+
+// The live hand-over from `from` to `to` and the place of `target` among its values.
+std::pair<const model::Application::HandOver*, std::size_t> handing(drenmak::Program& p,
+                                                                    const std::string& from,
+                                                                    const std::string& to,
+                                                                    const std::string& target) {
+  for (const model::Application::HandOver* h : p.handOvers())
+    if (h->from->name() == from && h->to->name() == to)
+      for (std::size_t k = 0; k < h->values.size(); ++k)
+        if (h->values[k].target && h->values[k].target->displayName() == target) return {h, k};
+  return {nullptr, 0};
+}
+
+// The handed values on a road that a user can type over in the receiver: from, to, target.
+std::vector<std::tuple<std::string, std::string, std::string>> typeableHanded(Session& s) {
+  std::vector<std::tuple<std::string, std::string, std::string>> out;
+  for (const model::Application::HandOver* h : s.program.handOvers())
+    for (const auto& v : h->values)
+      if (v.target && h->to->isShown() && typeable(*v.target))
+        out.emplace_back(h->from->name(), h->to->name(), v.target->displayName());
+  return out;
+}
+
+// A click on a control of the receiver (a button, a box, an option) writes none of the values
+// handed to it back over one the user typed over there.
+TEST(EveryHandOver, TheReceiversOwnControlsPutBackNothingTyped) {
+  std::set<std::string> seen;
+  for (const Road& r : allRoads()) {
+    std::vector<std::tuple<std::string, std::string, std::string>> values;
+    {
+      Session s;
+      if (!replay(s, r)) continue;
+      for (const auto& v : typeableHanded(s)) {
+        const auto& [from, to, target] = v;
+        if (seen.insert(from + ">" + to + " " + target).second) values.push_back(v);
+      }
+    }
+    for (const auto& [from, to, target] : values) {
+      std::vector<std::string> controls;
+      {
+        Session s;
+        if (!replay(s, r)) continue;
+        for (Control* c : s.program.find(to)->controls())
+          if ((c->kind() == Kind::CommandButton || c->kind() == Kind::CheckBox ||
+               c->kind() == Kind::OptionButton) &&
+              c->reachable())
+            controls.push_back(c->displayName());
+      }
+      for (const std::string& control : controls) {
+        SCOPED_TRACE(r.describe() + ": " + to + " " + target + " typed over, then " + control);
+        Session s;
+        if (!replay(s, r)) continue;
+        model::Dialog* d = s.program.find(to);
+        const long loads = d->loads();
+        Control* t = field(*d, target);
+        if (!change(*t)) continue;
+        const std::string typed = model::valueOf(*t);
+        if (model::user::click(*field(*d, control)) || s.program.ended() || !d->isLoaded() ||
+            d->loads() != loads)
+          continue;
+        const auto [h, k] = handing(s.program, from, to, target);
+        const std::string now = model::valueOf(*t);
+        if (h && now != typed && now == h->written[k] && !asideFor(Target{to, 0, control}, target))
+          ADD_FAILURE() << "it writes " << from << "'s \"" << now << "\" back over \"" << typed
+                        << "\"";
+      }
+    }
+  }
+}
+
+// What the hand-backs into the source wrote: the fields the source declares or the runtime holds
+// as handed back, with what they show.
+std::map<std::string, std::string> handedBackInto(const Session& s, model::Dialog& d) {
+  std::map<std::string, std::string> out;
+  if (!d.isLoaded()) return out;
+  for (Control* w : s.listener.writes) {
+    if (&w->dialog() != &d) continue;
+    for (const auto* list : {&d.heldBacks(), &d.handedBacks()})
+      for (const model::HandedBack& back : *list)
+        if (contains(back.results, w))
+          if (auto what = shown(*w); !what.empty()) out[w->displayName()] = what;
+  }
+  return out;
+}
+
+// A design made again for a value typed over in the receiver goes back to the source when that
+// value only starts the receiver's design (a plate width, a bolt size the check chooses), and
+// does not when the design is made for it (a force, the source's geometry).
+TEST(EveryHandOver, ATypedStartingValueLetsTheDesignGoBackAndNoOtherDoes) {
+  std::set<std::string> seen;
+  for (const Road& r : allRoads()) {
+    if (r.steps.empty()) continue;
+    Road before = r;
+    const auto [dialog, last] = before.steps.back();
+    before.steps.pop_back();
+    std::vector<std::tuple<std::string, std::string, std::string>> values;
+    {
+      Session s;
+      if (!replay(s, before)) continue;
+      for (const auto& v : typeableHanded(s)) {
+        const auto& [from, to, target] = v;
+        if (to == dialog && seen.insert(from + ">" + to + " " + target + " " + last).second)
+          values.push_back(v);
+      }
+    }
+    for (const auto& [from, to, target] : values) {
+      SCOPED_TRACE(r.describe() + ": " + to + " " + target + " typed over");
+      // The road as it is, then with the value typed over and the receiver's calculations that
+      // showed results pressed again for it.
+      const auto handedBack = [&](bool typeOver, bool& starting, bool& made) {
+        Session s;
+        made = false;
+        if (!replay(s, before)) return std::map<std::string, std::string>{};
+        model::Dialog* d = s.program.find(to);
+        model::Dialog* source = s.program.find(from);
+        const auto [h, k] = handing(s.program, from, to, target);
+        if (!h) return std::map<std::string, std::string>{};
+        starting = h->values[k].starting;
+        const bool worked = k < h->sources.size() && !h->sources[k].empty();
+        std::vector<Control*> again;
+        for (const model::Calculation& calc : d->calculations())
+          for (Control* c : calc.results)
+            if (!shown(*c).empty() && !contains(again, calc.button)) again.push_back(calc.button);
+        if (typeOver) {
+          Control* t = field(*d, target);
+          if (!worked || !change(*t)) return std::map<std::string, std::string>{};
+          for (Control* b : again)
+            if (model::user::click(*b) || !d->isShown())
+              return std::map<std::string, std::string>{};
+          // A calculation that refuses the typed value makes no design to hand back.
+          for (const model::Calculation& calc : d->calculations())
+            if (contains(again, calc.button) &&
+                std::ranges::none_of(calc.results, [](Control* c) { return !shown(*c).empty(); }))
+              return std::map<std::string, std::string>{};
+        }
+        made = true;
+        s.listen([&] {
+          if (last == "close")
+            model::user::close(*d);
+          else
+            model::user::click(*field(*d, last));
+        });
+        return handedBackInto(s, *source);
+      };
+      bool starting = false, made = false, ignored = false;
+      const auto plain = handedBack(false, ignored, made);
+      if (!made || plain.empty()) continue;
+      const auto typed = handedBack(true, starting, made);
+      if (!made) continue;
+      if (starting && typed.empty())
+        ADD_FAILURE() << "a starting value typed over stops the hand-back of "
+                      << plain.begin()->first;
+      if (!starting && !typed.empty())
+        ADD_FAILURE() << "it hands " << typed.begin()->second << " back into " << from << " "
+                      << typed.begin()->first << " for a value the design is not made for";
+    }
+  }
+}
+
 }  // namespace
