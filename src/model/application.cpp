@@ -301,8 +301,7 @@ int Application::stepFor(const Dialog& opener, const Dialog& opened) const {
 }
 
 bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step) {
-  const bool design = std::ranges::any_of(values, [](const Handed& v) { return !v.flag; });
-  if ((design && from.failing()) || (step != 0 && stepFor(to, from) != step)) return false;
+  if ((step != 0 && stepFor(to, from) != step) || failedFor(from, to, values)) return false;
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;
   for (const HandOver& h : handOvers_)
@@ -363,6 +362,25 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values,
   if (observer_) observer_->handedBack(from, to, step, follows.results);
   if (!follows.results.empty() && !follows.sources.empty()) to.heldBack(std::move(follows));
   return true;
+}
+
+bool Application::failedFor(Dialog& from, Dialog& to, const std::vector<Handed>& values) {
+  // Only the verdict on what the design is worked from counts; flags go back regardless. A
+  // design handed as texts worked out beforehand reads nothing here: every verdict counts.
+  HandOver probe{&from, from.loads(), &to, to.loads(), values, {}, {}, {}, AtClose::Keep};
+  std::vector<Control*> read;
+  bool design = false;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (values[k].flag) continue;
+    design = true;
+    {
+      Dialog::Deciding source(from.deciding_);
+      work(probe, k);
+    }
+    read.insert(read.end(), probe.sources[k].begin(), probe.sources[k].end());
+  }
+  Dialog::Deciding deciding(from.deciding_);
+  return design && from.failing(read);
 }
 
 std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to) {

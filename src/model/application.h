@@ -220,6 +220,8 @@ class Application {
   // Fields of `to` that a third dialog's opening handed in while it handed `from` inputs of its
   // calculations, still as it wrote them in both.
   std::vector<Control*> handedWithInputsOf(Dialog& from, Dialog& to);
+  // The verdict of `from` on the fields its design values are worked from shows red.
+  bool failedFor(Dialog& from, Dialog& to, const std::vector<Handed>& values);
   // Writes a value into `to` as `to`'s own act, so that it is no stray write.
   void writeInto(Dialog& to, const std::function<void()>& write);
   void noteWrite(Control& c);

@@ -336,13 +336,18 @@ void Dialog::emptyAllResults() {
   for (const Calculation& c : calculations_) emptyResults(c);
 }
 
-bool Dialog::failing() {
+bool Dialog::failing(const std::vector<Control*>& read) {
   const auto red = [](Control* c) {
     return (c->foreColor() == kRed && c->design().fore != kRed) ||
            (c->backColor() == kRed && c->design().back != kRed);
   };
   return std::ranges::any_of(calculations_, [&](const Calculation& calc) {
-    return std::ranges::any_of(calc.results, red) || std::ranges::any_of(calc.verdicts, red);
+    const bool about =
+        read.empty() || std::ranges::any_of(read, [&](Control* c) {
+          return &c->dialog() == this && (contains(calc.results, c) || isInputOf(*c, calc));
+        });
+    return about &&
+           (std::ranges::any_of(calc.results, red) || std::ranges::any_of(calc.verdicts, red));
   });
 }
 

@@ -168,9 +168,11 @@ class Dialog {
   void emptyResults(const Calculation& calc);
   // Every calculation's results back to design.
   void emptyAllResults();
-  // Its own verdict shows the failure colour: a result or verdict field of one of its
-  // calculations is red (text or background) where its design is not.
-  bool failing();
+  // Its own verdict on what `read` holds shows the failure colour: a calculation that reads one
+  // of those fields or shows it as a result has a result or verdict field red (text or
+  // background) where its design is not. A red check of another part of the dialog is no
+  // verdict on them. With nothing read, any red verdict of the dialog counts.
+  bool failing(const std::vector<Control*>& read);
   static constexpr const char* kHandedEmptyText =
       "error in input data: a value handed from another dialog is empty; calculate it there "
       "first.";

@@ -45,9 +45,9 @@ constexpr Beam kWorked{"40", "24", "60", "20"};
 
 class CoverPlateHandOvers : public ::testing::Test {
  protected:
-  // The wizard with the beam (bf 25, tf 1.2) and eight flange bolts on two shear planes, as a
+  // The wizard with the beam (bf 25, tf 1.2) and `count` flange bolts on two shear planes, as a
   // bolt check hands them back; then "Cover Plate".
-  void openPlate(Wizard which, const Beam& beam = kWorked) {
+  void openPlate(Wizard which, const Beam& beam = kWorked, const char* count = "8") {
     ASSERT_TRUE(program.act([&] { menu.show(); }));
     const bool bfp = which == Wizard::Bfp;
     click(bfp ? menu.Option3 : menu.Option2);
@@ -61,7 +61,7 @@ class CoverPlateHandOvers : public ::testing::Test {
       for (auto [t, v] : {std::pair{bfp ? &bfpW.Text18 : &wufw.Text18, "25"},
                           {bfp ? &bfpW.Text17 : &wufw.Text17, "1.2"},
                           {bfp ? &bfpW.Text12 : &wufw.Text12, beam.db},
-                          {bfp ? &bfpW.Text13 : &wufw.Text13, "8"}})
+                          {bfp ? &bfpW.Text13 : &wufw.Text13, count}})
         t->setText(v);
       if (!bfp) wufw.Text21.setText("2");
       coverPlate.setEnabled(true);
@@ -91,7 +91,8 @@ class CoverPlateHandOvers : public ::testing::Test {
 // BFP (one plate, Tu 60, m = min(2400 b, 0.9 x 3600 (b - 4.4))): b 20, m 48000: 1.25 then
 // 1.21 cm; Tu 50 over b 25, m 60000: 0.83 then 0.82 cm.
 // WUF-W (two plates, one pass, m = min(0.9 x 2400 b, 0.75 x 3600 (b - 4.4))): b 20, 30 ton,
-// m 42120: 0.71 cm; 50 ton over b 25, m 54000: 0.93 cm.
+// m 42120: 0.71 cm; 50 ton over b 25, m 54000: 0.93 cm. Ten bolts there: with eight the beam
+// flange's tear-out (59.1 ton) is short of 60 and, red, holds every thickness back.
 TEST_F(CoverPlateHandOvers, AWidthTypedOverStillLetsTheThicknessGoBack) {
   struct Case {
     Wizard wizard;
@@ -105,7 +106,7 @@ TEST_F(CoverPlateHandOvers, AWidthTypedOverStillLetsTheThicknessGoBack) {
                         Case{Wizard::Bfp, &Form33::Text7, "50", "0.82", ""},
                         Case{Wizard::Wufw, &Form33::Text7, "50", "0.93", ""}}) {
     SCOPED_TRACE(std::string(nameOf(c.wizard)) + " " + (plate.*c.field).name());
-    openPlate(c.wizard);
+    openPlate(c.wizard, kWorked, c.wizard == Wizard::Wufw ? "10" : "8");
     ASSERT_EQ(plate.Text1.text(), "25");
     type(plate.*c.field, c.typed);
     click(plate.Command1);
@@ -126,7 +127,8 @@ TEST_F(CoverPlateHandOvers, AWidthTypedOverStillLetsTheThicknessGoBack) {
 
 // The double-plate box asks the wizard for the force of the plates chosen and puts back none of
 // the values typed over: a width of 20 stays (one plate of 60 ton: 1.42 then 1.38 cm over
-// H 40; two of 30 ton: 0.71 cm), and so does a force typed over.
+// H 40; two of 30 ton: 0.71 cm), and so does a force typed over. Ten flange bolts, so that no
+// red check of the beam's flange holds the thickness back.
 TEST_F(CoverPlateHandOvers, TheDoublePlateBoxPutsBackNothingTyped) {
   struct Case {
     model::TextBox Form33::*field;
@@ -138,7 +140,7 @@ TEST_F(CoverPlateHandOvers, TheDoublePlateBoxPutsBackNothingTyped) {
   for (const Case& c : {Case{&Form33::Text1, "20", "60", "30", "20"},
                         Case{&Form33::Text7, "45", "45", "45", "25"}}) {
     SCOPED_TRACE((plate.*c.field).name());
-    openPlate(Wizard::Wufw);
+    openPlate(Wizard::Wufw, kWorked, "10");
     ASSERT_EQ(plate.Text7.text(), "30");
     type(plate.*c.field, c.typed);
     click(plate.Check1);
@@ -150,7 +152,7 @@ TEST_F(CoverPlateHandOvers, TheDoublePlateBoxPutsBackNothingTyped) {
     close(wufw);
     takeMessages(platform);
   }
-  openPlate(Wizard::Wufw);
+  openPlate(Wizard::Wufw, kWorked, "10");
   type(plate.Text1, "20");
   click(plate.Check1);
   click(plate.Command1);

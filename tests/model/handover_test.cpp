@@ -351,6 +351,9 @@ TEST(HandBackCases, AWithdrawnDesignGivesTheFieldBack) {
     ASSERT_FALSE(user::type(app.s.Text1, "4"));
     EXPECT_EQ(app.s.Text3.text(), c.shown);
     EXPECT_EQ(app.r.Text1.text(), "8");
+  }
+}
+
 // Typed over in the receiver, a value the design is made for stops the hand-back; a starting
 // value does not, and the design then no longer follows the source field it came from.
 TEST(HandOverCases, TypingOverStopsTheHandBackUnlessTheValueOnlyStartsTheDesign) {
