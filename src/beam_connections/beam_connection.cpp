@@ -396,12 +396,16 @@ void Form1::mCal() {
   app().handOver(*this, f, std::move(ultimate), model::Application::AtClose::Close);
 }
 
+// Only a tab this calculator asked for (through its web plate chooser) is its web plate: one
+// opened by another calculator is none of its business.
 void Form1::tieWebPlate(model::Dialog& tab) {
-  if (isShown()) app().tie(*this, tab, model::Application::AtClose::Close);
+  if (isShown() && app().asked(*this, tab))
+    app().tie(*this, tab, model::Application::AtClose::Close);
 }
 
 void Form1::webPlateClosed(model::Dialog& tab) {
-  app().handBack(tab, *this, {fixed(Check8, "0"), fixed(Check1, "1")});
+  if (app().mayHandBack(tab, *this))
+    app().handBack(tab, *this, {fixed(Check8, "0"), fixed(Check1, "1")});
 }
 
 void Form1::calculateSeat() {

@@ -296,19 +296,20 @@ void Form3::calculate() {
     app().msgBox(kInputErrorText);
     return;
   }
-  // The first visible caller is served; each test loads a caller that is not loaded, hidden.
+  // The first visible caller that asked for this dialog is served; each test loads a caller that
+  // is not loaded, hidden.
   Program& p = app();
-  if (p.form1().visible()) {
+  if (askedBy(p, *this, p.form1())) {
     toForm1(b);
-  } else if (p.form17().visible()) {
+  } else if (askedBy(p, *this, p.form17())) {
     toForm17();
-  } else if (p.form24().visible()) {
+  } else if (askedBy(p, *this, p.form24())) {
     toForm24();
-  } else if (p.form27().visible()) {
+  } else if (askedBy(p, *this, p.form27())) {
     if (!toForm27(*r)) return;
-  } else if (p.form32().visible()) {
+  } else if (askedBy(p, *this, p.form32())) {
     toForm32();
-  } else if (p.form19().visible()) {
+  } else if (askedBy(p, *this, p.form19())) {
     toForm19(*r);
   }
   hide();
@@ -374,10 +375,12 @@ void Form3::toForm1(const Beam& b) {
   }));
   values.push_back(fixed(f.Check6, ultimateMode ? "1" : "0"));
   backInto(f, std::move(values));
+  // The continuity plate only while the calculator holds it; opened later, it takes the mode
+  // from the calculator.
   Form10& plate = app().form10();
-  backInto(plate, {fixed(plate.Check2, ultimateMode ? "1" : "0")});
+  if (handBackTo(app(), *this, plate, {fixed(plate.Check2, ultimateMode ? "1" : "0")}))
+    plate.Frame1.setVisible(ultimateMode);
   f.Check6.setEnabled(false);
-  plate.Frame1.setVisible(ultimateMode);
   if (f.Text18.number() == 0)
     // Its change writes hb / 2 into Text26.
     backInto(f, {asRead(f.Text18, Text12), asRead(f.Text26, Text14)});

@@ -50,12 +50,12 @@ void Form21::calculate() {
       return;
     }
   }
-  // Only one bolt check takes the force, worked out from this dialog's fields as they stand;
-  // with none open it is dropped.
+  // Only the bolt check that asked takes the force, worked out from this dialog's fields as they
+  // stand; with none it is dropped.
   Program& p = app();
-  if (p.form17().visible())
+  if (askedBy(p, *this, p.form17()))
     handBackTo(p, *this, p.form17(), {force(p.form17().Text6)});
-  else if (p.form24().visible())
+  else if (askedBy(p, *this, p.form24()))
     handBackTo(p, *this, p.form24(), {force(p.form24().Text6)});
   unload();
 }

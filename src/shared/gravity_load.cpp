@@ -126,8 +126,8 @@ void Form29::calculate() {
   Text10.setRounded(r->Vw, 2);
 }
 
-// The results as shown are handed on; the first caller that applies is served. Each test loads a
-// dialog that is not loaded, hidden.
+// The results as shown are handed on; the first caller that asked and applies is served. Each test
+// loads a dialog that is not loaded, hidden.
 void Form29::handBack() {
   Program& p = app();
   // Results emptied by a change of the loads, or never calculated, go nowhere.
@@ -147,21 +147,23 @@ void Form29::route() {
   Form3& f3 = p.form3();
   const auto Mw = [this] { return Text9.number() * 100; };
   const auto Vw = [this] { return Text10.number(); };
-  if (anyVisible({&p.form17(), &p.form24(), &p.form27()})) {
+  if (askedBy(p, *this, p.form17()) || askedBy(p, *this, p.form24()) ||
+      askedBy(p, *this, p.form27())) {
     // Into the field that the gravity-shear set-up names "V Gravity".
     handBackTo(p, *this, f3, {copied(f3.Text6, Text10)});
-  } else if (p.form1().visible()) {
+  } else if (askedBy(p, *this, p.form1())) {
     const double c = p.form1().Text39.number();
-    if (c == 1 && !f3.visible())
+    // A moment dialog the calculator does not hold is another design's.
+    if (c == 1 && !(f3.visible() && p.mayHandBack(*this, f3)))
       handBackTo(p, *this, p.form1(),
                  {handedNumber(p.form1().Text1, [this] { return Text10.number() / 1000; })});
     else if (c == 0 || c == 1)
       handBackTo(p, *this, f3, {handedNumber(f3.Text7, Mw), handedNumber(f3.Text15, Vw)});
-  } else if (p.form12().visible()) {
+  } else if (askedBy(p, *this, p.form12())) {
     toForm12();
-  } else if (p.form32().visible()) {
+  } else if (askedBy(p, *this, p.form32())) {
     handBackTo(p, *this, f3, {handedNumber(f3.Text7, Mw), handedNumber(f3.Text15, Vw)});
-  } else if (p.form34().visible()) {
+  } else if (askedBy(p, *this, p.form34())) {
     toForm34();
   }
 }

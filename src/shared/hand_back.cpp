@@ -4,8 +4,13 @@
 
 namespace drenmak {
 
+bool askedBy(Program& program, model::Dialog& from, model::Dialog& calculator) {
+  return calculator.visible() && program.asked(calculator, from);
+}
+
 bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
                 std::vector<model::Application::Handed> values) {
+  if (!program.mayHandBack(from, calculator)) return false;
   program.tie(calculator, from, model::Application::AtClose::Close);
   return program.handBack(from, calculator, std::move(values));
 }
@@ -14,12 +19,6 @@ void handOnClose(Program& program, model::Dialog& from, model::Dialog& opener,
                  std::vector<model::Application::Handed> values) {
   if (program.handsOver(opener, from))
     program.handOver(from, opener, std::move(values), model::Application::AtClose::Keep);
-}
-
-bool handBackToAsker(Program& program, model::Dialog& from, model::Dialog& calculator,
-                     std::vector<model::Application::Handed> values) {
-  if (!program.mayHandBack(from, calculator)) return false;
-  return handBackTo(program, from, calculator, std::move(values));
 }
 
 }  // namespace drenmak

@@ -1,6 +1,6 @@
 #pragma once
-// The hand-back of the shared dialogs that serve whichever calculator they find open (the
-// profile picker, the moment, shear and gravity dialogs).
+// The hand-back of the shared dialogs that serve the calculator that asked for them (the profile
+// picker, the moment, shear, flange force and gravity dialogs, the web plate chooser).
 
 #include <vector>
 
@@ -9,8 +9,14 @@
 
 namespace drenmak {
 
-// Hands `values` back from `from` into `calculator`. A calculator that did not open `from`
-// itself is tied to it here, so that `from` closes with it. False when nothing was written.
+// `calculator` is on the screen and asked for `from` (its button opened it, directly or through
+// a dialog it opened): a shared dialog's dispatch serves it. Another calculator on the screen is
+// no business of `from`. Testing a calculator that is not loaded loads it hidden.
+bool askedBy(Program& program, model::Dialog& from, model::Dialog& calculator);
+
+// Hands `values` back from `from` into `calculator`, only when it asked for `from` or a
+// calculator that asked holds it (hands it values). A calculator that did not open `from` itself
+// is tied to it here, so that `from` closes with it. False when nothing was written.
 bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
                 std::vector<model::Application::Handed> values);
 
@@ -19,11 +25,5 @@ bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator
 // not hold it back. Nothing when `opener` is not the opening that handed `from` its values.
 void handOnClose(Program& program, model::Dialog& from, model::Dialog& opener,
                  std::vector<model::Application::Handed> values);
-
-// As handBackTo, but only into a calculator that asked for `from` (whose button opened it,
-// directly or through a dialog it opened) or that such a calculator holds; another calculator
-// on the screen is no business of `from`.
-bool handBackToAsker(Program& program, model::Dialog& from, model::Dialog& calculator,
-                     std::vector<model::Application::Handed> values);
 
 }  // namespace drenmak

@@ -187,7 +187,7 @@ void Form13::handBack() {
 // The profile goes back to each calculator as a hand-back of this opening of the picker: a
 // value whose field here is empty arrives empty, never as 0.
 void Form13::backInto(model::Dialog& calculator, std::vector<Handed> values) {
-  handBackToAsker(app(), *this, calculator, std::move(values));
+  handBackTo(app(), *this, calculator, std::move(values));
 }
 
 Form13::Handed Form13::rounded(model::TextBox& target, std::function<double()> value,
@@ -276,7 +276,8 @@ void Form13::toForm3() {
                    f.Text1, [this, ultimate] { return ultimate ? Z() : S(); }, 2)});
   Form1& beamConnection = p.form1();  // loads both hidden
   Form10& plate = p.form10();
-  // Part of the moment dialog's own road, whoever opened it.
+  // The beam connection whose moment dialog asked, and the continuity plate it holds; nothing
+  // for a moment dialog another calculator opened.
   handBackTo(p, *this, beamConnection,
              {handedNumber(beamConnection.Text18, [this] { return hc(); })});
   handBackTo(p, *this, plate, {handedNumber(plate.Text11, [this] { return hc(); })});

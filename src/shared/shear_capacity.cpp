@@ -67,13 +67,16 @@ void Form2::calculate() {
     app().msgBox(model::Dialog::kPositiveText);
     return;
   }
-  // Every visible requester is served, in this order; each test loads a dialog that is not
-  // loaded, hidden. The shear goes back worked out from this dialog's fields as they stand.
+  // Every visible requester that asked for this dialog is served, in this order; each test loads
+  // a dialog that is not loaded, hidden. The shear goes back worked out from this dialog's fields
+  // as they stand.
   Program& p = app();
-  if (p.form1().visible()) handBackTo(p, *this, p.form1(), {shearInTon(p.form1().Text1)});
-  if (p.form12().visible()) toForm12();
-  if (p.form17().visible()) handBackTo(p, *this, p.form17(), {shearInTon(p.form17().Text6)});
-  if (p.form24().visible()) handBackTo(p, *this, p.form24(), {shearInTon(p.form24().Text6)});
+  if (askedBy(p, *this, p.form1())) handBackTo(p, *this, p.form1(), {shearInTon(p.form1().Text1)});
+  if (askedBy(p, *this, p.form12())) toForm12();
+  if (askedBy(p, *this, p.form17()))
+    handBackTo(p, *this, p.form17(), {shearInTon(p.form17().Text6)});
+  if (askedBy(p, *this, p.form24()))
+    handBackTo(p, *this, p.form24(), {shearInTon(p.form24().Text6)});
   unload();
 }
 

@@ -992,16 +992,27 @@ TEST_F(BeamConnectionRoad, TheProfileForTheMomentDialogGivesDepthAndFlangeWidth)
   EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(BeamConnectionRoad, TheProfileReachesTheCalculatorEvenWhenItIsNotOpen) {
-  ASSERT_TRUE(program.act([&] { moment.show(); }));
-  pickIpe300();
-  EXPECT_TRUE(f.isLoaded());
-  EXPECT_FALSE(f.isShown());
-  EXPECT_EQ(f.Text18.text(), "30");
-  EXPECT_EQ(f.Text26.text(), "15");
-  // Its load ran first: the calculator's own defaults stand beside the written fields.
-  EXPECT_EQ(f.Check6.value(), 1);
-  EXPECT_EQ(f.Text34.text(), "10");
+// A moment dialog the calculator did not open serves another design: the calculator, open or
+// not, takes nothing of its profile.
+TEST_F(BeamConnectionRoad, TheProfileGoesOnlyToTheCalculatorWhoseMCalAsked) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "calculator open" : "calculator not open");
+    ASSERT_TRUE(program.act([&] {
+      if (shown) f.show();
+      moment.show();
+    }));
+    pickIpe300();
+    EXPECT_EQ(moment.Text12.text(), "30");
+    if (f.isLoaded()) {
+      EXPECT_EQ(f.Text18.text(), "");
+      EXPECT_EQ(f.Text26.text(), "");
+      EXPECT_EQ(f.Text41.text(), f.Text41.design().text);
+    }
+    ASSERT_TRUE(program.act([&] {
+      moment.unload();
+      f.unload();
+    }));
+  }
 }
 
 TEST_F(BeamConnection, TheMomentDialogHandsItsForcesAndOnlyAMissingBeamOver) {

@@ -259,6 +259,10 @@ class CapacityMoment : public ::testing::Test {
   void show() {
     code([&] { f().show(); });
   }
+  // Shown as a button of `caller` shows it: `caller` asked for it.
+  void shownBy(model::Dialog& caller) {
+    program.run(caller, [&] { f().show(); });
+  }
   // The mode box as the openers tick it (the user cannot: the load disables it).
   void ultimate(bool on = true) {
     code([&] { f().Check1.setValue(on ? 1 : 0); });
@@ -754,22 +758,28 @@ TEST_F(Calculate, ASpanShorterThanTwoHingesHandsNoSeatShear) {
   EXPECT_TRUE(f().isShown());
 }
 
-TEST_F(Calculate, TheFirstVisibleCallerIsServed) {
+// Only a caller that asked is served; the others on the screen are still consulted in order, a
+// consulted caller that is not loaded being loaded hidden.
+TEST_F(Calculate, TheFirstVisibleCallerThatAskedIsServed) {
   struct Case {
     Strings shown;
+    std::string asker;  // none: shown on its own
     Strings consulted;  // the callers after the beam connection loaded by the tests
   };
   const Case cases[] = {
-      {{}, {"Form17", "Form24", "Form27", "Form32", "Form19"}},
-      {{"Form1"}, {}},
-      {{"Form1", "Form19"}, {"Form19"}},
-      {{"Form17"}, {"Form17"}},
+      {{}, "", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
+      {{"Form1"}, "Form1", {}},
+      {{"Form1", "Form19"}, "Form1", {"Form19"}},
+      {{"Form17"}, "Form17", {"Form17"}},
       // The bearing check's own load looks for the wizards among the connection calculators.
-      {{"Form24"}, {"Form17", "Form24", "Form27", "Form32"}},
-      {{"Form27"}, {"Form17", "Form24", "Form27"}},
-      {{"Form32"}, {"Form17", "Form24", "Form27", "Form32"}},
-      {{"Form19"}, {"Form17", "Form24", "Form27", "Form32", "Form19"}},
-      {{"Form24", "Form19"}, {"Form17", "Form24", "Form27", "Form32", "Form19"}},
+      {{"Form24"}, "Form24", {"Form17", "Form24", "Form27", "Form32"}},
+      {{"Form27"}, "Form27", {"Form17", "Form24", "Form27"}},
+      {{"Form32"}, "Form32", {"Form17", "Form24", "Form27", "Form32"}},
+      {{"Form19"}, "Form19", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
+      {{"Form24", "Form19"}, "Form24", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
+      // The beam connection beside did not ask: the end plate's shear is not its moment.
+      {{"Form1", "Form19"}, "Form19", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
+      {{"Form1"}, "", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
   };
   const Strings later = {"Form17", "Form24", "Form27", "Form32", "Form19"};
   for (const Case& c : cases) {
@@ -781,8 +791,11 @@ TEST_F(Calculate, TheFirstVisibleCallerIsServed) {
       f().unload();
       for (const auto& n : later) program.find(n)->unload();
       for (const auto& n : c.shown) program.find(n)->show();
+      if (c.asker.empty())
+        f().show();
+      else
+        shownBy(*program.find(c.asker));
     });
-    show();
     typedBeam();
     calculate();
     EXPECT_TRUE(messages().empty());
@@ -802,6 +815,10 @@ TEST_F(Calculate, TheFirstVisibleCallerIsServed) {
     }
     EXPECT_EQ(loaded, expected);
     for (const auto& n : c.shown) EXPECT_TRUE(program.find(n)->isShown()) << n;
+    if (c.asker != "Form1" && program.form1().isLoaded()) {
+      EXPECT_EQ(program.form1().Text17.text(), "");
+      EXPECT_EQ(program.form1().Text1.text(), "");
+    }
   }
 }
 
@@ -831,7 +848,7 @@ TEST_F(Calculate, WufwAndEndPlateWarnOfAShearBelowTheMinimumSpliceShear) {
       for (const char* n : {"Form17", "Form24", "Form27", "Form32", "Form19"})
         program.find(n)->unload();
       program.find(c.caller)->show();
-      f().show();
+      shownBy(*program.find(c.caller));
       f().applyGravityShearSetUp(c.setUp);
     });
     pickProfile(kIpe300Row);
@@ -847,7 +864,7 @@ TEST_F(Calculate, WufwAndEndPlateWarnOfAShearBelowTheMinimumSpliceShear) {
 TEST_F(Calculate, WufwWithoutCprWritesNothingUnlessThe1401FrameFixesTheFactor) {
   code([&] {
     program.form27().show();
-    f().show();
+    shownBy(program.form27());
     f().applyGravityShearSetUp(Form3::SetUp::Wufw);
   });
   type(f().Text1, "1000");
@@ -905,14 +922,14 @@ TEST_F(Calculate, OpenedByEachCallerThroughStahlAndCalculate) {
       {"beam connection, M Cal",
        [](CapacityMoment& t) {
          t.program.form1().show();
-         t.f().show();
+         t.shownBy(t.program.form1());
          t.f().Check1.setValue(1);  // its own ultimate box is always ticked
        },
        {}},
       {"BFP, Cal Vu && Mu",
        [](CapacityMoment& t) {
          t.program.form32().show();
-         t.f().show();
+         t.shownBy(t.program.form32());
          t.f().Check1.setValue(1);
          t.f().Check1.setEnabled(false);
        },
@@ -920,22 +937,22 @@ TEST_F(Calculate, OpenedByEachCallerThroughStahlAndCalculate) {
       {"WUF-W, Cal Vu",
        [](CapacityMoment& t) {
          t.program.form27().show();
-         t.f().show();
+         t.shownBy(t.program.form27());
          t.f().applyGravityShearSetUp(Form3::SetUp::Wufw);
        },
        {kMinSpliceWarning}},
       {"end plate, Vu Cal",
        [](CapacityMoment& t) {
          t.program.form19().show();
-         t.f().show();
+         t.shownBy(t.program.form19());
          t.f().applyGravityShearSetUp(Form3::SetUp::EndPlate);
        },
        {kMinSpliceWarning}},
       {"slip-critical bolts through the shear estimate",
        [](CapacityMoment& t) {
          t.program.form17().show();
-         t.program.form20().show();
-         t.f().show();
+         t.program.run(t.program.form17(), [&] { t.program.form20().show(); });
+         t.program.run(t.program.form20(), [&] { t.f().show(); });
          t.f().applyGravityShearSetUp(Form3::SetUp::Short);
          t.program.form20().hide();
        },
@@ -943,8 +960,8 @@ TEST_F(Calculate, OpenedByEachCallerThroughStahlAndCalculate) {
       {"bearing bolts through the shear estimate",
        [](CapacityMoment& t) {
          t.program.form24().show();
-         t.program.form20().show();
-         t.f().show();
+         t.program.run(t.program.form24(), [&] { t.program.form20().show(); });
+         t.program.run(t.program.form20(), [&] { t.f().show(); });
          t.f().applyGravityShearSetUp(Form3::SetUp::Short);
          t.program.form20().hide();
        },

@@ -537,30 +537,67 @@ TEST_F(ContinuityPlate, LoadingTheBeamConnectionCalculatorLoadsThisDialogAndTheM
   EXPECT_EQ(f.Check2.value(), 1);
 }
 
+// The plate the calculator holds takes the mode at once; one it has not opened takes it from the
+// calculator when "Cont. Plate" opens it.
 TEST_F(ContinuityPlate, TheMomentDialogHandsItsModeOn) {
-  program.start();
-  click(program.form4().Command2);
-  click(program.form28().Command1);
-  click(beam.Command4);
-  drenmak::Form3& moment = program.form3();
-  code([&] { moment.Check1.setValue(0); });
-  type(moment.Text1, "1000");
-  type(moment.Text12, "30");
-  click(moment.Command1);
-  EXPECT_EQ(f.Check2.value(), 0);
-  EXPECT_FALSE(f.Frame1.visible());
-  EXPECT_FALSE(f.Frame2.enabled());
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "plate open" : "plate not opened");
+    program.start();
+    click(program.form4().Command2);
+    click(program.form28().Command1);
+    type(beam.Text17, "20");
+    type(beam.Text18, "30");
+    if (open) {
+      click(beam.Command5);
+      click(beam.Command6);
+    }
+    ASSERT_EQ(f.Check2.value(), 1);
+    click(beam.Command4);
+    drenmak::Form3& moment = program.form3();
+    code([&] { moment.Check1.setValue(0); });
+    type(moment.Text1, "1000");
+    type(moment.Text12, "30");
+    click(moment.Command1);
+    EXPECT_EQ(f.Check2.value(), open ? 0 : 1);
+    if (!open) {
+      click(beam.Command5);
+      click(beam.Command6);
+    }
+    EXPECT_EQ(f.Check2.value(), 0);
+    EXPECT_FALSE(f.Frame1.visible());
+    EXPECT_FALSE(f.Frame2.enabled());
+    code([&] {
+      beam.unload();
+      f.unload();
+      program.form3().unload();
+    });
+  }
 }
 
+// Only into the plate the calculator holds: a plate it has not opened is another design's.
 TEST_F(ContinuityPlate, TheProfilePickerWritesTheBeamDepth) {
-  program.start();
-  click(program.form4().Command2);
-  click(program.form28().Command1);
-  click(beam.Command4);
-  click(program.form3().Command2);
-  ASSERT_FALSE(model::user::cell(program.form13().Grid, 11, 1));  // IPE 300
-  click(program.form13().Command2);
-  EXPECT_EQ(f.Text11.text(), "30");
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "plate open" : "plate not opened");
+    program.start();
+    click(program.form4().Command2);
+    click(program.form28().Command1);
+    if (open) {
+      type(beam.Text17, "20");
+      type(beam.Text18, "30");
+      click(beam.Command5);
+      click(beam.Command6);
+    }
+    click(beam.Command4);
+    click(program.form3().Command2);
+    ASSERT_FALSE(model::user::cell(program.form13().Grid, 11, 1));  // IPE 300
+    click(program.form13().Command2);
+    EXPECT_EQ(f.Text11.text(), open ? "30" : f.Text11.design().text);
+    code([&] {
+      beam.unload();
+      f.unload();
+      program.form3().unload();
+    });
+  }
 }
 
 TEST_F(ContinuityPlate, TheBeamConnectionRoadHandsTheThicknessBack) {

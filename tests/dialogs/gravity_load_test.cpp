@@ -201,18 +201,39 @@ TEST_F(GravityLoad, PCalRoadWritesTheSeatShearInTon) {
   EXPECT_EQ(moment().Text15.text(), "");
 }
 
-TEST_F(GravityLoad, PCalRoadWithTheMomentDialogOpenServesTheMomentDialog) {
-  fromPCal();
-  code([&] { moment().show(); });
-  type(f().Text6, "2");
-  type(f().Text7, "5");
-  click(f().Command1);
-  // q = 525 in allowable mode: 525 x 5 x 2 / 2.
-  EXPECT_EQ(f().Text10.text(), "2625");
-  click(f().Command2);
-  EXPECT_EQ(moment().Text15.text(), "2625");
-  EXPECT_EQ(moment().Text7.text(), "0");
-  EXPECT_EQ(beam().Text1.text(), "");
+// With the moment dialog on the screen: one the calculator's "M Cal" opened is the calculator's
+// and takes the forces; one it did not open asked for nothing, and the seat shear goes to the
+// calculator. q = 525 in allowable mode: Vw = 525 x 5 x 2 / 2 = 2625 kg, 2.625 ton.
+TEST_F(GravityLoad, PCalRoadWithTheMomentDialogOpenServesTheMomentDialogOnlyIfTheCalculatorsOwn) {
+  struct Case {
+    bool byMCal;
+    const char* Vw;  // into the moment dialog
+    const char* Mw;
+    const char* P;  // into the calculator
+  };
+  for (const Case& c : {Case{true, "2625", "0", ""}, Case{false, "", "", "2.625"}}) {
+    SCOPED_TRACE(c.byMCal ? "opened by M Cal" : "opened by none");
+    fromPCal();
+    if (c.byMCal)
+      click(beam().Command4);
+    else
+      code([&] { moment().show(); });
+    ASSERT_TRUE(moment().isShown());
+    type(f().Text6, "2");
+    type(f().Text7, "5");
+    click(f().Command1);
+    EXPECT_EQ(f().Text10.text(), "2625");
+    click(f().Command2);
+    EXPECT_EQ(moment().Text15.text(), c.Vw);
+    EXPECT_EQ(moment().Text7.text(), c.Mw);
+    EXPECT_EQ(beam().Text1.text(), c.P);
+    code([&] {
+      beam().unload();
+      moment().unload();
+      f().unload();
+      program.form30().unload();
+    });
+  }
 }
 
 // S and Ln of zero or less, and a q of zero, are refused and leave no result.
@@ -293,7 +314,7 @@ TEST_F(GravityLoad, AnOverflowingLoadWritesNoResult) {
 TEST_F(GravityLoad, WufwSpliceTakesTheShearAtTheSpliceIntoVGravity) {
   code([&] {
     program.form27().show();
-    moment().show();
+    program.run(program.form27(), [&] { moment().show(); });
     moment().applyGravityShearSetUp(drenmak::Form3::SetUp::Wufw);
   });
   click(moment().Command3);
@@ -343,7 +364,8 @@ TEST_F(GravityLoad, CornerGussetBeamHandsNoMoment) {
 TEST_F(GravityLoad, BfpWizardTakesMwAndVwIntoTheMomentDialog) {
   code([&] {
     program.form32().show();
-    f().show();
+    program.run(program.form32(), [&] { moment().show(); });
+    program.run(moment(), [&] { f().show(); });
   });
   calculateBeam("0.5");
   click(f().Command2);
