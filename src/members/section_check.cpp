@@ -742,7 +742,8 @@ void Form15::handBack() {
   // Closing a frame that was never calculated is a cancel: the callers keep what they hold.
   const bool section = Text20.number() != 0;
 
-  // Every visible caller is served; each test loads a caller that is not loaded, hidden.
+  // The visible callers that asked are served; each test loads a caller that is not loaded,
+  // hidden.
   if (p.form3().visible() && section) toForm3();
   if (p.form21().visible() && section) toForm21();
   if (p.form43().visible() && section) toForm43();
@@ -763,7 +764,10 @@ void Form15::handBack() {
 
 // The callers open this dialog without handing it anything: it works out who they are, and is
 // tied here to a caller that has not tied it, so that the section goes back to that caller only.
+// A calculator on the screen that did not ask (directly or through a dialog it opened) gets
+// nothing.
 bool Form15::backInto(model::Dialog& caller, std::vector<model::Application::Handed> values) {
+  if (!app().mayHandBack(*this, caller)) return false;
   app().tie(caller, *this, model::Application::AtClose::EmptyResults);
   return app().handBack(*this, caller, std::move(values));
 }

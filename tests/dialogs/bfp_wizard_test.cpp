@@ -244,16 +244,28 @@ TEST_F(BfpWizard, MomentDialogFillsTheWizard) {
   EXPECT_EQ(w.Text8.text(), "115.32");
 }
 
+// The section check the wizard asked for through its moment dialog's "PG" hands the shear factor
+// back; one shown beside it by no button of it hands nothing.
 TEST_F(BfpWizard, SectionCheckHandsBackTheShearFactor) {
-  open();
-  drenmak::Form15& s = program.form15();
-  ASSERT_TRUE(program.act([&] { s.show(); }));
-  // The section check's worked beam: Cv 1, Qv 0.9.
-  type(s.Text3, "20");
-  type(s.Text4, "30");
-  click(s.Command1);
-  close(s);
-  EXPECT_EQ(w.Text20.text(), "0.9");
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "through M Cal and PG" : "shown beside");
+    open();
+    drenmak::Form15& s = program.form15();
+    if (asked) {
+      click(w.Command1);
+      click(program.form3().Command4);
+      ASSERT_TRUE(s.isShown());
+    } else {
+      ASSERT_TRUE(program.act([&] { s.show(); }));
+    }
+    // The section check's worked beam: Cv 1, Qv 0.9.
+    type(s.Text3, "20");
+    type(s.Text4, "30");
+    click(s.Command1);
+    close(s);
+    EXPECT_EQ(w.Text20.text(), asked ? "0.9" : w.Text20.design().text);
+    close(w);
+  }
 }
 
 TEST_F(BfpWizard, ShearTabRoundTrip) {

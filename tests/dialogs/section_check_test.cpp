@@ -761,10 +761,16 @@ class CapacityRoad : public SectionCheck {
  protected:
   drenmak::Form3& f3() { return program.form3(); }
   drenmak::Form1& f1() { return program.form1(); }
-  // The moment dialog open in the given mode, then its "PG": the check opens beside it, without
-  // "Col Splice".
-  void openFromForm3(bool ultimate) {
-    show(f3());
+  // The moment dialog open in the given mode (on its own, or by the beam connection's "M Cal"),
+  // then its "PG": the check opens beside it, without "Col Splice".
+  void openFromForm3(bool ultimate, bool byBeamConnection = false) {
+    if (byBeamConnection) {
+      show(f1());
+      click(f1().Command4);
+      ASSERT_TRUE(f3().isShown());
+    } else {
+      show(f3());
+    }
     ASSERT_TRUE(program.act([&] { f3().Check1.setValue(ultimate ? 1 : 0); }));
     click(f3().Command4);
     ASSERT_TRUE(f().isShown());
@@ -786,10 +792,20 @@ TEST_F(CapacityRoad, UltimateModeTakesThePlasticModulusAndRy) {
   EXPECT_EQ(form3Section(),
             (Strings{"2400", "32.28", "1.14", "12004.51", "20", "0.42", "804.49", "1.15"}));
   EXPECT_FALSE(f3().Text12.enabled());
-  EXPECT_EQ(f1().state(), Dialog::State::Hidden);
-  EXPECT_EQ(texts({&f1().Text41, &f1().Text18, &f1().Text26}), (Strings{"0.9", "32.28", "20"}));
+  // No beam connection asked for this moment dialog: none is shown or filled.
+  EXPECT_NE(f1().state(), Dialog::State::Visible);
+  EXPECT_EQ(texts({&f1().Text18, &f1().Text26}), (Strings{"", ""}));
   EXPECT_EQ(onScreen(), Strings{"Form3"});
   EXPECT_TRUE(platform.messages.empty());
+}
+
+// The beam connection whose "M Cal" opened the moment dialog takes the beam too.
+TEST_F(CapacityRoad, TheBeamConnectionThatAskedTakesTheBeam) {
+  openFromForm3(true, true);
+  workedExample();
+  close(f());
+  // d = 30 + 2 x 1.14; Cv.Qv is 1 x 0.9.
+  EXPECT_EQ(texts({&f1().Text41, &f1().Text18, &f1().Text26}), (Strings{"0.9", "32.28", "20"}));
 }
 
 TEST_F(CapacityRoad, AllowableModeTakesTheElasticModulusAndLeavesRy) {
@@ -805,7 +821,7 @@ TEST_F(CapacityRoad, AllowableModeTakesTheElasticModulusAndLeavesRy) {
 }
 
 TEST_F(CapacityRoad, NoShearFactorUnderAisc341KeepsTheConnectionsFactor) {
-  openFromForm3(true);
+  openFromForm3(true, true);
   ASSERT_TRUE(program.act([&] { f1().Text41.setText("0.8"); }));
   click(f().Option7);
   workedExample();
