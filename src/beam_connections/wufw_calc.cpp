@@ -18,9 +18,11 @@ std::optional<FlangeForce> flangeForce(double Mu, double Z, double Fy, double H,
 
 std::optional<PlateForces> continuityForces(double k, double Mpr, double H) {
   if (H == 0) return std::nullopt;
-  const double M = k * Mpr * 100000;
+  const double M = continuityMoment(k, Mpr);
   return PlateForces{.M = M, .T = M / H};
 }
+
+double continuityMoment(double k, double Mpr) { return k * Mpr * 100000; }
 
 std::optional<double> coverPlateForce(double Tu, double planes) {
   if (planes == 0) return std::nullopt;

@@ -27,6 +27,8 @@ struct PlateForces {
   double T = 0;
 };
 std::optional<PlateForces> continuityForces(double k, double Mpr, double H);
+// The moment alone, which needs no depth.
+double continuityMoment(double k, double Mpr);
 
 // The force on one cover plate: Tu shared by the shear planes of the flange bolts. Refused when
 // there is no plane.

@@ -381,17 +381,20 @@ void Form27::contPlate() {
   // It follows the forces and the beam while it stays open, and closes with this wizard, in
   // ultimate mode. The depth goes first: its moment's change handler works the force out with
   // it.
-  const auto force = [this](double wufw::PlateForces::*part) {
-    return [this, part] {
-      const std::optional<wufw::PlateForces> f =
-          wufw::continuityForces(Text16.number(), Text31.number(), Text2.number());
-      return f ? model::str(model::roundHalfEven((*f).*part, 2)) : std::string();
-    };
-  };
+  // The moment is not worked from the depth: only the force reads it.
   app().handOver(*this, plate,
                  {handedNumber(plate.Text21, [this] { return Text2.number(); }),
-                  {&plate.Text9, force(&wufw::PlateForces::M)},
-                  {&plate.Text10, force(&wufw::PlateForces::T)},
+                  handedNumber(plate.Text9,
+                               [this] {
+                                 return model::roundHalfEven(
+                                     wufw::continuityMoment(Text16.number(), Text31.number()), 2);
+                               }),
+                  {&plate.Text10,
+                   [this] {
+                     const std::optional<wufw::PlateForces> f =
+                         wufw::continuityForces(Text16.number(), Text31.number(), Text2.number());
+                     return f ? model::str(model::roundHalfEven(f->T, 2)) : std::string();
+                   }},
                   handedNumber(plate.Text12, [this] { return Text17.number(); }),
                   fixed(plate.Check2, "1"),
                   handedNumber(plate.Text15, [this] { return Text4.number(); }),

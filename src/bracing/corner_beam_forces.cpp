@@ -6,10 +6,11 @@ namespace drenmak {
 // corner of a V brace carries all of it, the tension corner none.
 CornerBeamForces cornerBeamForces(const CornerBeamForcesInput& in) {
   CornerBeamForces f;
-  f.Vbc = in.Pc * in.Hb / (2 * in.r);
+  // The tension corner takes no share of the brace: it needs no lever radius.
+  if (in.corner != BraceCorner::Tension) f.Vbc = in.Pc * in.Hb / (2 * in.r);
   f.Vbt = in.Vb;
   if (f.Vbc > f.Vbt) f.Vbc = f.Vbt;
-  f.Hbc = 0.3 * in.Pc * in.Hc / (2 * in.r);
+  if (in.corner != BraceCorner::Tension) f.Hbc = 0.3 * in.Pc * in.Hc / (2 * in.r);
   f.Hbt = -in.Hcol;
   switch (in.corner) {
     case BraceCorner::Tension:

@@ -8,7 +8,7 @@ enum class BraceCorner { Plain, Tension, Compression };
 
 struct CornerBeamForcesInput {
   double Pc = 0;    // brace compression capacity
-  double r = 0;     // lever radius of the gusset, nonzero
+  double r = 0;     // lever radius of the gusset, nonzero but in the tension corner
   double Hb = 0;    // beam depth
   double Hc = 0;    // column depth
   double Vb = 0;    // beam interface vertical force

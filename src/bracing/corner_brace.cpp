@@ -401,15 +401,32 @@ void Form6::pCal() {
   app().handOver(*this, f, std::move(values), model::Application::AtClose::Close);
 }
 
-CornerBeamForcesInput Form6::beamForcesInput() {
-  CornerBeamForcesInput in{
-      .Pc = Text17.number(), .r = Text33.number(), .Hb = Text25.number(), .Hc = Text24.number()};
-  const bool general = Frame4.visible();
-  in.Vb = (general ? Text57 : Text40).number();
-  in.Hcol = (general ? Text54 : Text37).number();
-  in.corner = Check3.checked()   ? BraceCorner::Tension
-              : Check4.checked() ? BraceCorner::Compression
-                                 : BraceCorner::Plain;
+// Only the fields `force` is worked from at the corner ticked: the brace's share reads Pc, r and
+// the beam depth (vertical) or the column depth (horizontal); the beam force caps the vertical
+// share. The tension corner takes no share, the compression corner no interface force but that
+// cap.
+CornerBeamForcesInput Form6::beamForcesInput(double CornerBeamForces::*force) {
+  using F = CornerBeamForces;
+  CornerBeamForcesInput in{.corner = Check3.checked()   ? BraceCorner::Tension
+                                     : Check4.checked() ? BraceCorner::Compression
+                                                        : BraceCorner::Plain};
+  const bool vertical = force == &F::Vbc || force == &F::Vbt || force == &F::V1 || force == &F::V2;
+  const bool share = force != &F::Vbt && force != &F::Hbt && in.corner != BraceCorner::Tension;
+  const bool interface =
+      (force != &F::Vbc && force != &F::Hbc && in.corner != BraceCorner::Compression) ||
+      (vertical && share);
+  if (share) {
+    in.Pc = Text17.number();
+    in.r = Text33.number();
+    (vertical ? in.Hb : in.Hc) = (vertical ? Text25 : Text24).number();
+  }
+  if (interface) {
+    const bool general = Frame4.visible();
+    if (vertical)
+      in.Vb = (general ? Text57 : Text40).number();
+    else
+      in.Hcol = (general ? Text54 : Text37).number();
+  }
   return in;
 }
 
@@ -442,9 +459,12 @@ void Form6::beamForces() {
   sheet.Frame3.setCaption("Case II - Post Buckling Case");
   sheet.showSketch(false);
   using F = CornerBeamForces;
+  const auto worked = [this](double F::*force) {
+    return [this, force] { return cornerBeamForces(beamForcesInput(force)).*force; };
+  };
   std::vector<model::Application::Handed> values =
-      sheetForces<F>(sheet, [this] { return cornerBeamForces(beamForcesInput()); },
-                     {&F::Vbc, &F::Vbt, &F::Hbc, &F::Hbt, &F::V1, &F::H1, &F::H2, &F::V2});
+      sheetForces(sheet, {worked(&F::Vbc), worked(&F::Vbt), worked(&F::Hbc), worked(&F::Hbt),
+                          worked(&F::V1), worked(&F::H1), worked(&F::H2), worked(&F::V2)});
   values.push_back(
       handedNumber(sheet.Text7, [this] { return (Frame4.visible() ? Text48 : Text26).number(); }));
   values.push_back(copied(sheet.Text13, Text25));

@@ -11,6 +11,7 @@ namespace drenmak {
 
 struct CornerGussetInput;
 struct CornerBeamForcesInput;
+struct CornerBeamForces;
 
 class Form6 final : public Form {
  public:
@@ -211,7 +212,7 @@ class Form6 final : public Form {
   void enableBeamForces();
   double braceLength();
   void pCal();
-  CornerBeamForcesInput beamForcesInput();
+  CornerBeamForcesInput beamForcesInput(double CornerBeamForces::*force);
   void sheetCaptions(Form31& sheet);
   void cornerChanged();
   void beamForces();

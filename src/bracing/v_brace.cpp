@@ -306,12 +306,13 @@ void Form9::calculate() {
   Command6.setEnabled(true);
 }
 
-VBeamForces Form9::beamForcesNow() {
+// The tension brace's forces are not worked from Fcre: only the compression brace's read it.
+VBeamForces Form9::beamForcesNow(bool compression) {
   return vBeamForces({.alpha = Text18.number(),
                       .Ry = Text10.number(),
                       .Fy = Text2.number(),
                       .A = Text1.number(),
-                      .Fcre = Text17.number(),
+                      .Fcre = compression ? Text17.number() : 0,
                       .vBrace = Check3.checked()});
 }
 
@@ -327,9 +328,13 @@ void Form9::beamForces() {
   sheet.Label3.setCaption("Hbc max=");
   sheet.Label4.setCaption("Hbt max=");
   using F = VBeamForces;
-  std::vector<model::Application::Handed> values = sheetForces<F>(
-      sheet, [this] { return beamForcesNow(); },
-      {&F::Vc, &F::Vt, &F::Hc, &F::Ht, &F::Vtop, &F::Htop, &F::Hbottom, &F::Vbottom});
+  const auto of = [this](bool compression, double F::*force) {
+    return [this, compression, force] { return beamForcesNow(compression).*force; };
+  };
+  std::vector<model::Application::Handed> values =
+      sheetForces(sheet, {of(true, &F::Vc), of(false, &F::Vt), of(true, &F::Hc), of(false, &F::Ht),
+                          of(true, &F::Vtop), of(true, &F::Htop), of(true, &F::Hbottom),
+                          of(true, &F::Vbottom)});
   values.push_back(handedNumber(sheet.Text7, [this] { return Text8.number(); }));
   values.push_back(handedNumber(sheet.Text12, [this] { return Text27.number(); }));
   values.push_back(copied(sheet.Text13, Text21));

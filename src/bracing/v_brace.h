@@ -123,7 +123,7 @@ class Form9 final : public Form {
   VGussetInput gussetInputs();
   void calculate();
   double braceLength();
-  VBeamForces beamForcesNow();
+  VBeamForces beamForcesNow(bool compression);
   void beamForces();
   void bolts();
 };

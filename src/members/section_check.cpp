@@ -376,17 +376,21 @@ void Form15::rbs() {
   f.show();
   cut_.reset();
   using model::Application;
-  const auto limit = [this](double RbsLimits::*which) {
-    return [this, which] { return rbsLimits(uncutFlange(), depth()).*which; };
+  // a and c are bounded by the flange alone, b by the depth alone: each limit reads only its own.
+  const auto ofFlange = [this](double RbsLimits::*which) {
+    return [this, which] { return rbsLimits(uncutFlange(), 0).*which; };
+  };
+  const auto ofDepth = [this](double RbsLimits::*which) {
+    return [this, which] { return rbsLimits(0, depth()).*which; };
   };
   app().handOver(*this, f,
                  {handedNumber(f.Text15, [this] { return uncutFlange(); }),
-                  handedNumber(f.Text1, limit(&RbsLimits::aLow)),
-                  handedNumber(f.Text3, limit(&RbsLimits::aHigh)),
-                  handedNumber(f.Text4, limit(&RbsLimits::bLow)),
-                  handedNumber(f.Text6, limit(&RbsLimits::bHigh)),
-                  handedNumber(f.Text7, limit(&RbsLimits::cLow)),
-                  handedNumber(f.Text9, limit(&RbsLimits::cHigh)),
+                  handedNumber(f.Text1, ofFlange(&RbsLimits::aLow)),
+                  handedNumber(f.Text3, ofFlange(&RbsLimits::aHigh)),
+                  handedNumber(f.Text4, ofDepth(&RbsLimits::bLow)),
+                  handedNumber(f.Text6, ofDepth(&RbsLimits::bHigh)),
+                  handedNumber(f.Text7, ofFlange(&RbsLimits::cLow)),
+                  handedNumber(f.Text9, ofFlange(&RbsLimits::cHigh)),
                   handedNumber(f.Text14,
                                [this] {
                                  return model::roundHalfEven(

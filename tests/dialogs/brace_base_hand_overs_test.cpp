@@ -20,6 +20,7 @@
 #include "members/section_check.h"
 #include "model/platform.h"
 #include "shared/connection_forces.h"
+#include "support/brace_roads.h"
 #include "support/messages.h"
 #include "support/user_steps.h"
 
@@ -76,36 +77,8 @@ class BraceAndBaseHandOvers : public ::testing::Test {
     type(chevron.Text21, "40");
     click(chevron.Command4);
   }
-  // The square-plate outputs at round figures: Pc 50, r 40, beam 40, column 30, Vb 30, Hc 20.
-  void cornerBeamFc() {
-    code([&] {
-      corner.show();
-      corner.Text17.setText("50");
-      corner.Text25.setText("40");
-      corner.Text24.setText("30");
-      corner.Text33.setText("40");
-      corner.Text40.setText("30");
-      corner.Text37.setText("20");
-      for (model::Control* c : std::vector<model::Control*>{&corner.Command5, &corner.Check3})
-        c->setEnabled(true);
-    });
-    click(corner.Command5);
-  }
-  // A = 10, Fcre = 1500, Fy = 2400, Ry = 1.2, alpha 45, a V brace.
-  void chevronBeamForces() {
-    code([&] { chevron.show(); });
-    type(chevron.Text1, "10");
-    type(chevron.Text17, "1500");
-    type(chevron.Text18, "45");
-    code([&] {
-      chevron.Text8.setText("60");
-      chevron.Text27.setText("6");
-      chevron.Check3.setEnabled(true);
-      chevron.Check3.setValue(1);
-      chevron.Command5.setEnabled(true);
-    });
-    click(chevron.Command5);
-  }
+  void cornerBeamFc() { test_support::cornerBeamFc(program); }
+  void chevronBeamForces() { test_support::chevronBeamForces(program); }
   // The square plate at 45 degrees with Pc 60: Vc 50.08 and Hc 25.14 at the column.
   void cornerColumnBolts() {
     code([&] { corner.show(); });

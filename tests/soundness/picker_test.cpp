@@ -203,17 +203,30 @@ bool replay(drenmak::Program& program, const Step& step) {
   return b && b->reachable() && !model::user::click(*b) && !program.ended();
 }
 
-// What a hand-over wrote, and from which field a value was worked out.
+// What a hand-over wrote, and from which field a value was worked out; `others` are the other
+// fields of the source that the value reads.
 struct Probe {
   Step step;
   std::string from, to, source, target;
+  std::vector<std::string> others;
 };
 
-// A field of the source that a handed value reads, changed to other numbers, leaves the value as
-// it was: the value is not worked from it, and blanking the field must not empty the value.
-// Disabled while the receivers it finds (the forces sheet, Form56, Form10, Form24, Form67) are
-// not mended: enable it with them.
-TEST(EveryHandOver, DISABLED_AValueIsNotEmptiedByAFieldItIsNotWorkedFrom) {
+// What a field is typed as, from what it holds.
+using Typed = std::function<std::string(model::TextBox&)>;
+
+// Types `text` into the field or, when a user cannot reach it, writes it as its hand-over would;
+// false when refused.
+bool write(drenmak::Program& program, model::TextBox& t, const std::string& text) {
+  if (t.reachable() && !t.locked()) return !model::user::type(t, text);
+  return program.act([&] { model::setValueOf(t, text); });
+}
+
+// A field of the source that a handed value reads, changed to other numbers, never gives the
+// value another figure: the value is not worked from it, and blanking the field must not empty
+// the value. The other fields the value reads are changed in turn too, so that a product with a
+// zero, a least or greatest of two, or a branch that the sample does not take does not hide
+// what the value is worked from; 0 is among the numbers, for a branch on a positive field.
+TEST(EveryHandOver, AValueIsNotEmptiedByAFieldItIsNotWorkedFrom) {
   std::vector<Probe> probes;
   std::set<std::string> seen;
   {
@@ -231,6 +244,10 @@ TEST(EveryHandOver, DISABLED_AValueIsNotEmptiedByAFieldItIsNotWorkedFrom) {
         for (std::size_t k = 0; k < h->values.size() && k < h->sources.size(); ++k) {
           const auto& v = h->values[k];
           if (!v.target) continue;
+          std::vector<std::string> read;
+          for (Control* c : h->sources[k])
+            if (&c->dialog() == h->from && c->kind() == Kind::TextBox)
+              read.push_back(c->displayName());
           for (Control* c : h->sources[k]) {
             if (&c->dialog() != h->from || c->kind() != Kind::TextBox || !c->reachable() ||
                 static_cast<model::TextBox*>(c)->locked() ||
@@ -238,44 +255,68 @@ TEST(EveryHandOver, DISABLED_AValueIsNotEmptiedByAFieldItIsNotWorkedFrom) {
               continue;
             const std::string key = h->from->name() + " " + c->displayName() + ">" + h->to->name() +
                                     " " + v.target->displayName();
-            if (seen.insert(key).second)
-              probes.push_back({step, h->from->name(), h->to->name(), c->displayName(),
-                                v.target->displayName()});
+            if (!seen.insert(key).second) continue;
+            std::vector<std::string> others;
+            for (const std::string& o : read)
+              if (o != c->displayName()) others.push_back(o);
+            probes.push_back({step, h->from->name(), h->to->name(), c->displayName(),
+                              v.target->displayName(), std::move(others)});
           }
         }
     }
   }
   ASSERT_FALSE(probes.empty());
+  const Typed asIs = [](model::TextBox& t) { return t.text(); };
+  // Other numbers for a field, and 0, which may leave a value without a figure (a division).
+  const std::vector<Typed> numbers{
+      [](model::TextBox& t) { return model::str(t.number() * 10 + 1000); },
+      [](model::TextBox& t) { return model::str(t.number() / 10 + 0.001); }};
+  const Typed zero = [](model::TextBox&) { return std::string("0"); };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.step.dialog + " " + p.step.button + ": " + p.from + " " + p.source + " > " +
                  p.to + " " + p.target);
-    // The target after the source field is typed as `text` ("" to blank it); nullopt when the
-    // road could not be taken again.
-    auto target =
-        [&](const std::function<std::string(model::TextBox&)>& text) -> std::optional<std::string> {
+    // The target after `other` (none: no other field) is changed and the source typed as
+    // `text` ("" blanks it); nullopt when the road could not be taken again.
+    auto target = [&](const std::string& other, const Typed& text) -> std::optional<std::string> {
       PickRun r;
       if (!replay(r.program, p.step)) return std::nullopt;
-      auto& source = static_cast<model::TextBox&>(*r.program.find(p.from)->find(p.source));
+      model::Dialog* from = r.program.find(p.from);
       model::Dialog* to = r.program.find(p.to);
       const long loads = to->loads();
+      if (!other.empty()) {
+        auto& o = static_cast<model::TextBox&>(*from->find(other));
+        if (!write(r.program, o, numbers.front()(o))) return std::nullopt;
+      }
+      auto& source = static_cast<model::TextBox&>(*from->find(p.source));
       if (model::user::type(source, text(source))) return std::nullopt;
       if (!to->isLoaded() || to->loads() != loads) return std::nullopt;
       return model::valueOf(*to->find(p.target));
     };
-    const auto plain = target([](model::TextBox& t) { return t.text(); });
+    const auto blank = target("", [](model::TextBox&) { return std::string(); });
+    if (!blank || !blank->empty()) continue;
+    const auto plain = target("", asIs);
     if (!plain || plain->empty()) continue;
-    bool worked = false;
-    for (const auto& other : std::vector<std::function<std::string(model::TextBox&)>>{
-             [](model::TextBox& t) { return model::str(t.number() * 10 + 1000); },
-             [](model::TextBox& t) { return model::str(t.number() / 10 + 0.001); }}) {
-      const auto changed = target(other);
-      if (!changed || *changed != *plain) worked = true;
-    }
-    if (worked) continue;
-    const auto blank = target([](model::TextBox&) { return std::string(); });
-    if (blank && blank->empty())
-      ADD_FAILURE() << p.to << " " << p.target << " \"" << *plain << "\" is emptied by a blank "
-                    << p.source;
+    // Two figures of the value as the source changes, with `other` changed too. A value that
+    // another number in the source empties as well as a blank reads something the source
+    // empties in its own dialog (a result of its inputs): blankness is not what empties it.
+    auto worked = [&](const std::string& other) {
+      std::set<std::string> figures;
+      const auto add = [&](const std::optional<std::string>& v) {
+        if (v && !v->empty()) figures.insert(*v);
+      };
+      add(other.empty() ? plain : target(other, asIs));
+      for (const Typed& number : numbers) {
+        const auto v = target(other, number);
+        if (other.empty() && v && v->empty()) return true;
+        add(v);
+        if (figures.size() > 1) return true;
+      }
+      add(target(other, zero));
+      return figures.size() > 1;
+    };
+    if (worked("") || std::ranges::any_of(p.others, worked)) continue;
+    ADD_FAILURE() << p.to << " " << p.target << " \"" << *plain << "\" is emptied by a blank "
+                  << p.source;
   }
 }
 
