@@ -77,12 +77,6 @@ struct PickRun {
   void ok() { model::user::click(program.form13().Command2); }
 };
 
-// The moment dialog's beam is the beam connection's and the continuity plate's too, whoever
-// opened it: they take its depth (and the connection its Cv.Qv) with it.
-bool ofTheRoad(const std::string& caller, const std::string& dialog) {
-  return caller == "Form3" && (dialog == "Form1" || dialog == "Form10");
-}
-
 TEST(EveryProfileRequest, TheProfileGoesOnlyIntoTheCallerThatAsked) {
   const std::vector<Caller> all = callers();
   ASSERT_GE(all.size(), 10u);
@@ -106,8 +100,7 @@ TEST(EveryProfileRequest, TheProfileGoesOnlyIntoTheCallerThatAsked) {
       model::Dialog* d = r.program.find(field.substr(0, field.find(' ')));
       if (d == asker)
         took = true;
-      else if (d != &r.program.form13() && !r.program.handsOver(*asker, *d) &&
-               !ofTheRoad(c.dialog, d->name()))
+      else if (d != &r.program.form13() && !r.program.handsOver(*asker, *d))
         ADD_FAILURE() << field << " became \"" << after << "\"";
     }
     EXPECT_TRUE(took) << "the caller took nothing";

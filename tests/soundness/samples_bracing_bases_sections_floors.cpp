@@ -1,8 +1,11 @@
 #include "bracing/brace_connection.h"
+#include "bracing/corner_brace.h"
+#include "bracing/v_brace.h"
 #include "samples.h"
 #include "sections/profile_family_picker.h"
 #include "sections/section_builder.h"
 #include "sections/section_type_menu.h"
+#include "shared/profile_picker.h"
 
 namespace soundness {
 namespace {
@@ -11,26 +14,38 @@ namespace {
 const std::vector<std::pair<std::string, std::string>> kBrace37{
     {"Text1", "17"}, {"Text7", "12"}, {"Text29", "9"}, {"Text20", "9"}};
 
+// Rows of the channel table: UNP 120 and UNP 160.
+constexpr int kUnp120 = 6, kUnp160 = 8;
+
+// The brace's channel picked from the table, so that the section reaches the compressive stress
+// dialog from the picker as well as through the brace calculator.
+void pickChannel(drenmak::Program& p, model::Dialog& brace, model::CommandButton& request,
+                 int row) {
+  brace.show();
+  request.press();
+  drenmak::Form13& picker = p.form13();
+  picker.Grid.setRow(row);
+  picker.Grid.setCol(1);
+  picker.Grid.onClick();
+  picker.Command2.press();
+}
+
 AddSamples add{
-    // Corner brace: a 45 degree brace in the square-plate window.
+    // A UNP 120 corner brace: a 45 degree brace in the square-plate window, under a storey of
+    // 3.2 m.
     {.dialog = "Form6",
      .button = "Command1",
-     .fields = {{"Text1", "20"},
-                {"Text7", "16"},
-                {"Text29", "10"},
-                {"Text20", "8"},
+     .open = [](drenmak::Program& p) { pickChannel(p, p.form6(), p.form6().Command2, kUnp120); },
+     .fields = {{"Text30", "3.2"},
                 {"Text24", "30"},
                 {"Text25", "40"},
                 {"Text17", "60"},
                 {"Text10", "45"}}},
+    // A UNP 160 V brace under a storey of 3.2 m.
     {.dialog = "Form9",
      .button = "Command1",
-     .fields = {{"Text1", "17"},
-                {"Text9", "8"},
-                {"Text7", "16"},
-                {"Text17", "1500"},
-                {"Text18", "45"},
-                {"Text21", "40"}}},
+     .open = [](drenmak::Program& p) { pickChannel(p, p.form9(), p.form9().Command3, kUnp160); },
+     .fields = {{"Text23", "3.2"}, {"Text17", "1500"}, {"Text18", "45"}, {"Text21", "40"}}},
     {.dialog = "Form14", .button = "Command1", .fields = {{"Text1", "3.2"}, {"Text2", "6"}}},
     {.dialog = "Form37", .button = "Command1", .fields = kBrace37},
     // The lower plate of the eccentric brace waits for the plate of "Calculate".
