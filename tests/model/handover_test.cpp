@@ -36,9 +36,9 @@ class FormS final : public Dialog {
   TextBox Text1{*this, "Text1", {.text = "5"}};
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
-  TextBox Text4{*this, "Text4", {.text = "1"}};  // a divisor of the force
-  TextBox Text5{*this, "Text5"};                 // the section, from the picker
-  TextBox Text6{*this, "Text6"};                 // nothing the design is made for
+  TextBox Text4{*this, "Text4", {.text = "1"}};   // a divisor of the force
+  TextBox Text5{*this, "Text5"};                  // the section, from the picker
+  TextBox Text6{*this, "Text6"};                  // nothing the design is made for
   TextBox Text7{*this, "Text7", {.text = "25"}};  // the width the receiver starts from
   CommandButton Command1{*this, "Command1", {.caption = "Open"}};
   CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
