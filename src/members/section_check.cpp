@@ -19,6 +19,7 @@
 #include "members/reduced_beam_section.h"
 #include "shared/capacity_moment.h"
 #include "shared/flange_force.h"
+#include "shared/hand_back.h"
 #include "shared/profile_picker.h"
 #include "shared/shear_capacity.h"
 
@@ -771,9 +772,8 @@ void Form15::handBack() {
 // A calculator on the screen that did not ask (directly or through a dialog it opened) gets
 // nothing.
 bool Form15::backInto(model::Dialog& caller, std::vector<model::Application::Handed> values) {
-  if (!app().mayHandBack(*this, caller)) return false;
-  app().tie(caller, *this, model::Application::AtClose::EmptyResults);
-  return app().handBack(*this, caller, std::move(values));
+  return handBackTo(app(), *this, caller, std::move(values),
+                    model::Application::AtClose::EmptyResults);
 }
 
 // Numbers are handed unrounded unless a rounding is named; "Cv.Qv" is the product of the I-shape

@@ -286,16 +286,16 @@ bool Application::mayHandBack(const Dialog& from, const Dialog& to) const {
 
 void Application::openFor(Dialog& opener, Dialog& opened, int step) {
   std::erase_if(steps_, [&](const Step& s) {
-    return (s.opener == &opener && s.opened == &opened) || s.opener->loads() != s.openerLoads ||
-           s.opened->loads() != s.openedLoads;
+    return (s.opener.dialog == &opener && s.opened.dialog == &opened) || !s.opener.alive() ||
+           !s.opened.alive();
   });
-  if (step != 0) steps_.push_back({&opener, opener.loads(), &opened, opened.loads(), step});
+  if (step != 0) steps_.push_back({{&opener, opener.loads()}, {&opened, opened.loads()}, step});
 }
 
 int Application::stepFor(const Dialog& opener, const Dialog& opened) const {
   for (const Step& s : steps_)
-    if (s.opener == &opener && s.opened == &opened && opener.isLoaded() &&
-        opener.loads() == s.openerLoads && opened.isLoaded() && opened.loads() == s.openedLoads)
+    if (s.opener.dialog == &opener && s.opened.dialog == &opened && s.opener.alive() &&
+        s.opened.alive())
       return s.step;
   return 0;
 }

@@ -239,10 +239,7 @@ class Application {
   std::vector<HandOver> handOvers_;
   std::vector<HandBack> handBacks_;
   struct Step {
-    Dialog* opener;
-    long openerLoads;
-    Dialog* opened;
-    long openedLoads;
+    Opening opener, opened;
     int step;
   };
   std::vector<Step> steps_;

@@ -156,10 +156,9 @@ void Form18::serve(Target target, Source source, const Writes& writes) {
   for (const Write& w : writes)
     if (model::Control* field = valueField(target, w.op))
       values.push_back(
-          {field,
-           [this, target, source, w, field] { return handed(target, source, w, *field); },
-           {},
-           w.op == Op::Diameter});
+          {.target = field,
+           .text = [this, target, source, w, field] { return handed(target, source, w, *field); },
+           .starting = w.op == Op::Diameter});
   for (const Write& w : writes)
     if (w.op == Op::Show) applyState(target, w);
   if (!values.empty())

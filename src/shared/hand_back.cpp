@@ -9,9 +9,10 @@ bool askedBy(Program& program, model::Dialog& from, model::Dialog& calculator) {
 }
 
 bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
-                std::vector<model::Application::Handed> values) {
+                std::vector<model::Application::Handed> values,
+                model::Application::AtClose atClose) {
   if (!program.mayHandBack(from, calculator)) return false;
-  program.tie(calculator, from, model::Application::AtClose::Close);
+  program.tie(calculator, from, atClose);
   return program.handBack(from, calculator, std::move(values));
 }
 

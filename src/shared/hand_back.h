@@ -16,9 +16,11 @@ bool askedBy(Program& program, model::Dialog& from, model::Dialog& calculator);
 
 // Hands `values` back from `from` into `calculator`, only when it asked for `from` or a
 // calculator that asked holds it (hands it values). A calculator that did not open `from` itself
-// is tied to it here, so that `from` closes with it. False when nothing was written.
+// is tied to it here, so that `from` closes with it (or, by `atClose`, only empties). False when
+// nothing was written.
 bool handBackTo(Program& program, model::Dialog& from, model::Dialog& calculator,
-                std::vector<model::Application::Handed> values);
+                std::vector<model::Application::Handed> values,
+                model::Application::AtClose atClose = model::Application::AtClose::Close);
 
 // What a dialog's own closing writes into the opening that opened it (the box that opened it
 // cleared): no design worked out from that opening's values, so a value typed over since does

@@ -65,11 +65,7 @@ struct Road {
   }
 };
 
-Control* field(model::Dialog& d, const std::string& name) {
-  const auto open = name.find('(');
-  if (open == std::string::npos) return d.find(name);
-  return d.find(name.substr(0, open), std::stoi(name.substr(open + 1)));
-}
+using soundness::field;
 
 // The road in a fresh run, after `beside` were shown by no dialog; false when a step was refused.
 bool replay(Trip& r, const Road& road, const std::vector<std::string>& beside = {}) {
@@ -77,32 +73,8 @@ bool replay(Trip& r, const Road& road, const std::vector<std::string>& beside = 
   for (const std::string& b : beside)
     if (b != road.dialog) p.act([&] { p.find(b)->show(); });
   model::Dialog* d = p.find(road.dialog);
-  p.act([&] {
-    if (road.sample && road.sample->open)
-      road.sample->open(p);
-    else
-      d->show();
-  });
+  if (!soundness::openSample(p, *d, road.sample).empty()) return false;
   if (road.sample) {
-    for (const auto& [name, text] : road.sample->fields) {
-      Control* c = field(*d, name);
-      if (!c) return false;
-      model::user::Refusal refused;
-      if (c->kind() == Kind::CheckBox) {
-        if (static_cast<model::CheckBox*>(c)->value() != (text == "1" ? 1 : 0))
-          refused = model::user::click(*c);
-      } else if (c->kind() == Kind::OptionButton) {
-        refused = model::user::click(*c);
-      } else if (!text.empty() && text[0] == '#') {
-        refused = model::user::select(*c, std::stoi(text.substr(1)));
-      } else if (c->reachable() &&
-                 !(c->kind() == Kind::TextBox && static_cast<model::TextBox*>(c)->locked())) {
-        refused = model::user::type(*c, text);
-      } else {
-        p.act([&] { model::setValueOf(*c, text); });
-      }
-      if (refused) return false;
-    }
     Control* calc = field(*d, road.sample->button);
     if (!calc || !d->isShown() || model::user::click(*calc)) return false;
   }

@@ -112,36 +112,13 @@ struct Road {
   // The sample typed in and the button pressed: true when a result shows.
   bool computed(const soundness::Sample& s, std::size_t index) {
     dialog = program.find(s.dialog);
-    program.act([&] { s.open ? s.open(program) : dialog->show(); });
-    for (const auto& [name, text] : s.fields) {
-      const auto open = name.find('(');
-      Control* c = open == std::string::npos
-                       ? dialog->find(name)
-                       : dialog->find(name.substr(0, open), std::stoi(name.substr(open + 1)));
-      if (!c) return false;
-      give(*c, text);
-    }
+    if (!soundness::openSample(program, *dialog, &s).empty()) return false;
     if (!dialog->isShown()) return false;
     calc = &dialog->calculations()[index];
     model::user::click(*calc->button);
     for (Control* r : calc->results)
       if (!atDesign(*r)) return true;
     return false;
-  }
-
-  void give(Control& c, const std::string& text) {
-    if (c.kind() == Kind::CheckBox) {
-      if (static_cast<model::CheckBox&>(c).value() != (text == "1" ? 1 : 0)) model::user::click(c);
-    } else if (c.kind() == Kind::OptionButton) {
-      model::user::click(c);
-    } else if (!text.empty() && text[0] == '#') {
-      model::user::select(c, std::stoi(text.substr(1)));
-    } else if (typeable(c)) {
-      model::user::type(c, text);
-    } else if (c.kind() == Kind::TextBox) {
-      // A hidden field another dialog fills, as its hand-over writes it.
-      program.act([&] { static_cast<model::TextBox&>(c).setText(text); });
-    }
   }
 
   // The first input whose change empties every result: false when none does.

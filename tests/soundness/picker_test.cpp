@@ -162,35 +162,7 @@ bool replay(drenmak::Program& program, const Step& step) {
   const soundness::Sample* sample = nullptr;
   for (const auto& x : soundness::samples())
     if (x.dialog == step.dialog && x.button == calc.button->displayName()) sample = &x;
-  program.act([&] {
-    if (sample && sample->open)
-      sample->open(program);
-    else
-      d->show();
-  });
-  if (sample)
-    for (const auto& [name, text] : sample->fields) {
-      const auto open = name.find('(');
-      Control* c = open == std::string::npos
-                       ? d->find(name)
-                       : d->find(name.substr(0, open), std::stoi(name.substr(open + 1)));
-      if (!c) return false;
-      model::user::Refusal r;
-      if (c->kind() == Kind::CheckBox) {
-        if (static_cast<model::CheckBox*>(c)->value() != (text == "1" ? 1 : 0))
-          r = model::user::click(*c);
-      } else if (c->kind() == Kind::OptionButton) {
-        r = model::user::click(*c);
-      } else if (!text.empty() && text[0] == '#') {
-        r = model::user::select(*c, std::stoi(text.substr(1)));
-      } else if (c->reachable() &&
-                 !(c->kind() == Kind::TextBox && static_cast<model::TextBox*>(c)->locked())) {
-        r = model::user::type(*c, text);
-      } else {
-        program.act([&] { model::setValueOf(*c, text); });
-      }
-      if (r) return false;
-    }
+  if (!soundness::openSample(program, *d, sample).empty()) return false;
   if (!d->isShown() || model::user::click(*calc.button)) return false;
   Control* b = d->find(step.button);
   return b && b->reachable() && !model::user::click(*b) && !program.ended();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "model/user.h"
 
 namespace soundness {
 
@@ -23,6 +24,18 @@ struct Sample {
 };
 
 std::vector<Sample>& samples();
+
+// A field of `d` by its name in a sample or a road: "Text3", or "Text3(2)" for a member of an
+// array; null when the dialog has none.
+model::Control* field(model::Dialog& d, const std::string& name);
+
+// A sample's text entered as a user would: "1" or "0" ticks or clears a check box, an option is
+// clicked, "#n" selects entry n of a list, any other text is typed. A field a user cannot reach
+// (hidden or locked: another dialog fills it) is written as its hand-over writes it.
+model::user::Refusal enter(drenmak::Program& program, model::Control& c, const std::string& text);
+
+// Opens the sample's dialog by its road (or shows it) and enters its fields: empty, or why not.
+std::string openSample(drenmak::Program& program, model::Dialog& d, const Sample* s);
 
 // A field that a calculation reads without declaring it as an input, or declares as an input
 // that none of the checks' runs reads, or a button that reads its emptied results: named here

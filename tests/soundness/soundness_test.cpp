@@ -29,11 +29,7 @@ using model::Kind;
 
 std::string dbDir() { return std::filesystem::path(DRENMAK_SECTION_DB).parent_path().string(); }
 
-Control* field(model::Dialog& d, const std::string& name) {
-  const auto open = name.find('(');
-  if (open == std::string::npos) return d.find(name);
-  return d.find(name.substr(0, open), std::stoi(name.substr(open + 1)));
-}
+using soundness::field;
 
 // What a result shows beyond its design, or empty when it is back at its design.
 std::string shown(Control& c) {
@@ -129,19 +125,7 @@ struct Session {
   // result, else why not.
   std::string compute(const std::string& dialogName, size_t index, const soundness::Sample* s) {
     dialog = program.find(dialogName);
-    program.act([&] {
-      if (s && s->open)
-        s->open(program);
-      else
-        dialog->show();
-    });
-    if (s) {
-      for (const auto& [name, text] : s->fields) {
-        Control* c = field(*dialog, name);
-        if (!c) return "the sample names no field " + name;
-        if (auto r = set(*c, text)) return "the sample's " + name + ": " + *r;
-      }
-    }
+    if (auto why = soundness::openSample(program, *dialog, s); !why.empty()) return why;
     if (!dialog->isLoaded()) return "the dialog closed before its calculation";
     calc = &dialog->calculations()[index];
     model::user::Refusal r;
@@ -151,33 +135,6 @@ struct Session {
       if (!shown(*c).empty()) return {};
     return "no result shows after the button with " +
            std::string(s ? "its sample" : "the opening inputs (add a sample)");
-  }
-
-  model::user::Refusal set(Control& c, const std::string& text) {
-    switch (c.kind()) {
-      case Kind::CheckBox:
-        if (static_cast<model::CheckBox&>(c).value() == (text == "1" ? 1 : 0)) return {};
-        return model::user::click(c);
-      case Kind::OptionButton:
-        return model::user::click(c);
-      case Kind::ComboBox:
-      case Kind::ListBox:
-        if (!text.empty() && text[0] == '#')
-          return model::user::select(c, std::stoi(text.substr(1)));
-        [[fallthrough]];
-      default:
-        if (c.reachable() &&
-            !(c.kind() == Kind::TextBox && static_cast<model::TextBox&>(c).locked()))
-          return model::user::type(c, text);
-        // A hidden field that another dialog fills: as its hand-over writes it.
-        program.act([&] {
-          if (c.kind() == Kind::TextBox)
-            static_cast<model::TextBox&>(c).setText(text);
-          else
-            static_cast<model::ComboBox&>(c).setText(text);
-        });
-        return {};
-    }
   }
 };
 
@@ -472,7 +429,7 @@ TEST(EveryCalculation, ZeroAndNegativeDimensionsAreRefused) {
           continue;
         }
         Control* c = field(*run.dialog, input);
-        if (auto refused = run.set(*c, typed)) {
+        if (auto refused = soundness::enter(run.program, *c, typed)) {
           ADD_FAILURE() << "cannot type into " << input << ": " << *refused;
           continue;
         }
