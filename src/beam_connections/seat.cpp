@@ -44,8 +44,11 @@ std::optional<SeatWeld> seatWeld(const SeatWeldInputs& in) {
   SeatWeld w;
   // 0.3 Fue on the throat 0.707 D.
   w.Fw = finite(0.2121 * in.Q * in.Fue);
-  const double D = checkedDiv(1000 * in.P * checkedSqrt(std::pow(in.L, 2) + std::pow(in.e, 2)),
-                              2.4 * std::pow(in.L, 2) * w.Fw);
+  // Two lines L with returns of 0.2 L: centroid 0.4167 L below the top, I = 0.25 L^3, S = 0.6 L^2
+  // at the top, where the moment P e gives 4 P e / (2.4 L^2) per cm beside the shear's P / (2.4 L).
+  w.f = checkedDiv(1000 * in.P * checkedSqrt(std::pow(in.L, 2) + 16 * std::pow(in.e, 2)),
+                   2.4 * std::pow(in.L, 2));
+  const double D = checkedDiv(w.f, w.Fw);
   // A whole number of mm, one more even when 10 D is whole already.
   w.size = finite(model::intPart(10 * D) + 1);
   return w;

@@ -41,6 +41,7 @@ struct SeatWeldInputs {
 
 struct SeatWeld {
   double Fw = 0;    // allowable weld stress, kgf/cm2
+  double f = 0;     // resultant force per cm of weld at its most loaded point, kgf/cm
   double size = 0;  // weld size, whole mm
 };
 

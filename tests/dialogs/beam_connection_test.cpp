@@ -116,15 +116,32 @@ TEST(SeatStiffener, InputsWithoutAFiniteThicknessThrowInsteadOfGivingInfinity) {
                model::NonFinite);
 }
 
-TEST(SeatWeld, WorkedExampleAndTheNextWholeMillimetre) {
-  const auto w = drenmak::seatWeld({.P = 10, .L = 30, .e = 11, .Q = 0.75, .Fue = 4200});
-  ASSERT_TRUE(w.has_value());
-  EXPECT_EQ(r2(w->Fw), "668.12");
-  EXPECT_EQ(r2(w->size), "3");  // 10 D = 2.21 mm
-  // Twice the shear: 10 D = 4.43 mm gives 5.
-  const auto w2 = drenmak::seatWeld({.P = 20, .L = 30, .e = 11, .Q = 0.75, .Fue = 4200});
-  ASSERT_TRUE(w2.has_value());
-  EXPECT_EQ(r2(w2->size), "5");
+// The weld group is two lines L with returns of 0.2 L (2.4 L): I = 0.25 L^3, S = 0.6 L^2 at the
+// top, so f = P sqrt(L^2 + 16 e^2) / (2.4 L^2) per cm, and the size the next whole mm of
+// 10 f / Fw. Fw = 0.2121 x 0.75 x 4200 = 668.115, or x 4900 = 779.4675.
+TEST(SeatWeld, ShearAndMomentOfTheReturnedLines) {
+  struct Case {
+    drenmak::SeatWeldInputs in;
+    const char *Fw, *f, *size;
+  };
+  const Case cases[] = {
+      // 10000 x sqrt(900 + 1936) / 2160 = 10000 x 53.254 / 2160; 10 D = 3.69 mm
+      {{.P = 10, .L = 30, .e = 11, .Q = 0.75, .Fue = 4200}, "668.12", "246.5", "4"},
+      // Twice the shear: 10 D = 7.38 mm
+      {{.P = 20, .L = 30, .e = 11, .Q = 0.75, .Fue = 4200}, "668.12", "493.1", "8"},
+      // 25000 x sqrt(1225 + 1600) / 2940 = 25000 x 53.151 / 2940; 10 D = 6.76 mm
+      {{.P = 25, .L = 35, .e = 10, .Q = 0.75, .Fue = 4200}, "668.12", "452", "7"},
+      // 15000 x sqrt(625 + 3600) / 1500 = 15000 x 65 / 1500 = 650; 10 D = 8.34 mm
+      {{.P = 15, .L = 25, .e = 15, .Q = 0.75, .Fue = 4900}, "779.47", "650", "9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.P);
+    const auto w = drenmak::seatWeld(c.in);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(r2(w->Fw), c.Fw);
+    EXPECT_EQ(str(roundHalfEven(w->f, 1)), c.f);
+    EXPECT_EQ(r2(w->size), c.size);
+  }
 }
 
 TEST(SeatWeld, EachMissingInputIsRefused) {
@@ -577,7 +594,7 @@ TEST_F(BeamConnection, SeatStiffenerAndWeldOfTheWorkedExample) {
 
   click(f.Command2);
   EXPECT_EQ(f.Text16.text(), "668.12");
-  EXPECT_EQ(f.Text15.text(), "3");
+  EXPECT_EQ(f.Text15.text(), "4");  // f = 246.5 kgf/cm, 10 D = 3.69
 
   // The chamfered stiffener.
   click(f.Check1);
@@ -592,6 +609,31 @@ TEST_F(BeamConnection, SeatStiffenerAndWeldOfTheWorkedExample) {
   click(f.Command1);
   EXPECT_EQ(f.Text4.text(), "12");
   EXPECT_EQ(f.Text11.text(), "0.37");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+// The weld on screen, with Q 0.75 and Fue 4200 as the dialog opens: e from the seat, (W + a) / 2,
+// or typed. f = P sqrt(L^2 + 16 e^2) / (2.4 L^2): 452.0 kgf/cm, then 650.
+TEST_F(BeamConnection, SeatWeldTakesTheMomentOnTheLinesAndTheirReturns) {
+  struct Case {
+    const char *P, *L, *W, *e, *eShown, *size;
+  };
+  const Case cases[] = {
+      {"25", "35", "18", "", "10", "7"},
+      {"15", "25", "20", "15", "15", "10"},  // 10 x 650 / 668.115 = 9.73
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.P);
+    type(f.Text1, c.P);
+    type(f.Text2, c.L);
+    type(f.Text3, c.W);
+    type(f.Text4, c.e);
+    click(f.Command1);
+    EXPECT_EQ(f.Text4.text(), c.eShown);
+    click(f.Command2);
+    EXPECT_EQ(f.Text16.text(), "668.12");
+    EXPECT_EQ(f.Text15.text(), c.size);
+  }
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -725,7 +767,7 @@ TEST_F(BeamConnection, AChangedInputEmptiesItsCalculationOnly) {
     EXPECT_EQ(t->text(), "") << t->name();
   EXPECT_FALSE(f.Command6.enabled());
   EXPECT_EQ(f.Text6.text(), "0.41");
-  EXPECT_EQ(f.Text15.text(), "3");
+  EXPECT_EQ(f.Text15.text(), "4");
 
   // The seat's width moves e, which the weld reads too.
   type(f.Text3, "24");
