@@ -75,7 +75,7 @@ void Form42::calculate() {
   Text9.setNumber(model::roundHalfEven(s.yp, 2));
   Text10.setNumber(model::roundHalfEven(s.Z, 2));
 
-  const double ratio = model::checkedDiv(Text12.number(), 0.9 * Fy * s.Z);
+  const double ratio = model::checkedDiv(Text12.number(), stiffenerDesignMoment(in, s, Fy));
   Text11.setNumber(model::roundHalfEven(ratio, 2));
   Text11.setBackColor(ratio > 1 ? model::kRed : model::kLightGreen);
 

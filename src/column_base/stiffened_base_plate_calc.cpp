@@ -111,7 +111,20 @@ StiffenerSection stiffenerSection(const StiffenerInputs& in) {
     s.Z =
         N * t * up * up / 2 + std::abs(N * t * down * down / 2) + std::abs(B * tp * (yp - tp / 2));
   }
+  s.Sx = checkedDiv(s.I, tp + h - s.y);
   return s;
+}
+
+double stiffenerDesignMoment(const StiffenerInputs& in, const StiffenerSection& s, double Fy) {
+  const double E = 2040000;
+  const double slenderness = checkedDiv(in.h, in.t);
+  const double limit = checkedSqrt(checkedDiv(E, Fy));
+  double Fcr = Fy;
+  if (slenderness > 1.52 * limit)
+    Fcr = checkedDiv(1.52 * E, slenderness * slenderness);
+  else if (slenderness > 0.84 * limit)
+    Fcr = (1.43 - 0.515 * checkedDiv(slenderness, limit)) * Fy;
+  return 0.9 * Fcr * s.Sx;
 }
 
 StiffenerState stiffenerState(const StiffenerInputs& in, double Fy, double V) {

@@ -48,6 +48,7 @@ struct StiffenerSection {
   double I = 0;   // about that axis
   double yp = 0;  // plastic axis above the underside
   double Z = 0;
+  double Sx = 0;  // elastic modulus to the stiffener tips, I / (tp + h - y)
 };
 
 inline constexpr long kMaxPlasticAxisSteps = 10000000;
@@ -57,6 +58,11 @@ inline constexpr const char* kPlasticAxisSearchText =
 // The plastic axis steps up 0.01 cm at a time (added up) until the area above it is no greater
 // than the area below. Throws model::SearchBound past kMaxPlasticAxisSteps.
 StiffenerSection stiffenerSection(const StiffenerInputs& in);
+
+// The design moment 0.9 Fcr Sx of the strip: the bearing pressure puts the stiffener tips in
+// compression, so the section is a tee whose stems yield first at their tips (My = Fy Sx, not
+// Fy Z) and may buckle locally there (Fcr below Fy past h / t = 0.84 sqrt(E / Fy)); E = 2040000.
+double stiffenerDesignMoment(const StiffenerInputs& in, const StiffenerSection& s, double Fy);
 
 enum class StiffenerState { Sound, Slender, Shear };
 

@@ -122,6 +122,40 @@ TEST(StiffenerSection, WorkedExamples) {
   EXPECT_EQ(r2(b.Z), "951.67");
 }
 
+// The stiffener tips are in compression: 0.9 Fcr Sx with Sx = I / (tp + h - y) to the tips, and
+// Fcr = Fy up to h / t = 0.84 sqrt(E / Fy) = 24.49 (E 2040000, Fy 2400), then
+// (1.43 - 0.515 (h / t) / 29.155) Fy up to 1.52 x 29.155 = 44.32, then 1.52 E / (h / t)^2.
+TEST(StiffenerSection, DesignMomentYieldsOrBucklesAtTheStiffenerTips) {
+  struct Case {
+    const char* name;
+    StiffenerInputs in;
+    double mu;
+    const char *Sx, *ratio;
+  };
+  const Case cases[] = {
+      // y 3.103, I 3640.26: Sx = 3640.26 / 14.387; 763733 / (0.9 x 2400 x 253.02)
+      {"the base plate's worked strip",
+       {.B = 67, .tp = 2.49, .N = 2, .h = 15, .t = 1.5},
+       763733,
+       "253.02",
+       "1.4"},
+      // y = 580 / 140 = 4.1429, I = 33.33 + 987.76 + 2 x (1234.69 + 666.67) = 4823.81,
+      // Sx = 4823.81 / 17.857; 500000 / (0.9 x 2400 x 270.13)
+      {"h / t 20", {.B = 50, .tp = 2, .N = 2, .h = 20, .t = 1}, 500000, "270.13", "0.86"},
+      // y = 805 / 130, Sx = 8238.53 / 20.808; Fcr = (1.43 - 0.4416) 2400 = 2372.14;
+      // 800000 / (0.9 x 2372.14 x 395.94) (0.94 on Fy)
+      {"h / t 25", {.B = 40, .tp = 2, .N = 2, .h = 25, .t = 1}, 800000, "395.94", "0.95"},
+      // y 4.128, I 10600.39, Sx = 10600.39 / 28.362; Fcr = 1.52 x 2040000 / 2500 = 1240.32
+      {"h / t 50", {.B = 67, .tp = 2.49, .N = 2, .h = 30, .t = 0.6}, 763733, "373.76", "1.83"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const drenmak::StiffenerSection s = drenmak::stiffenerSection(c.in);
+    EXPECT_EQ(r2(s.Sx), c.Sx);
+    EXPECT_EQ(r2(c.mu / drenmak::stiffenerDesignMoment(c.in, s, 2400)), c.ratio);
+  }
+}
+
 TEST(StiffenerSection, StatesAndBadInput) {
   // Limit 1.03 sqrt(2040000 / 2400) = 30.03: h / t = 30 is sound, 31 slender.
   const double limit = 1.03 * std::sqrt(2040000.0 / 2400);
@@ -155,14 +189,19 @@ class StiffenedPlate : public ::testing::Test {
 
   std::vector<std::string> messages() { return test_support::takeMessages(platform); }
   // The H column 30 x 30 of the base plate's worked example: B = D = 50, fp = 40, Mm = 2311,
-  // its cantilevers m = 10.75 and n = 13.
-  void hColumnPlate() {
+  // its cantilevers m = 10.75 and n = 13. Grown: its axial example, bf 20, 200 ton on 0.1 m2 of
+  // f'c 160, B = 77, D = 67, fp = 38.77, m = 24.25, Mm = 11399.
+  void hColumnPlate(bool grown = false) {
     program.start();
     click(program.form4().Command14);
     click(base.Option1);
-    type(base.Text8, "30");
+    type(base.Text8, grown ? "20" : "30");
     type(base.Text9, "30");
-    type(base.Text7, "100");
+    type(base.Text7, grown ? "200" : "100");
+    if (grown) {
+      type(base.Text4, "0.1");
+      test_support::select(base.Combo2, 0);
+    }
     click(base.Command1);
     click(base.Command3);
     ASSERT_TRUE(f.isShown());
@@ -263,6 +302,29 @@ TEST_F(StiffenedPlate, StiffDesignHandsTheStripToTheStiffeners) {
   EXPECT_TRUE(f.isShown());
 }
 
+// The base plate's worked axial example: its stiffened panels give tp 2.49 and hand the strip
+// along D: mu = 11399 x 67, V = 24.25 x 67 x 38.77. Stiffeners 15 x 1.5: the ratio is against
+// 0.9 Fy Sx to their tips, Sx = 3640.26 / (15 + 2.49 - 3.1) = 253.02; Z stays shown.
+TEST_F(StiffenedPlate, StiffenerRatioOfTheBasePlateWorkedExample) {
+  hColumnPlate(true);
+  ASSERT_EQ(base.Text11.text(), "67");
+  click(f.Command1);
+  click(f.Command2);
+  EXPECT_EQ(s.Text5.text(), "2.49");
+  EXPECT_EQ(s.Text6.text(), "67");
+  EXPECT_EQ(s.Text12.text(), "763733");
+  EXPECT_EQ(s.Text14.text(), "62991.56");
+  type(s.Text1, "15");
+  type(s.Text2, "1.5");
+  click(s.Command1);
+  EXPECT_EQ(s.Text7.text(), "3.1");
+  EXPECT_EQ(s.Text8.text(), "3640.26");
+  EXPECT_EQ(s.Text10.text(), "489.83");
+  EXPECT_EQ(s.Text11.text(), "1.4");
+  EXPECT_EQ(s.Text11.backColor(), model::kRed);
+  EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(StiffenedPlate, StiffenerDesignColoursItsResults) {
   hColumnPlate();
   click(f.Command1);
@@ -272,14 +334,14 @@ TEST_F(StiffenedPlate, StiffenerDesignColoursItsResults) {
   type(s.Text5, "2");
   type(s.Text6, "40");
   s.Text14.setText("20000");  // hidden: handed by the stiffened plate
-  type(s.Text12, "1000000");
+  type(s.Text12, "800000");
   click(s.Command1);
   EXPECT_EQ(s.Text7.text(), "6.19");
   EXPECT_EQ(s.Text8.text(), "8238.53");
   EXPECT_EQ(s.Text9.text(), "1.63");
   EXPECT_EQ(s.Text10.text(), "699.38");
-  // 1000000 / (0.9 x 2400 x 699.38) = 0.66
-  EXPECT_EQ(s.Text11.text(), "0.66");
+  // 800000 / (0.9 x 2372.14 x 395.94): h / t 25 buckles a little below Fy at the tips.
+  EXPECT_EQ(s.Text11.text(), "0.95");
   EXPECT_EQ(s.Text11.backColor(), model::kLightGreen);
   EXPECT_EQ(s.Text13.text(), "2");
   EXPECT_EQ(s.Text13.backColor(), model::kGrey);
