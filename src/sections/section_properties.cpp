@@ -273,7 +273,8 @@ SectionProperties channelPairProperties(const SectionInput& in) {
   const double own = 2 * in.Iyp + 2 * m.th * cube(m.bh) / 12;
   double xv = 0;  // arm of the vertical plates in Zy
   if (!backToBack) {
-    r.Iy = own + 2 * in.F * sq(m.c / 2 - e) + sidePlatesIy(m, (m.c + m.tv) / 2);
+    xv = (m.c + m.tv) / 2;
+    r.Iy = own + 2 * in.F * sq(m.c / 2 - e) + sidePlatesIy(m, xv);
     r.B = maxi(2 * m.tv + m.c, m.bh);
   } else if (!in.boxPlate) {
     r.Iy = own + 2 * in.F * sq(m.c / 2 + e) + sidePlatesIy(m, (m.c + 2 * m.s + m.tv) / 2);
@@ -299,13 +300,14 @@ SectionProperties channelPairProperties(const SectionInput& in) {
   const bool closed = backToBack ? !in.join && m.th != 0 : in.join || m.th != 0;
   r.J = (closed ? 150 * m.h / 15 : 1) * J0;
   finish(r);
-  if (backToBack) {
+  if (backToBack)
     r.Zx = 2 * in.Sx + 2 * (m.th * m.bh * (m.th / 2 + m.h / 2) + 2 * m.tv * (m.bv / 2) * m.bv / 4);
-    r.Zy = 2 * in.F * (m.c / 2 + e) + 2 * m.th * m.bh * m.bh / 4 + 2 * m.tv * m.bv * xv;
-  } else {
+  else
     r.Zx = 1.2 * r.Sx;
-    r.Zy = 1.2 * r.Sy;
-  }
+  // Each channel stands wholly on its side of the y axis (face to face the check keeps c at 2b
+  // or more), so Zy is the sum of the parts' areas times their arms.
+  const double arm = backToBack ? m.c / 2 + e : m.c / 2 - e;
+  r.Zy = 2 * in.F * arm + 2 * m.th * m.bh * m.bh / 4 + 2 * m.tv * m.bv * xv;
   return r;
 }
 

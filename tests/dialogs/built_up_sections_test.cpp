@@ -71,6 +71,19 @@ class BuiltUpSections : public ::testing::Test {
     return s;
   }
   void pickRow(int row = 0) { ASSERT_EQ(model::user::cell(builder().GRID, row, 0), std::nullopt); }
+  // Types th, bh, tv, bv and c (mm; "" leaves a field as it is), then "Check" and "Calculate".
+  void calculate(const std::array<const char*, 5>& typed) {
+    Form46& b = builder();
+    model::TextBox* fields[] = {&b.Text1, &b.Text2, &b.Text3, &b.Text4, &b.Text18};
+    for (int i = 0; i < 5; ++i)
+      if (*typed[i]) {
+        ASSERT_EQ(model::user::type(*fields[i], typed[i]), std::nullopt);
+      }
+    click(b.command2);
+    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_TRUE(b.command3.enabled());
+    click(b.command3);
+  }
   Form46& builder() { return program.form46(); }
 
   model::HeadlessPlatform platform;
@@ -591,6 +604,10 @@ const Record kUpe220Row =
     profile("220 UPE", {220, 85, 6.5, 12, 13, 25, 170, 33.9, 2682, 246.4, 243.9, 42.51, 2.7});
 const Record kUpe400Row =
     profile("400 UPE", {400, 115, 13.5, 18, 18, 36, 328, 91.9, 20980, 1045, 1049, 122.6, 2.98});
+const Record kUpe100Row =
+    profile("100 UPE", {100, 55, 4.5, 7.5, 10, 17.5, 65, 12.5, 206.9, 38.21, 41.37, 10.63, 1.91});
+const Record kUnp200Row =
+    profile("200", {200, 75, 8.5, 11.5, 11.5, 24.5, 151, 32.2, 1910, 148, 191, 27, 2.01});
 
 // Their rows in the grid: the IPE table, and the channel table.
 enum GridRow { kAtIpe200 = 0, kAtIpe220, kAtIpe300, kAtIpe400, kAtUpe220 = 0, kAtUpe400 };
@@ -701,15 +718,7 @@ TEST_F(BuiltUpSections, PlatesCountWhereTheSectionIsDrawn) {
       pickRow(k.set.second);
     }
     if (k.set.boxPlate) click(b.Check4);
-    model::TextBox* fields[] = {&b.Text1, &b.Text2, &b.Text3, &b.Text4, &b.Text18};
-    for (int i = 0; i < 5; ++i)
-      if (*k.typed[i]) {
-        ASSERT_EQ(model::user::type(*fields[i], k.typed[i]), std::nullopt);
-      }
-    click(b.command2);
-    EXPECT_TRUE(shown(platform).empty());
-    ASSERT_TRUE(b.command3.enabled());
-    click(b.command3);
+    calculate(k.typed);
     for (auto [field, text] : k.shown) EXPECT_EQ((b.*field).text(), text) << (b.*field).name();
     ASSERT_EQ(model::user::close(b), std::nullopt);
   }
@@ -729,5 +738,44 @@ TEST_F(BuiltUpSections, ChannelsFaceToFaceMayNotOverlap) {
     EXPECT_EQ(shown(platform),
               refused ? std::vector<std::string>{kInputError} : std::vector<std::string>{});
     EXPECT_EQ(b.command3.enabled(), !refused);
+  }
+}
+
+// Face to face each channel stands wholly on its side of the y axis (c >= 2b), so Zy sums the
+// parts: 2 F (c/2 - e) + 2 th bh^2 / 4 + 2 tv bv (c/2 + tv/2), e the row's centroid (cm):
+// - UPE 220, c 400: 2 x 33.9 x (20 - 2.7) = 1172.94; c 300 under 350 x 10: 67.8 x 12.3
+//   + 2 x 35^2 / 4 = 833.94 + 612.5; with 12 x 400 covers and 10 x 200 plates on the backs:
+//   1172.94 + 2 x 1.2 x 40^2 / 4 + 2 x 20 x 20.5 = 1172.94 + 960 + 820.
+// - UPE 400, c 700: 2 x 91.9 x (35 - 2.98) = 5885.276.
+// - UPN 200, c 500, plates 10 x 150 on the backs: 64.4 x 22.99 + 2 x 15 x 25.5 = 1480.556 + 765.
+// - UPE 100 joined (c = 2 x 55) under 150 x 10: 2 x 12.5 x (5.5 - 1.91) + 2 x 15^2 / 4
+//   = 89.75 + 112.5.
+TEST_F(BuiltUpSections, ChannelsFaceToFaceSumTheirPlasticModulusFromTheParts) {
+  tables["navdani"] = {14, {kUpe100Row, kUnp200Row, kUpe220Row, kUpe400Row}};
+  struct Case {
+    const char* name;
+    int row;
+    std::array<const char*, 5> typed;  // th, bh, tv, bv, c in mm; "" leaves the field empty
+    bool join;
+    const char* Zy;
+  };
+  const Case cases[] = {
+      {"UPE 220, c 400", 2, {"", "", "", "", "400"}, false, "1172.94"},
+      {"UPE 400, c 700", 3, {"", "", "", "", "700"}, false, "5885.28"},
+      {"UPN 200, c 500, plates on the backs", 1, {"", "", "10", "150", "500"}, false, "2245.56"},
+      {"UPE 100 joined under a cover", 0, {"10", "150", "", "", ""}, true, "202.25"},
+      {"UPE 220, c 300 under a cover", 2, {"10", "350", "", "", "300"}, false, "1446.44"},
+      {"UPE 220, c 400, covers and plates", 2, {"12", "400", "10", "200", "400"}, false, "2952.94"},
+  };
+  Form46& b = builder();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    click(arrangement(9));
+    click(program.form45().Command4);
+    pickRow(k.row);
+    if (k.join) click(b.Check2);
+    calculate(k.typed);
+    for (model::TextBox* z : {&b.Text50, &b.Text55, &b.Text56}) EXPECT_EQ(z->text(), k.Zy);
+    ASSERT_EQ(model::user::close(b), std::nullopt);
   }
 }

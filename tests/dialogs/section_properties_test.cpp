@@ -269,10 +269,13 @@ std::vector<PropertyCase> moreCases() {
        with(pair(8), [](SectionInput& i) { i.F = 13.6; }),
        {"80", "1681.6", "3057.56", "280.27", "305.76", "4.58", "6.18", "46.67", "24.8", "2068.69",
         "12", "20", "325.6", "457.67"}},
+      // Each channel on its side of the y axis: Zy = 2*13.5*(5 - 1.55) + 2*1*20^2/4
+      // + 2*0.8*8*(5 + 0.4) = 93.15 + 200 + 69.12; joined without cover plates 93.15 + 69.12;
+      // the untabulated area 2*13.6*(5 - 1.6497) + 269.12.
       {"channels face to face",
        pair(9),
        {"79.8", "1681.6", "2088.63", "280.27", "208.86", "4.59", "5.12", "46.67", "24.8", "2068.69",
-        "12", "20", "336.32", "250.64"}},
+        "12", "20", "336.32", "362.27"}},
       // Touching toes close the section: kJ = 150 h / 15 without cover plates; W = 2 tv + c.
       {"channels face to face, joined, no cover plates",
        with(pair(9),
@@ -281,11 +284,11 @@ std::vector<PropertyCase> moreCases() {
               i.th = i.bh = 0;
             }),
        {"39.8", "468.27", "755.3", "93.65", "130.22", "3.43", "4.36", "13.33", "24.8", "735.36",
-        "10", "11.6", "112.38", "156.27"}},
+        "10", "11.6", "112.38", "162.27"}},
       {"channels face to face, untabulated area",
        with(pair(9), [](SectionInput& i) { i.F = 13.6; }),
        {"80", "1681.6", "2072.57", "280.27", "207.26", "4.58", "5.09", "46.67", "24.8", "2068.69",
-        "12", "20", "336.32", "248.71"}},
+        "12", "20", "336.32", "360.25"}},
   };
 }
 
@@ -408,6 +411,8 @@ TEST(SectionProperties, FiguresCheckedAgainstAnIndependentAnalysis) {
       {"UNP 300 back to back", unp300(8, 0), &P::Zy, "317.52"},
       // Iy = 990 + 117.6*(10 - 2.7)^2 = 990 + 6266.904.
       {"UNP 300 toe to toe", unp300(9, 200), &P::Iy, "7256.9"},
+      // Each channel wholly on its side: Zy = 2*58.8*(10 - 2.7).
+      {"UNP 300 toe to toe", unp300(9, 200), &P::Zy, "858.48"},
       // A = 53.81 + 2*15*1.2 + 2*27.86*0.8; Ix = 8356 + 2*15*1.2^3/12 + 36*15.6^2
       // + 2*27.86^3*0.8/12 = 8356 + 4.32 + 8760.96 + 2883.248; Sx over D/2 = 32.4/2.
       {"IPE 300 closed", closedIpe300(), &P::A, "134.39"},
