@@ -171,12 +171,9 @@ void Form43::check() {
       break;
   }
   const LinkResult r = linkBeam(in);
-  if (r.stiffeners)
-    Text19.setRounded(r.S, 2);
-  else if (r.endStiffeners)
-    Text19.setText(kEndStiffenerText);
-  else
-    Text19.setText(kNoStiffenerText);
+  std::string stiffeners = r.stiffeners ? model::str(model::roundHalfEven(r.S, 2)) : "";
+  if (r.endStiffeners) stiffeners += (r.stiffeners ? " + " : "") + std::string(kEndStiffenerText);
+  Text19.setText(r.stiffeners || r.endStiffeners ? stiffeners : kNoStiffenerText);
   Text25.setRounded(r.theta, 4);
   thetaComputed_ = computed;
 

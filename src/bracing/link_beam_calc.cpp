@@ -83,8 +83,10 @@ LinkResult linkBeam(const LinkInput& in) {
     const double limit = 0.04 * (4.4 - 1.5 * e * r.Vp / r.Mp);
     r.theta = in.theta == 0 ? limit * e / in.L : in.theta;
     r.gamma = r.theta * in.L / e;
+    // Both the shear link's spacing and the flexural link's pair 1.5 bf from each end.
     r.stiffeners = true;
     r.S = stiffenerSpacing(r.gamma, in.tw, in.db);
+    r.endStiffeners = true;
     r.limitText = model::str(model::roundHalfEven(limit, 3));
     r.exceeded = r.gamma > limit + 0.0005;
   }

@@ -43,7 +43,7 @@ struct LinkResult {
   bool exceeded = false;
   bool stiffeners = false;     // stiffeners at the spacing S
   double S = 0;                // cm
-  bool endStiffeners = false;  // else one 1.5 bf from each end; neither: "Not Need !"
+  bool endStiffeners = false;  // and/or one 1.5 bf from each end; neither: "Not Need !"
 };
 
 // Expects an input that checkLink passed.

@@ -25,9 +25,13 @@ TensionLengths tensionLengths(const BarInput& in) {
                                  checkedSqrt(in.phic * fc)),
                       t.K);
   }
-  t.ldt = 1.3 * t.ld;
-  t.lob = 1.3 * t.ld;
-  t.lot = 1.3 * t.ldt;
+  // Both codes set 300 mm as the least development and lap length; the splices are worked from
+  // the development length before its least value.
+  const double ld = t.ld;
+  t.ld = std::max(ld, kLeastTensionLength);
+  t.ldt = std::max(1.3 * ld, kLeastTensionLength);
+  t.lob = std::max(1.3 * ld, kLeastTensionLength);
+  t.lot = std::max(1.3 * (1.3 * ld), kLeastTensionLength);
   return t;
 }
 

@@ -29,6 +29,8 @@ struct TensionLengths {
 // The default confinement term, and the most the expression may take.
 inline constexpr double kDefaultConfinement = 1.54;
 inline constexpr double kMaxConfinement = 2.5;
+// No tension development or lap splice length is shorter, mm.
+inline constexpr double kLeastTensionLength = 300;
 
 TensionLengths tensionLengths(const BarInput& in);
 

@@ -52,10 +52,11 @@ std::optional<ShearWallResults> shearWall(const ShearWallInputs& in) {
     const double Vu = in.Vu > Vmax / 1000 ? Vmax / 1000 : in.Vu;
     const double needed = 1000 * Vu / in.phi;
     r.rho = (needed / area - r.alpha * rootFc) / in.Fyt;
-    // The lower least ratio needs both bars of 4200 or more and a shear up to half the
-    // concrete's design share.
+    // The lower least ratio needs bars of 4200 or more under a shear up to half the concrete's
+    // design share, and, the wall being a special one, up to 0.265 sqrt(f'c) Acv as well.
     const double halfPhiVc = 0.5 * in.phi * r.alpha * rootFc * area;
-    rhoMin = 1000 * Vu <= halfPhiVc && in.Fyt >= 4200 ? 0.002 : 0.0025;
+    const double smallShear = 0.265 * rootFc * area;
+    rhoMin = 1000 * Vu <= halfPhiVc && 1000 * Vu <= smallShear && in.Fyt >= 4200 ? 0.002 : 0.0025;
     if (r.rho < rhoMin) {
       r.rho = rhoMin;
       r.raisedToMinimum = true;

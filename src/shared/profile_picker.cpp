@@ -232,20 +232,18 @@ void Form13::toForm9() {
 
 // Compressive stress, for the gusset calculators: Text1 = F text, Text2 = Ix text, Text3 = Iy
 // text, Text8 = s text, Text9 = b / 10, Text15 = hc (runs the channel centroid lookup), then
-// Text20 = channelGyrationRadius(F) when the area is tabulated (else untouched).
+// Text20 = the channel's own radius from its Iy and F.
 void Form13::toForm11(Form11::Caller caller) {
   Form11& f = app().form11();
   f.holdFor(caller);  // loads it hidden
-  std::vector<Handed> values{copied(f.Text1, Text16),
-                             copied(f.Text2, Text17),
-                             copied(f.Text3, Text19),
-                             copied(f.Text8, Text14),
-                             handedNumber(f.Text9, [this] { return Text13.number() / 10; }),
-                             handedNumber(f.Text15, [this] { return hc(); })};
-  if (channelGyrationRadius(Text16.number()))
-    values.push_back(
-        {&f.Text20, [this] { return channelGyrationRadius(Text16.number()).value_or(""); }});
-  backInto(f, std::move(values));
+  backInto(
+      f, {copied(f.Text1, Text16),
+          copied(f.Text2, Text17),
+          copied(f.Text3, Text19),
+          copied(f.Text8, Text14),
+          handedNumber(f.Text9, [this] { return Text13.number() / 10; }),
+          handedNumber(f.Text15, [this] { return hc(); }),
+          {&f.Text20, [this] { return channelGyrationRadius(Text19.number(), Text16.number()); }}});
 }
 
 // Floor vibration: the joist, area and inertia as the picker shows them, depth and flange width

@@ -2,7 +2,6 @@
 // What the profile picker derives from a chosen rolled profile before it hands the profile to a
 // calculator. Plain functions, so that the numbers can be checked without any dialog.
 
-#include <optional>
 #include <string>
 
 namespace drenmak {
@@ -28,8 +27,8 @@ double braceWeldSize(double t);
 double gyrationRadius(double Iy, double F);
 
 // Radius of gyration of one channel about its own weak axis (cm), as the text the compressive
-// stress dialog shows, for a channel whose area (cm2) equals a tabulated one exactly; nullopt for
-// any other area.
-std::optional<std::string> channelGyrationRadius(double area);
+// stress dialog shows (2 decimals), from the channel's Iy (cm4) and area F (cm2); empty without
+// a positive Iy (no row picked) or area.
+std::string channelGyrationRadius(double Iy, double F);
 
 }  // namespace drenmak

@@ -409,7 +409,7 @@ class PickerChannel : public CompressiveStressDialog {
       for (const char* t : {"UNP", "h", "b", "s", "t", "r2", "c", "h-2c", "F", "Ix", "Iy"})
         title.emplace_back(std::in_place, std::in_place_type<std::string>, t);
       channel.emplace_back(std::in_place, std::in_place_type<std::string>, "UNP");
-      for (double x : {140.0, 60.0, 7.0, 10.0, 10.0, 19.0, 98.0, area, 605.0, 62.7})
+      for (double x : {120.0, 55.0, 7.0, 9.0, 9.0, 19.0, 82.0, area, 364.0, 43.2})
         channel.push_back(cell(x));
       return drenmak::tableRecords(
           std::make_unique<db::MemoryTable>(11, std::vector<Record>{title, channel}));
@@ -428,26 +428,48 @@ class PickerChannel : public CompressiveStressDialog {
   double area = 17;
 };
 
-TEST_F(PickerChannel, ATabulatedAreaFillsTheSectionAndItsRadius) {
+// UNP 120: its own radius about the weak axis is sqrt(43.2 / 17) = 1.59 (the UNP 140's 1.75 was
+// handed before).
+TEST_F(PickerChannel, AChannelFillsTheSectionAndItsOwnRadius) {
   pickChannel();
   drenmak::Form11& f = form();
   EXPECT_FALSE(f.isShown());
   EXPECT_EQ(f.Text1.text(), "17");
-  EXPECT_EQ(f.Text2.text(), "605");
-  EXPECT_EQ(f.Text3.text(), "62.7");
+  EXPECT_EQ(f.Text2.text(), "364");
+  EXPECT_EQ(f.Text3.text(), "43.2");
   EXPECT_EQ(f.Text8.text(), "7");
-  EXPECT_EQ(f.Text9.text(), "6");
-  EXPECT_EQ(f.Text15.text(), "14");
+  EXPECT_EQ(f.Text9.text(), "5.5");
+  EXPECT_EQ(f.Text15.text(), "12");
   EXPECT_EQ(f.Text21.text(), "1.6");
-  EXPECT_EQ(f.Text20.text(), "1.75");
+  EXPECT_EQ(f.Text20.text(), "1.59");
 }
 
-TEST_F(PickerChannel, AnAreaOutsideTheTablesLeavesCentroidAndRadiusEmpty) {
+// The pair of UNP 120 at the design gap of 1.5 cm, K 1, L 300: d = 0.75 + 5.5 - 1.6 = 4.65,
+// rx = sqrt(364 / 17) = 4.6273, ry = sqrt(43.2 / 17 + 4.65^2) = 4.9157; (KL/r)x = 64.83 governs
+// over (KL/r)y = 61.03, and the stitch spacing is 0.75 x 1.59 x 64.833 = 77.31 (85.09 with the
+// 1.75 handed before).
+TEST_F(PickerChannel, TheStitchSpacingTakesTheChannelsOwnRadius) {
+  pickChannel();
+  drenmak::Form11& f = form();
+  ASSERT_TRUE(program.act([&] { f.show(); }));
+  type(f.Text5, "1");
+  type(f.Text6, "1");
+  type(f.Text7, "300");
+  click(f.Command1);
+  EXPECT_TRUE(messageTexts().empty());
+  EXPECT_EQ(f.Text12.text(), "64.83");
+  EXPECT_EQ(f.Text13.text(), "61.03");
+  EXPECT_EQ(f.Text19.text(), "77.31");
+}
+
+// An area the centroid table does not hold leaves ey empty; the radius still comes from Iy and
+// the area, sqrt(43.2 / 17.5) = 1.57.
+TEST_F(PickerChannel, AnAreaOutsideTheCentroidTableLeavesTheCentroidEmpty) {
   area = 17.5;
   pickChannel();
   EXPECT_EQ(form().Text1.text(), "17.5");
   EXPECT_EQ(form().Text21.text(), "");
-  EXPECT_EQ(form().Text20.text(), "");
+  EXPECT_EQ(form().Text20.text(), "1.57");
 }
 
 }  // namespace

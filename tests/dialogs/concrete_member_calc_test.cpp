@@ -239,10 +239,11 @@ TEST(ConcreteMemberCalc, TieSpacingPromptOnlyWhereTheMethodAsksIt) {
 
 // ---- lengths
 
-drenmak::BarInput bar(ConcreteMethod method, double db, double fy = 4000, double K = 0) {
+drenmak::BarInput bar(ConcreteMethod method, double db, double fy = 4000, double K = 0,
+                      double fc = 250) {
   return {.method = method,
           .fy = fy,
-          .fc = 250,
+          .fc = fc,
           .db = db,
           .g = 9.81,
           .phic = 0.65,
@@ -265,6 +266,13 @@ TEST(DevelopmentLength, TensionLengthsWorkedExamples) {
       {"1392 db 20 takes 0.8", bar(aba, 20), 75, 100, 130, 100},
       {"fy 5000: x 1.15", bar(aci, 16, 5000), 90, 115, 150, 115},
       {"1392 db 16", bar(aba, 16), 60, 80, 105, 80},
+      // Held at 300 mm, each length on its own: ld 261.2 mm; ld.t, lo.b 339.5 and lo.t 441.4
+      // stand.
+      {"2019 fy 3000 f'c 300 db 10", bar(aci, 10, 3000, 0, 300), 30, 35, 45, 35},
+      {"2019 fy 4000 f'c 350 db 8", bar(aci, 8, 4000, 0, 350), 30, 35, 45, 35},
+      // ld 208.9 and 1.3 ld = 271.6 mm held; lo.t 353.1 stands.
+      {"2019 fy 3000 f'c 300 db 8", bar(aci, 8, 3000, 0, 300), 30, 30, 35, 30},
+      {"1392 fy 3000 f'c 300 db 8", bar(aba, 8, 3000, 0, 300), 30, 30, 35, 30},
   };
   for (const Case& c : cases) {
     const auto t = drenmak::tensionLengths(c.in);
@@ -275,6 +283,8 @@ TEST(DevelopmentLength, TensionLengthsWorkedExamples) {
   }
   EXPECT_NEAR(drenmak::tensionLengths(bar(aci, 16)).ld, 610.3, 0.05);
   EXPECT_NEAR(drenmak::tensionLengths(bar(aci, 16, 5000)).ld, 877.3, 0.05);
+  EXPECT_EQ(drenmak::tensionLengths(bar(aci, 10, 3000, 0, 300)).ld, 300);
+  EXPECT_NEAR(drenmak::tensionLengths(bar(aci, 10, 3000, 0, 300)).ldt, 339.5, 0.05);
   // 625 mm is 12.5 steps of 5 cm: half to even.
   EXPECT_EQ(drenmak::tensionLengthCm(625), 60);
   EXPECT_EQ(drenmak::tensionLengthCm(675), 70);

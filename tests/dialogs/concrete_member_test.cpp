@@ -233,6 +233,37 @@ TEST_F(ConcreteMemberDialog, LengthsOnly) {
             "0.85|1.69|6.29|32.37|260264.48|30.7|");
 }
 
+// No tension development or lap length below 30 cm, under either method; each length is held on
+// its own. fy 3000, f'c 300, db 10 under 2019: ld = 0.8 x 10 x (3000 / 10.791) / sqrt(30.581) /
+// 1.54 = 261.2 mm, held at 300; ld.t = lo.b = 339.5 and lo.t = 441.4 mm stand. fy 4000, f'c
+// 350, db 8: 257.9 mm, 335.3 and 435.9. With db 8 and fy 3000, f'c 300: ld 208.9 mm, and 1.3 ld
+// = 271.6 is held too, lo.t = 353.1 stands. Under 1392 (phi c 0.65, phi s 0.85) fy 3000, f'c
+// 300: ld = 0.8 x db x (0.86 x 0.85 x 305.81) / sqrt(19.878) / 1.54 = 26.05 db.
+TEST_F(ConcreteMemberDialog, TensionLengthsAreNeverBelow30cm) {
+  struct Case {
+    bool aba;
+    const char *fy, *fc, *db;
+    const char* shown;  // ld.b, ld.t, lo.t, lo.b
+  };
+  open();
+  click(f().Check2);
+  for (const Case& c : {Case{false, "3000", "300", "10", "30|35|45|35|"},
+                        Case{false, "4000", "350", "8", "30|35|45|35|"},
+                        Case{false, "3000", "300", "8", "30|30|35|30|"},
+                        Case{true, "3000", "300", "10", "30|35|45|35|"},
+                        Case{true, "3000", "300", "8", "30|30|35|30|"}}) {
+    SCOPED_TRACE(std::string(c.aba ? "1392 " : "2019 ") + c.fy + " " + c.fc + " " + c.db);
+    click(c.aba ? f().Option2 : f().Option1);
+    type(f().Text1, c.fy);
+    type(f().Text2, c.fc);
+    type(f().Text13, c.db);
+    if (!c.aba) platform.inputAnswers.push_back("");  // the tie spacing 2019 asks for
+    click(f().Command1);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(texts({&f().Text15, &f().Text14, &f().Text16, &f().Text17}), c.shown);
+  }
+}
+
 TEST_F(ConcreteMemberDialog, BarDiameterAndStrengthFeedTheAnchorFrame) {
   open();
   struct Case {

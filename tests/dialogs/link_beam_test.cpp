@@ -134,6 +134,15 @@ class LinkBeam : public ::testing::Test {
     type(f().Text21, "84.5");
     type(f().Text24, "600");
   }
+  // IPE 300: d 30, tf 1.07, tw 0.71, Zx 628.
+  void ipe300() {
+    type(f().Text1, "30");
+    type(f().Text2, "1.07");
+    type(f().Text3, "0.71");
+    type(f().Text4, "8356");
+    type(f().Text5, "628");
+    type(f().Text21, "53.8");
+  }
   std::string lastMessage() {
     return platform.messages.empty() ? std::string() : platform.messages.back().text;
   }
@@ -174,7 +183,7 @@ TEST_F(LinkBeam, IntermediateLinkMessageAndResults) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(lastMessage(), "0.043  = دوران نهايي تير لينک");
   EXPECT_EQ(f().Text25.text(), "0.0109");
-  EXPECT_EQ(f().Text19.text(), "29.33");
+  EXPECT_EQ(f().Text19.text(), "29.33 + 1.5 bf");
   EXPECT_EQ(f().Text10.text(), "46.19");
   EXPECT_EQ(f().Text17.text(), "31.36");
   EXPECT_EQ(f().Text18.text(), "108.64");
@@ -197,35 +206,54 @@ TEST_F(LinkBeam, IntermediateLinkMessageAndResults) {
   EXPECT_EQ(f().Text25.text(), "0.02");
 }
 
-// A flexural link shorter than 5 Mp / Vp needs a stiffener 1.5 bf from each end. IPE 400: Mp /
-// Vp = 2400 x 1306.85 / (0.6 x 2400 x 37.3 x 0.86) = 67.90 cm, so 2.6 and 5 times are 176.5 and
-// 339.5 cm. IPE 300 (d 30, tf 1.07, tw 0.71, Zx 628): 628 / (0.6 x 27.86 x 0.71) = 52.91 cm,
-// 5 times 264.6 cm.
-TEST_F(LinkBeam, FlexuralLinkStiffeners) {
+// The stiffeners by link type: a shear link's spacing S = 36.72 (0.08 - g) / 0.06 + 17.8 (g -
+// 0.02) / 0.06 (IPE 400); a flexural link shorter than 5 Mp / Vp a pair 1.5 bf from each end; an
+// intermediate link both. IPE 400: Mp / Vp = 2400 x 1306.85 / (0.6 x 2400 x 37.3 x 0.86) = 67.90
+// cm, so 2.6 and 5 times are 176.5 and 339.5 cm. With its tabulated Zx 1307: Mp / Vp = 67.907,
+// limits 108.652 and 176.559 cm, and the rotation limit 0.04 (4.4 - 1.5 e / 67.907) gives e 120,
+// g 0.069973, S 20.96; e 150, g 0.043467, S 29.32; e 108.66, g 0.079993, S 17.80; e 176.55,
+// g 0.020008, S 36.72. IPE 300 (d 30, tf 1.07, tw 0.71, Zx 628): 628 / (0.6 x 27.86 x 0.71) =
+// 52.914 cm, limits 84.66 and 137.58, 5 times 264.6 cm; at e 100 g = 0.04 (4.4 - 150 / 52.914)
+// = 0.062608, S = 30.92 x 0.28987 + 15.3 x 0.71013 = 19.83.
+TEST_F(LinkBeam, StiffenersFollowTheLinkType) {
+  enum class Beam { Ipe400, Ipe400Tabulated, Ipe300 };
   struct Case {
-    bool ipe300;
+    Beam beam;
     const char* e;
     const char* shown;
   };
   code([&] { f().show(); });
-  for (const Case& c :
-       {Case{false, "200", "1.5 bf"}, Case{false, "300", "1.5 bf"},
-        Case{false, "340", "Not Need !"}, Case{true, "180", "1.5 bf"}, Case{true, "264", "1.5 bf"},
-        Case{true, "265", "Not Need !"}, Case{true, "400", "Not Need !"}}) {
-    SCOPED_TRACE(std::string(c.ipe300 ? "IPE 300 " : "IPE 400 ") + c.e);
+  for (const Case& c : {
+           Case{Beam::Ipe400, "200", "1.5 bf"},
+           Case{Beam::Ipe400, "300", "1.5 bf"},
+           Case{Beam::Ipe400, "340", "Not Need !"},
+           Case{Beam::Ipe300, "180", "1.5 bf"},
+           Case{Beam::Ipe300, "264", "1.5 bf"},
+           Case{Beam::Ipe300, "265", "Not Need !"},
+           Case{Beam::Ipe300, "400", "Not Need !"},
+           Case{Beam::Ipe400Tabulated, "100", "17.8"},
+           Case{Beam::Ipe400Tabulated, "108.65", "17.8"},
+           Case{Beam::Ipe400Tabulated, "108.66", "17.8 + 1.5 bf"},
+           Case{Beam::Ipe400Tabulated, "120", "20.96 + 1.5 bf"},
+           Case{Beam::Ipe400Tabulated, "150", "29.32 + 1.5 bf"},
+           Case{Beam::Ipe400Tabulated, "176.55", "36.72 + 1.5 bf"},
+           Case{Beam::Ipe400Tabulated, "176.56", "1.5 bf"},
+           Case{Beam::Ipe300, "100", "19.83 + 1.5 bf"},
+       }) {
+    SCOPED_TRACE(std::string(c.beam == Beam::Ipe300 ? "IPE 300 " : "IPE 400 ") + c.e);
     section();
-    if (c.ipe300) {
-      type(f().Text1, "30");
-      type(f().Text2, "1.07");
-      type(f().Text3, "0.71");
-      type(f().Text4, "8356");
-      type(f().Text5, "628");
-      type(f().Text21, "53.8");
-    }
+    if (c.beam == Beam::Ipe400Tabulated) type(f().Text5, "1307");
+    if (c.beam == Beam::Ipe300) ipe300();
     type(f().Text20, c.e);
     click(f().Command1);
     EXPECT_EQ(f().Text19.text(), c.shown);
   }
+  // The limits as shown.
+  section();
+  type(f().Text5, "1307");
+  click(f().Command1);
+  EXPECT_EQ(f().Text18.text(), "108.65");
+  EXPECT_EQ(f().Text26.text(), "176.56");
 }
 
 TEST_F(LinkBeam, RefusalsLeaveNoResults) {

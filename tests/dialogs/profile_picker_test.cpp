@@ -504,17 +504,36 @@ TEST(ProfileValues, GyrationRadiusRefusesANegativeArea) {
   EXPECT_THROW(drenmak::gyrationRadius(142.4, 0), model::NonFinite);
 }
 
-TEST(ProfileValues, ChannelGyrationTableMatchesAreasExactly) {
-  const std::vector<std::pair<double, std::string>> table = {
-      {7.12, "0.84"}, {6.46, "1.25"}, {9.03, "1.33"}, {11, "1.47"},   {13.5, "1.59"},
-      {17, "1.75"},   {20.4, "1.89"}, {24, "2.02"},   {28, "2.14"},   {32.2, "2.30"},
-      {37.4, "2.42"}, {42.3, "2.56"}, {48.3, "2.74"}, {53.3, "2.90"}, {10.1, "1.59"},
-      {12.5, "1.75"}, {15.4, "1.90"}, {18.4, "2.07"}, {21.7, "2.22"}, {25.1, "2.39"},
-      {29, "2.54"}};
-  for (const auto& [area, radius] : table)
-    EXPECT_EQ(drenmak::channelGyrationRadius(model::val(model::str(area))), radius) << area;
-  for (double other : {17.5, 0.0, 7.1, 29.0001})
-    EXPECT_EQ(drenmak::channelGyrationRadius(other), std::nullopt) << other;
+// No row picked leaves the hidden Iy at its design text: no radius to hand.
+TEST(ProfileValues, NoChannelRadiusWithoutIyOrArea) {
+  EXPECT_EQ(drenmak::channelGyrationRadius(0, 24), "");
+  EXPECT_EQ(drenmak::channelGyrationRadius(85.3, 0), "");
+}
+
+// The channel's own radius about its weak axis, sqrt(Iy / F) of the row picked from the bundled
+// table, to 2 decimals: UNP 60 sqrt(4.51 / 6.46) = 0.84, UNP 160 sqrt(85.3 / 24) = 1.89, UNP 280
+// sqrt(399 / 53.3) = 2.74, UNP 300 sqrt(495 / 58.8) = 2.90, 80 UPE sqrt(25.41 / 10.1) = 1.59.
+TEST_F(BundledDatabase, AChannelForAGussetBringsItsOwnRadiusOfGyration) {
+  struct Case {
+    const char* channel;
+    const char* ry;
+  };
+  for (const Case& c : {Case{"60", "0.84"}, Case{"160", "1.89"}, Case{"280", "2.74"},
+                        Case{"300", "2.9"}, Case{"80 UPE", "1.59"}}) {
+    SCOPED_TRACE(c.channel);
+    drenmak::Form9& brace = program.form9();
+    ASSERT_TRUE(program.act([&] { brace.show(); }));
+    ASSERT_EQ(model::user::click(brace.Command3), std::nullopt);
+    Form13& f = program.form13();
+    int row = 1;
+    while (row < f.Grid.rows() && f.Grid.textMatrix(row, 0) != c.channel) ++row;
+    ASSERT_LT(row, f.Grid.rows());
+    ASSERT_EQ(model::user::cell(f.Grid, row, 1), std::nullopt);
+    ASSERT_EQ(model::user::click(f.Command2), std::nullopt);
+    EXPECT_EQ(program.form11().Text20.text(), c.ry);
+    ASSERT_EQ(model::user::close(brace), std::nullopt);
+  }
+  EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

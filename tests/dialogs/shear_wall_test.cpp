@@ -110,7 +110,8 @@ TEST(ShearWallCalc, WorkedExamples) {
 
 // The lower least ratio takes the wall's own alpha and phi: f'c 300, bw 30 cm, Lw 5 m, hw 9 m
 // (hw / Lw = 1.8: alpha 0.638), phi 0.85; 0.5 phi Vc = 0.5 x 0.85 x 0.638 x 17.3205 x 15000 =
-// 70446.8 kgf, so 60 ton keeps 0.002: phi Vn = 0.85 x (11.0505 + 4200 x 0.002) x 15000.
+// 70446.8 kgf, and 0.265 sqrt(f'c) Acv = 68849.0 kgf, so 60 ton keeps 0.002: phi Vn = 0.85 x
+// (11.0505 + 4200 x 0.002) x 15000.
 TEST(ShearWallCalc, TheLowerLeastRatioFollowsAlphaAndPhi) {
   const ShearWallInputs in{
       .Fyt = 4200, .fc = 300, .bw = 30, .s = 20, .hw = 9, .Lw = 5, .Vu = 60, .phi = 0.85};
@@ -248,6 +249,55 @@ TEST_F(ShearWall, TheLowerLeastRatioEndsAtHalfTheConcreteShare) {
     click(f().Command1);
     EXPECT_EQ(messages(), Strings{Form68::kMinimumText});
     EXPECT_EQ(results(), shown);
+  }
+}
+
+// A special wall takes 0.002 only under a Vu up to 0.265 sqrt(f'c) Acv and up to 0.5 phi Vc
+// (alpha 0.8 for hw / Lw up to 1.5), bars of 4200. f'c 250, bw 25, Lw 5 m, phi 0.75: 52.38 and
+// 59.29 ton; 55 ton takes 0.0025, db 10 sqrt(2 x 20 x 25 x 0.0025 / 3.1416) = 8.9, phi Vn =
+// 0.75 x (0.8 x 15.8114 + 4200 x 0.0025) x 12500 = 217.02. f'c 300, bw 30, Lw 5 m, phi 0.85:
+// 68.85 and 88.33 ton; 75 ton takes 0.0025, db 10 sqrt(2 x 20 x 30 x 0.0025 / 3.1416) = 9.8.
+// f'c 280, bw 20, Lw 4 m, S2 25, phi 0.75: 35.47 and 40.16 ton; at 36 ton phi Vn = 0.75 x
+// (13.3866 + 10.5) x 8000 = 143.32, at 35 ton 0.75 x (13.3866 + 8.4) x 8000 = 130.72.
+TEST_F(ShearWall, TheLowerLeastRatioNeedsBothSmallShearLimits) {
+  // f'c, bw, hw, Lw, S2, phi.
+  const Strings issueWall{"250", "25", "6", "5", "20", "0.75"};
+  const Strings thickerWall{"300", "30", "4", "5", "20", "0.85"};
+  const Strings shorterWall{"280", "20", "3", "4", "25", "0.75"};
+  struct Case {
+    const Strings& wall;
+    const char* Vu;
+    Strings shown;
+  };
+  code([&] { f().show(); });
+  type(f().Text1, "4200");
+  for (const Case& c : {
+           Case{issueWall, "52", {"0.8", "197.34", "78.75", "8", "8", "0.002", "118.59", "314.25"}},
+           Case{issueWall,
+                "52.37",
+                {"0.8", "197.34", "78.75", "8", "8", "0.002", "118.59", "314.25"}},
+           Case{issueWall,
+                "52.38",
+                {"0.8", "217.02", "98.44", "8.9", "8.9", "0.0025", "118.59", "314.25"}},
+           Case{issueWall,
+                "55",
+                {"0.8", "217.02", "98.44", "8.9", "8.9", "0.0025", "118.59", "314.25"}},
+           Case{thickerWall,
+                "75",
+                {"0.8", "310.54", "133.88", "9.8", "9.8", "0.0025", "176.67", "468.17"}},
+           Case{shorterWall,
+                "36",
+                {"0.8", "143.32", "63", "8.9", "8.9", "0.0025", "80.32", "212.85"}},
+           Case{shorterWall, "35", {"0.8", "130.72", "50.4", "8", "8", "0.002", "80.32", "212.85"}},
+       }) {
+    SCOPED_TRACE("f'c " + c.wall[0] + " Vu " + c.Vu);
+    const std::vector<model::TextBox*> inputs{&f().Text2, &f().Text3, &f().Text8,
+                                              &f().Text9, &f().Text4, &f().Text7};
+    for (std::size_t i = 0; i < inputs.size(); ++i) type(*inputs[i], c.wall[i]);
+    type(f().Text5, c.Vu);
+    click(f().Command1);
+    EXPECT_EQ(messages(), Strings{Form68::kMinimumText});
+    EXPECT_EQ(results(), c.shown);
   }
 }
 
