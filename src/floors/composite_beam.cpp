@@ -105,6 +105,11 @@ Sketch deckSketch() {
   return s;
 }
 
+// A value of the picked beam, or none before a beam is picked.
+std::string picked(model::TextBox& field) {
+  return field.number() != 0 ? model::str(field.number()) : std::string();
+}
+
 }  // namespace
 
 model::Props Form22::inputsFrame() {
@@ -515,9 +520,9 @@ void Form22::openConcreteModulus() {
 }
 
 // The floor data, each value read leniently and written unrounded, followed while the floor
-// vibration stays open; the rib height only for a deck, whose box then shows the rib field
-// there. The beam's Ix reads 0 (its hidden field's own text) until a beam is picked: then there
-// is none to hand.
+// vibration stays open; the rib height only for a deck. The deck box goes across either way, so
+// that the floor is never left on ribs the beam no longer has. The beam's Ix and flange width
+// read 0 (their hidden fields' own texts) until a beam is picked: then there are none to hand.
 void Form22::openFloorVibration() {
   Form8& f = app().form8();
   f.show();
@@ -530,12 +535,11 @@ void Form22::openFloorVibration() {
        handedNumber(f.Text12, [this] { return Text16.number(); }),
        handedNumber(f.Text13, [this] { return Text13.number(); }),
        handedNumber(f.Text18, [this] { return Text14.number() + Text17.number(); }),
-       {&f.Text11,
-        [this] { return Text22.number() != 0 ? model::str(Text22.number()) : std::string(); }},
+       {&f.Text11, [this] { return picked(Text22); }},
+       {&f.Text40, [this] { return picked(Text6); }},
        {&f.Text41,
         [this, &f] { return Check2.checked() ? model::str(Text1.number()) : f.Text41.text(); }},
-       {&f.Check2,
-        [this, &f] { return Check2.checked() ? std::string("1") : model::valueOf(f.Check2); }}},
+       {&f.Check2, [this] { return std::string(Check2.checked() ? "1" : "0"); }}},
       model::Application::AtClose::EmptyResults);
 }
 

@@ -298,7 +298,8 @@ void Form8::calculate() {
 
 // Only what was given here goes over, and is followed while this dialog stays loaded: a blank
 // or zero field leaves the beam dialog's own value, so that a beam picked there keeps its data
-// (and its longest channel). The beam dialog keeps its inputs without results when this one
+// (and its longest channel). The deck box goes over either way, ticked or cleared, and the rib
+// height with a ticked one. The beam dialog keeps its inputs without results when this one
 // closes.
 void Form8::deck() {
   Form22& d = app().form22();
@@ -308,12 +309,12 @@ void Form8::deck() {
   const auto give = [&](model::TextBox& to, std::function<double()> x) {
     if (x() != 0) values.push_back(handedNumber(to, std::move(x)));
   };
-  if (Check2.checked()) {
-    values.push_back({&d.Check2, [this, &d] {
-                        return Check2.checked() ? std::string("1") : model::valueOf(d.Check2);
-                      }});
-    give(d.Text1, [this] { return Text41.number(); });
-  }
+  values.push_back({&d.Check2, [this] { return std::string(Check2.checked() ? "1" : "0"); }});
+  // The rib height of a ticked deck; a blank one leaves the beam's.
+  const auto rib = [this, &d] {
+    return Check2.checked() && Text41.number() != 0 ? model::str(Text41.number()) : d.Text1.text();
+  };
+  values.push_back({.target = &d.Text1, .text = rib, .optional = {&Text41}});
   give(d.Text8, [this] { return Text6.number(); });
   give(d.Text15, [this] { return Text7.number(); });
   give(d.Text7, [this] { return Text8.number() * 100; });

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/program.h"
 #include "concrete/concrete_member.h"
 #include "floors/composite_beam.h"
 #include "floors/deck_formwork.h"
 #include "floors/floor_vibration.h"
+#include "shared/profile_picker.h"
 #include "support/messages.h"
 #include "support/user_steps.h"
 
@@ -24,15 +28,38 @@ using drenmak::Form22;
 using drenmak::Form8;
 using Strings = std::vector<std::string>;
 
+std::string databaseDir() {
+  return std::filesystem::path(DRENMAK_SECTION_DB).parent_path().string();
+}
+
+// Rows of the bundled tables: IPE 200 (b 100, F 28.48, Ix 1943), 220 (b 110, F 33.37, Ix 2772)
+// and 300 (b 150, F 53.81); UNP 50 (t 7, s 5).
+constexpr int kIpe200 = 7, kIpe220 = 8, kIpe300 = 11, kUnp50 = 1;
+constexpr const char* kChannelLength = "طول ناوداني از عرض بال پروفيل بيشتر شده است";
+
 class FloorHandOvers : public ::testing::Test {
  public:
   Form22& beam() { return program.form22(); }
   Form8& floor() { return program.form8(); }
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
   Strings messages() { return test_support::takeMessages(platform); }
+  // Closes whichever of the two is open, back to the main menu.
+  void closeBoth() {
+    for (model::Dialog* d : std::initializer_list<model::Dialog*>{&beam(), &floor()})
+      if (d->isShown()) test_support::close(*d);
+    for (model::Dialog* d : std::initializer_list<model::Dialog*>{&beam(), &floor()})
+      if (d->isShown()) test_support::close(*d);
+    ASSERT_TRUE(program.form4().isShown());
+  }
+  // "Stahl" of a dialog, then a row of the picker and its "Ok".
+  void pick(model::CommandButton& stahl, int row) {
+    click(stahl);
+    test_support::cell(program.form13().Grid, row, 1);
+    click(program.form13().Command2);
+  }
 
   model::HeadlessPlatform platform;
-  drenmak::Program program{platform, "."};
+  drenmak::Program program{platform, databaseDir()};
 };
 
 // Each dialog the beam opens takes the beam's value at once and again when it changes there (a
@@ -125,6 +152,180 @@ TEST_F(FloorHandOvers, TheBeamFollowsTheFloorItWasHanded) {
   EXPECT_EQ(beam().Text19.text(), "");
   EXPECT_EQ(beam().Text7.text(), "500");
   EXPECT_TRUE(messages().empty());
+}
+
+// The floor vibration follows the beam's flange width as it follows its area, Ix and depth, so
+// that "Deck" hands back the flange of the beam on screen, whichever dialog took the joist first
+// and whichever closes first. A 12 cm channel (UNP 50: tf 0.7, tw 0.5) is refused on the 10 cm
+// flange of an IPE 200 as when the beam is picked alone, and on the 11 cm one of an IPE 220; on
+// the 15 cm flange of an IPE 300 it takes Qn = 0.3 x (0.7 + 0.25) x 12 x (210 x 250000)^0.5 =
+// 24780.25 kg, and Vh = 53.81 x 2400 = 129144 (below 0.85 x 210 x 8 x 100) gives r = 5.21, N 12.
+TEST_F(FloorHandOvers, DeckHandsBackTheFlangeOfTheBeamOnScreen) {
+  enum class Road {
+    // The beam opens the floor, the floor takes the same joist, the beam takes another.
+    BothOpen,
+    // The floor takes the joist and hands it to the beam, which takes another and opens the floor.
+    JoistFromTheFloor,
+    // As BothOpen, then the beam closes: "Deck" hands the floor to a new beam.
+    BeamClosedFirst,
+  };
+  struct Case {
+    const char* name;
+    Road road;
+    int first, second;
+    const char* flange;
+    const char* longest;
+    const char* message;  // or none: the design goes through
+  };
+  const Case cases[] = {
+      {"IPE 300, then 200, both open", Road::BothOpen, kIpe300, kIpe200, "10", "8", kChannelLength},
+      {"IPE 300 from the floor, then 200", Road::JoistFromTheFloor, kIpe300, kIpe200, "10", "8",
+       kChannelLength},
+      {"IPE 300, then 200, the beam closed first", Road::BeamClosedFirst, kIpe300, kIpe200, "10",
+       "8", kChannelLength},
+      {"IPE 300 from the floor, then 220", Road::JoistFromTheFloor, kIpe300, kIpe220, "11", "9",
+       kChannelLength},
+      {"IPE 200, then 300, both open", Road::BothOpen, kIpe200, kIpe300, "15", "13", nullptr},
+  };
+  code([&] { program.start(); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.road == Road::JoistFromTheFloor) {
+      click(program.form4().Command5);
+      pick(floor().Command2, c.first);
+      click(floor().Command3);
+      pick(beam().Command2, c.second);
+      click(beam().Command4);
+    } else {
+      click(program.form4().Command10);
+      pick(beam().Command2, c.first);
+      click(beam().Command4);
+      pick(floor().Command2, c.first);
+      pick(beam().Command2, c.second);
+      if (c.road == Road::BeamClosedFirst) {
+        test_support::close(beam());
+        ASSERT_TRUE(floor().isShown());
+      }
+    }
+    click(floor().Command3);
+    EXPECT_EQ(beam().Text6.text(), c.flange);
+    EXPECT_EQ(beam().Text21.text(), c.longest);
+    pick(beam().Command3, kUnp50);
+    type(beam().Text4, "12");
+    click(beam().Command1);
+    if (c.message) {
+      EXPECT_EQ(messages(), Strings{c.message});
+      EXPECT_EQ(beam().Text36.text(), "");
+      EXPECT_EQ(beam().Text33.text(), "");
+    } else {
+      EXPECT_TRUE(messages().empty());
+      EXPECT_EQ(beam().Text36.text(), "24780.25");
+      EXPECT_EQ(beam().Text33.text(), "12");
+    }
+    closeBoth();
+    messages();
+  }
+}
+
+// The deck box follows both ways: the floor leaves the ribs when the beam does, and the beam when
+// the floor that "Deck" handed it does, so that both show the beam's flat slab (8 cm, spacing 100,
+// load 300 + 25 x 8 + 200 = 700). The floor 12 m wide, defaults elsewhere (Ecr 64184.38, n =
+// 31.784, b'e = 3.146 cm; Ecd = 1.35 Ec for the frequency), with the picked joist:
+// - IPE 200 over 7 m: Y = (28.48 x 10 + 3.146 x 8 x 24) / (28.48 + 25.17) = 16.57, I = 1943 +
+//   28.48 x 6.57^2 + 3.146 x 8^3 / 12 + 25.17 x 7.43^2 = 4696.1; w = 700 + 22.36 kg/m, Δ = 500 w
+//   7^4 / (384e-4 x 2040000 x 4696.1) = 2.36; fn 4.50, ap/g 0.52 (on the ribs it was I 8253.62,
+//   Δ 1.34, fn 6.14, ap/g 0.28);
+// - IPE 220 over 6 m: Y = (33.37 x 11 + 3.146 x 8 x 26) / (33.37 + 25.17) = 17.45, I = 2772 +
+//   33.37 x 6.45^2 + 134.2 + 25.17 x 8.55^2 = 6134.53; Δ 0.98, fn 6.98, ap/g 0.32.
+// The other closing order: the beam closes first, and the floor left open hands its floor to a
+// new beam, a flat one after the untick.
+TEST_F(FloorHandOvers, TheDeckBoxFollowsBothWays) {
+  enum class Road {
+    BeamUnticks,
+    // The floor's ribs 5 and slab 11 handed by "Deck", then the floor's box cleared.
+    FloorUnticks,
+    // The floor's box cleared before "Deck".
+    FloorHandsAFlatFloor,
+    // The beam closed first; the floor hands its deck to a new beam, which unticks it aside of
+    // the floor and then opens the floor.
+    NewBeamUnticks,
+  };
+  struct Case {
+    const char* name;
+    Road road;
+    int joist;
+    const char* span;
+    Strings results;  // I, Δ, fn, ap/g
+  };
+  const Strings ipe200{"4696.1", "2.36", "4.5", "0.52"}, ipe220{"6134.53", "0.98", "6.98", "0.32"};
+  const Case cases[] = {
+      {"IPE 200: the beam unticks", Road::BeamUnticks, kIpe200, "700", ipe200},
+      {"IPE 200: the floor unticks", Road::FloorUnticks, kIpe200, "700", ipe200},
+      {"IPE 200: the floor hands a flat floor", Road::FloorHandsAFlatFloor, kIpe200, "700", ipe200},
+      {"IPE 200: a new beam unticks", Road::NewBeamUnticks, kIpe200, "700", ipe200},
+      {"IPE 220: the beam unticks", Road::BeamUnticks, kIpe220, "600", ipe220},
+      {"IPE 220: the floor unticks", Road::FloorUnticks, kIpe220, "600", ipe220},
+  };
+  code([&] { program.start(); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    click(program.form4().Command10);
+    pick(beam().Command2, c.joist);
+    type(beam().Text7, c.span);
+    click(beam().Check2);
+    click(beam().Command4);
+    type(floor().Text19, "12");
+    ASSERT_EQ(floor().Check2.value(), 1);
+    ASSERT_EQ(floor().Text41.text(), "7.5");
+    switch (c.road) {
+      case Road::BeamUnticks:
+        click(beam().Check2);
+        break;
+      case Road::FloorUnticks:
+        type(floor().Text41, "5");
+        type(floor().Text6, "11");
+        click(floor().Command3);
+        ASSERT_EQ(
+            (Strings{model::valueOf(beam().Check2), beam().Text1.text(), beam().Text8.text()}),
+            (Strings{"1", "5", "11"}));
+        click(beam().Command4);
+        click(floor().Check2);
+        break;
+      case Road::FloorHandsAFlatFloor:
+        click(floor().Check2);
+        EXPECT_EQ(beam().Check2.value(), 1);
+        click(floor().Command3);
+        click(beam().Command4);
+        break;
+      case Road::NewBeamUnticks:
+        test_support::close(beam());
+        click(floor().Command3);
+        ASSERT_EQ(beam().Check2.value(), 1);
+        click(beam().Check2);
+        click(beam().Command4);
+        break;
+    }
+    EXPECT_EQ((Strings{model::valueOf(beam().Check2), model::valueOf(beam().Check3),
+                       beam().Text1.text(), beam().Text8.text(), beam().Text15.text()}),
+              (Strings{"0", "0", "", "8", "100"}));
+    EXPECT_EQ(floor().Check2.value(), 0);
+    EXPECT_FALSE(floor().Text41.visible());
+    EXPECT_EQ((Strings{floor().Text6.text(), floor().Text7.text(), floor().Text18.text()}),
+              (Strings{"8", "100", "700"}));
+    click(floor().Command1);
+    EXPECT_EQ((Strings{floor().Text32.text(), floor().Text33.text(), floor().Text34.text(),
+                       floor().Text37.text()}),
+              c.results);
+    EXPECT_TRUE(messages().empty());
+
+    test_support::close(beam());
+    ASSERT_TRUE(floor().isShown());
+    EXPECT_EQ(floor().Text32.text(), "");
+    click(floor().Command3);
+    EXPECT_EQ(beam().Check2.value(), 0);
+    EXPECT_EQ(beam().Text8.text(), "8");
+    closeBoth();
+  }
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ const std::vector<Aside>& asides() {
        "the check takes at most two shear planes and writes the 2 it took"},
       {"Form22",
        "Check2",
-       {"Text8", "Text15"},
-       "the deck box puts the slab and the spacing of the mode it chooses"},
+       {"Text1", "Text8", "Text15"},
+       "the deck box puts the rib height, the slab and the spacing of the mode it chooses"},
       // Inputs on roads the samples do not take.
       {"Form10",
        "Command1",
