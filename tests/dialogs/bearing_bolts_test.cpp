@@ -598,7 +598,8 @@ TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
     program.form31().show();
     program.form31().Text10.setText("-4");
     program.form31().Text11.setText("6");
-    program.form18().show();
+    // As the sheet's "Bolts" shows it.
+    program.run(program.form31(), [&] { program.form18().show(); });
   });
   click(program.form18().Command1);
   ASSERT_TRUE(f().isShown());
@@ -612,41 +613,57 @@ TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
   EXPECT_TRUE(program.form18().isShown());
 }
 
-TEST_F(BearingCheck, ClosingRoutesByTheDialogsOnTheScreen) {
+// Closing goes back by the caller the check was opened for, not by what stands on the screen: the
+// wizard that asked takes the bolts (with the warning on a BFP bolt above 27 mm), the base plate
+// keeps the user, any other caller gets the chooser back. A moment dialog the check did not open
+// stays open.
+TEST_F(BearingCheck, ClosingRoutesByTheCallerItWasOpenedFor) {
   struct Case {
     const char* name;
     Strings open;
+    const char* asking;  // the wizard whose flange "Bolt Design" opened the check
     const char* diameter;
     bool chooser;
     Strings said;
   };
   const Case cases[] = {
-      {"nothing else", {}, "20", true, {}},
-      {"base plate", {"Form36", "Form6"}, "20", false, {}},
-      {"corner brace before a wizard", {"Form27", "Form6"}, "20", true, {}},
-      {"chevron brace", {"Form9"}, "20", true, {}},
-      {"forces sheet", {"Form31"}, "20", true, {}},
-      {"WUF-W wizard", {"Form27"}, "20", false, {}},
-      {"BFP wizard", {"Form32"}, "27", false, {}},
-      {"BFP wizard, large bolt", {"Form32"}, "30", false, {Form24::kLargeBfpBoltText}},
+      {"nothing else", {}, nullptr, "20", true, {}},
+      {"base plate", {"Form36", "Form6"}, nullptr, "20", false, {}},
+      {"corner brace beside a wizard", {"Form27", "Form6"}, nullptr, "20", true, {}},
+      {"chevron brace", {"Form9"}, nullptr, "20", true, {}},
+      {"forces sheet", {"Form31"}, nullptr, "20", true, {}},
+      {"WUF-W wizard beside, asking nothing", {"Form27"}, nullptr, "20", true, {}},
+      {"BFP wizard beside, asking nothing", {"Form32"}, nullptr, "30", true, {}},
+      {"WUF-W wizard", {"Form27"}, "Form27", "20", false, {}},
+      {"BFP wizard", {"Form32"}, "Form32", "27", false, {}},
+      {"BFP wizard, large bolt", {"Form32"}, "Form32", "30", false, {Form24::kLargeBfpBoltText}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     code([&] {
       // The check first: its closing may show the chooser.
       for (const char* n :
-           {"Form24", "Form18", "Form36", "Form6", "Form9", "Form27", "Form31", "Form32"})
+           {"Form24", "Form18", "Form36", "Form6", "Form9", "Form27", "Form31", "Form32", "Form3"})
         program.find(n)->unload();
       for (const std::string& n : c.open) program.find(n)->show();
       program.form3().show();
-      f().show();
+      if (c.asking)
+        program.find(c.asking)->find("Command5")->setEnabled(true);
+      else
+        f().show();
     });
+    if (c.asking) {
+      click(*program.find(c.asking)->find("Command5"));
+      click(program.form18().Option3);
+      click(program.form18().Command1);
+      ASSERT_TRUE(f().isShown());
+    }
     type(f().Combo1, c.diameter);
     messages();
     close(f());
     EXPECT_EQ(messages(), c.said);
     EXPECT_EQ(program.form18().isShown(), c.chooser);
-    EXPECT_FALSE(program.form3().isLoaded());
+    EXPECT_TRUE(program.form3().isShown());
     for (const std::string& n : c.open) EXPECT_TRUE(program.find(n)->isShown()) << n;
   }
 }
