@@ -381,10 +381,10 @@ void Form24::handBack() {
   }
 }
 
-// WUF-W wizard, by the step this check was opened for: the web step takes the count and
-// diameter, the flange step the bolt row with the count made even, the shear planes and the
-// place of the splice. Bearing bolts have no grade to hand. Without a calculation shown there are
-// no bolts to hand.
+// WUF-W wizard, by the step this check was opened for: the web step takes the count (never fewer
+// than the layout judged has) and diameter, the flange step the bolt row with the count made even,
+// the shear planes and the place of the splice. Bearing bolts have no grade to hand. Without a
+// calculation shown there are no bolts to hand.
 void Form24::toForm27() {
   if (Text11.text().empty()) return;
   Form27& w = app().form27();
@@ -392,8 +392,11 @@ void Form24::toForm27() {
   if (!row) return;
   const std::string diameter = handedDiameter(Combo1.text());
   if (*row == Form27::BoltRow::Web) {
-    w.takeBolts(*this, Form27::BoltRow::Web,
-                {.count = Text8.text(), .diameter = diameter, .grade = ""});
+    // A layout it judged sufficient stands as laid out; one it found short takes this count.
+    const bool laidOut = model::strictNumber(LayoutCount.text()) && !layoutShort_;
+    w.takeBolts(
+        *this, Form27::BoltRow::Web,
+        {.count = laidOut ? LayoutCount.text() : Text8.text(), .diameter = diameter, .grade = ""});
     return;
   }
   const SplicePosition s =

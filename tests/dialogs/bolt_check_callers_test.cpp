@@ -328,33 +328,46 @@ TEST(BoltCheckCallers, AWebSlipCheckThatFindsTheLayoutShortHandsNothing) {
 
 // A layout its own check found short never goes over the check's count: the WUF-W's web group of
 // 2 x 3 M8 for Vu 20 (tuv 3.15) hands the bearing check 3 x 3.15 x 2 x 2 = 37.8 ton on two
-// planes, 18.9 a plane; an M8 takes 0.5027 x 4950 = 2.49 ton, 18.9 / 2.49 = 7.6, eight needed.
-// The web row ends with eight M8 whichever closes first.
+// planes, 18.9 a plane; an M8 takes 0.5027 x 4950 = 2.49 ton, 18.9 / 2.49 = 7.6, eight needed:
+// the web row ends with eight M8 whichever closes first. A layout the check finds sufficient stands
+// as laid out: 2 x 3 M20 for Vu 60 (tuv 9.46) hand 113.52 ton, 56.76 a plane, 56.76 / 15.55 = 3.65
+// needs four of the six.
 TEST(BoltCheckCallers, AShortLayoutNeverGoesOverItsChecksCount) {
-  for (const bool checkFirst : {true, false}) {
-    SCOPED_TRACE(checkFirst ? "check closed first" : "group closed first");
-    Road r;
-    drenmak::Form44& group = r.webGroup("20", 1, "2", "3");
-    EXPECT_EQ(group.Text12.text(), "3.15");
-    click(group.Command2);
-    click(r.chooser.Option3);
-    click(r.chooser.Command1);
-    ASSERT_TRUE(r.bearing.isShown());
-    EXPECT_EQ(r.bearing.Text6.text(), "37.8");
-    EXPECT_EQ(r.bearing.Text19.text(), "2");
-    click(r.bearing.Command1);
-    EXPECT_EQ(r.bearing.Text8.text(), "8");
-    if (checkFirst) {
-      close(r.bearing);
-      close(group);
-    } else {
-      close(group);
-      close(r.bearing);
+  struct Case {
+    const char* Vu;
+    int diameter;
+    const char* tuv;
+    const char* shear;
+    const char* N;
+    Strings web;  // count, diameter
+  };
+  for (const Case& c : {Case{"20", 1, "3.15", "37.8", "8", {"8", "8"}},
+                        Case{"60", 4, "9.46", "113.52", "4", {"6", "20"}}})
+    for (const bool checkFirst : {true, false}) {
+      SCOPED_TRACE(std::string("Vu ") + c.Vu +
+                   (checkFirst ? ", check closed first" : ", group closed first"));
+      Road r;
+      drenmak::Form44& group = r.webGroup(c.Vu, c.diameter, "2", "3");
+      EXPECT_EQ(group.Text12.text(), c.tuv);
+      click(group.Command2);
+      click(r.chooser.Option3);
+      click(r.chooser.Command1);
+      ASSERT_TRUE(r.bearing.isShown());
+      EXPECT_EQ(r.bearing.Text6.text(), c.shear);
+      EXPECT_EQ(r.bearing.Text19.text(), "2");
+      click(r.bearing.Command1);
+      EXPECT_EQ(r.bearing.Text8.text(), c.N);
+      if (checkFirst) {
+        close(r.bearing);
+        close(group);
+      } else {
+        close(group);
+        close(r.bearing);
+      }
+      const Strings web{r.wufwWizard.Text10.text(), r.wufwWizard.Text9.text()};
+      EXPECT_EQ(web, c.web);
+      r.messages();
     }
-    const Strings web{r.wufwWizard.Text10.text(), r.wufwWizard.Text9.text()};
-    EXPECT_EQ(web, (Strings{"8", "8"}));
-    r.messages();
-  }
 }
 
 // A count typed into the slip-critical check's N is checked as the bearing check's is: for the
