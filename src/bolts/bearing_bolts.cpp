@@ -294,9 +294,10 @@ void Form24::calculate() {
   if (tooManyPlanes) in.ns = 2;
   in.Vu = Text6.number();
   in.T = Text10.number();
-  if (p.form36().visible()) in.T = 2 * in.T;
+  // The base plate's anchors and the BFP's plate factor, only for the calculator that asked.
+  if (p.asked(p.form36(), *this)) in.T = 2 * in.T;
   in.N = Text8.number();
-  in.bfp = p.form32().visible();
+  in.bfp = p.asked(p.form32(), *this);
   // Worked out before the first write, so that inputs without a result change nothing.
   const BearingResults r = bearingBolts(in);
 
@@ -370,7 +371,7 @@ void Form24::blockShear() {
 // bolts; any other caller gets the chooser back. What the check opened closes with it.
 void Form24::handBack() {
   Program& p = app();
-  if (p.form36().visible()) return;
+  if (p.asked(p.form36(), *this)) return;
   if (p.form27().isShown() && p.form27().rowFor(*this)) {
     toForm27();
   } else if (p.form32().isShown() && p.form32().rowFor(*this)) {

@@ -176,9 +176,10 @@ class BearingCheck : public ::testing::Test {
 
   Strings messages() { return test_support::takeMessages(platform); }
 
-  // The worked example typed into a dialog opened with nothing else on the screen.
-  void typeWorkedExample() {
-    code([&] { f().show(); });
+  // The worked example typed into a dialog opened with nothing else on the screen (or already
+  // opened by a calculator that asked for it).
+  void typeWorkedExample(bool show = true) {
+    if (show) code([&] { f().show(); });
     select(f().Combo1, 6);
     type(f().Text9, "10000");
     select(f().Combo2, 1);
@@ -453,21 +454,37 @@ TEST_F(BearingCheck, TheStrengthTableIsShownAndHiddenByClicks) {
   EXPECT_FALSE(f().Picture2.visible());
 }
 
+// Only for the calculator that asked: the base plate doubles the tension, the BFP wizard takes
+// 0.9 on the hole; the same calculators merely on the screen change nothing.
 TEST_F(BearingCheck, BaseplateAndBfpWizardChangeTensionAndBearing) {
-  code([&] { program.form36().show(); });
-  typeWorkedExample();
-  click(f().Command1);
-  EXPECT_EQ(f().Text8.text(), "6");
-  EXPECT_EQ(f().Text18.text(), "96.93");
-  code([&] {
-    f().unload();
-    program.form36().unload();
-    program.form32().show();
-  });
-  typeWorkedExample();
-  click(f().Command1);
-  EXPECT_EQ(f().Text8.text(), "4");
-  EXPECT_EQ(f().Text14.text(), "15.55");
+  struct Case {
+    const char* caller;
+    bool asked;
+    const char* N;
+    const char* Rt;
+    const char* QRn;
+  };
+  for (const Case& c :
+       {Case{"Form36", true, "6", "96.93", "12.96"}, Case{"Form36", false, "4", "50.98", "12.96"},
+        Case{"Form32", true, "4", "50.98", "15.55"},
+        Case{"Form32", false, "4", "50.98", "12.96"}}) {
+    SCOPED_TRACE(std::string(c.caller) + (c.asked ? " asked" : " beside"));
+    model::Dialog& caller = *program.find(c.caller);
+    code([&] {
+      f().unload();
+      caller.show();
+      if (c.asked) program.run(caller, [&] { f().show(); });
+    });
+    typeWorkedExample(!c.asked);
+    click(f().Command1);
+    EXPECT_EQ(f().Text8.text(), c.N);
+    EXPECT_EQ(f().Text18.text(), c.Rt);
+    EXPECT_EQ(f().Text14.text(), c.QRn);
+    code([&] {
+      f().unload();
+      caller.unload();
+    });
+  }
 }
 
 // ---- what it opens and where it goes
@@ -621,14 +638,17 @@ TEST_F(BearingCheck, ClosingRoutesByTheCallerItWasOpenedFor) {
   struct Case {
     const char* name;
     Strings open;
-    const char* asking;  // the wizard whose flange "Bolt Design" opened the check
+    // The calculator that opened the check: a wizard by its flange "Bolt Design", the base plate
+    // by its own button.
+    const char* asking;
     const char* diameter;
     bool chooser;
     Strings said;
   };
   const Case cases[] = {
       {"nothing else", {}, nullptr, "20", true, {}},
-      {"base plate", {"Form36", "Form6"}, nullptr, "20", false, {}},
+      {"base plate", {"Form36", "Form6"}, "Form36", "20", false, {}},
+      {"base plate beside", {"Form36"}, nullptr, "20", true, {}},
       {"corner brace beside a wizard", {"Form27", "Form6"}, nullptr, "20", true, {}},
       {"chevron brace", {"Form9"}, nullptr, "20", true, {}},
       {"forces sheet", {"Form31"}, nullptr, "20", true, {}},
@@ -647,12 +667,14 @@ TEST_F(BearingCheck, ClosingRoutesByTheCallerItWasOpenedFor) {
         program.find(n)->unload();
       for (const std::string& n : c.open) program.find(n)->show();
       program.form3().show();
-      if (c.asking)
-        program.find(c.asking)->find("Command5")->setEnabled(true);
-      else
+      if (!c.asking)
         f().show();
+      else if (std::string(c.asking) == "Form36")
+        program.run(program.form36(), [&] { f().show(); });
+      else
+        program.find(c.asking)->find("Command5")->setEnabled(true);
     });
-    if (c.asking) {
+    if (c.asking && std::string(c.asking) != "Form36") {
       click(*program.find(c.asking)->find("Command5"));
       click(program.form18().Option3);
       click(program.form18().Command1);
