@@ -214,7 +214,7 @@ Form24::Form24(Program& program)
   };
   // The count recomputes itself when typed, and the cut edge only moves d2: neither empties.
   std::vector<model::Control*> inputs{&Combo1, &Text9,  &Text5, &Text1,  &Combo2, &Text6,
-                                      &Text10, &Text19, &Text4, &Text13, &Text16};
+                                      &Text10, &Text19, &Text4, &Text13, &Text16, &LayoutCount};
   for (model::Control* c : inputs)
     c->onChange = [this, chained = c->onChange] {
       forgetFoundCount();
@@ -230,7 +230,8 @@ Form24::Form24(Program& program)
                .results = {&Text7, &Text3, &Text17, &Text18, &Text11, &Text12, &Text14, &Text15},
                .states = {&Command3},
                .positive = {&Combo1, &Text9, &Text4, &Text16},
-               .inputs = inputs});
+               .inputs = inputs,
+               .failures = {kTooFewText}});
 }
 
 void Form24::forgetFoundCount() {
@@ -242,6 +243,7 @@ void Form24::forgetFoundCount() {
 
 void Form24::load() {
   countTyped_ = false;
+  layoutShort_ = false;
   Combo1.setListIndex(0);
   preset_.loaded();
 }
@@ -267,6 +269,7 @@ void Form24::threadCondition() {
 
 void Form24::calculate() {
   Program& p = app();
+  runningAgain(Command1);
   BearingInputs in;
   in.Q2 = Text1.number();
   in.Q3 = Combo2.number();
@@ -291,9 +294,10 @@ void Form24::calculate() {
   if (tooManyPlanes) in.ns = 2;
   in.Vu = Text6.number();
   in.T = Text10.number();
-  if (p.form36().visible()) in.T = 2 * in.T;
+  // The base plate's anchors and the BFP's plate factor, only for the calculator that asked.
+  if (p.asked(p.form36(), *this)) in.T = 2 * in.T;
   in.N = Text8.number();
-  in.bfp = p.form32().visible();
+  in.bfp = p.asked(p.form32(), *this);
   // Worked out before the first write, so that inputs without a result change nothing.
   const BearingResults r = bearingBolts(in);
 
@@ -318,6 +322,16 @@ void Form24::calculate() {
   // Without a plate thickness no hole is checked: no verdict, and no failure to stop a hand-back.
   if (in.t > 0) Text14.setForeColor(r.holeFails ? model::kRed : model::kGreen);
   Text12.setNumber(edgeDistance());
+  judgeLayout(r.N, r.tooFew);
+}
+
+// A layout whose bolts are fewer than the count found (or checked and found too few) is short:
+// what it hands back does not go, and here only a count of this check's own goes to its row.
+void Form24::judgeLayout(double N, bool tooFew) {
+  layoutShort_ = false;
+  if (!model::strictNumber(LayoutCount.text())) return;
+  layoutShort_ = tooFew || N > LayoutCount.number();
+  app().judged(*this, LayoutCount, layoutShort_);
 }
 
 double Form24::edgeDistance() {
@@ -353,17 +367,14 @@ void Form24::blockShear() {
       model::Application::AtClose::EmptyResults);
 }
 
-// The base plate keeps the user; a brace calculator or the forces sheet gets the chooser back;
-// a moment-connection wizard takes the bolts.
+// The base plate keeps the user; the moment-connection wizard this check was opened for takes the
+// bolts; any other caller gets the chooser back. What the check opened closes with it.
 void Form24::handBack() {
   Program& p = app();
-  p.form3().unload();
-  if (p.form36().visible()) return;
-  if (anyVisible({&p.form6(), &p.form9(), &p.form31()})) {
-    p.form18().show();
-  } else if (p.form27().visible()) {
+  if (p.asked(p.form36(), *this)) return;
+  if (p.form27().isShown() && p.form27().rowFor(*this)) {
     toForm27();
-  } else if (p.form32().visible()) {
+  } else if (p.form32().isShown() && p.form32().rowFor(*this)) {
     if (Combo1.number() > 27) p.msgBox(kLargeBfpBoltText);
     toForm32();
   } else {
@@ -371,10 +382,10 @@ void Form24::handBack() {
   }
 }
 
-// WUF-W wizard, by the step this check was opened for: the web step takes the count and
-// diameter, the flange step the bolt row with the count made even, the shear planes and the
-// place of the splice. Bearing bolts have no grade to hand. Without a calculation shown there are
-// no bolts to hand.
+// WUF-W wizard, by the step this check was opened for: the web step takes the count (never fewer
+// than the layout judged has) and diameter, the flange step the bolt row with the count made even,
+// the shear planes and the place of the splice. Bearing bolts have no grade to hand. Without a
+// calculation shown there are no bolts to hand.
 void Form24::toForm27() {
   if (Text11.text().empty()) return;
   Form27& w = app().form27();
@@ -382,8 +393,11 @@ void Form24::toForm27() {
   if (!row) return;
   const std::string diameter = handedDiameter(Combo1.text());
   if (*row == Form27::BoltRow::Web) {
-    w.takeBolts(*this, Form27::BoltRow::Web,
-                {.count = Text8.text(), .diameter = diameter, .grade = ""});
+    // A layout it judged sufficient stands as laid out; one it found short takes this count.
+    const bool laidOut = model::strictNumber(LayoutCount.text()) && !layoutShort_;
+    w.takeBolts(
+        *this, Form27::BoltRow::Web,
+        {.count = laidOut ? LayoutCount.text() : Text8.text(), .diameter = diameter, .grade = ""});
     return;
   }
   const SplicePosition s =
@@ -398,7 +412,8 @@ void Form24::toForm27() {
 
 // BFP wizard (the warning on a diameter above 27 mm is given above), by the step this check was
 // opened for: the flange step takes the count (made even) and diameter, the web step only the
-// diameter; either clears the grade. Nothing without a calculation shown.
+// diameter, for a tab this check did not find short; either clears the grade. Nothing without a
+// calculation shown.
 void Form24::toForm32() {
   if (Text11.text().empty()) return;
   Form32& w = app().form32();
@@ -409,7 +424,7 @@ void Form24::toForm32() {
     w.takeBolts(
         *this, Form32::BoltRow::Flange,
         {.count = model::str(evenCount(Text8.number())), .diameter = diameter, .grade = ""});
-  else
+  else if (!layoutShort_)
     w.takeBolts(*this, Form32::BoltRow::Web, {.diameter = diameter, .grade = ""});
 }
 

@@ -139,6 +139,9 @@ class Form24 final : public Form {
   // "1" once a calculation has passed the input test: only then do the cut-edge choices
   // refresh the edge distance.
   model::TextBox Text2{*this, "Text2", kOut.field(0, "0").hidden()};
+  // The bolts of the layout the check was handed to judge (a wizard's web bolt dialog): a count
+  // above them finds the layout short.
+  model::TextBox LayoutCount{*this, "LayoutCount", kOut.field(0, "").hidden()};
   // The table of bolt strengths, over the whole input frame.
   model::PictureBox Picture2{*this, "Picture2", tablePicture()};
 
@@ -176,6 +179,7 @@ class Form24 final : public Form {
   void refreshEdgeDistance();
   double edgeDistance();
   void blockShear();
+  void judgeLayout(double N, bool tooFew);
   void handBack();
 
   // Hand-backs into the moment-connection wizards.
@@ -185,6 +189,8 @@ class Form24 final : public Form {
   void forgetFoundCount();
   bool countTyped_ = false;
   bool forgetting_ = false;
+  // The last calculation found the layout it judged short: no diameter goes to its row.
+  bool layoutShort_ = false;
 
   WizardTie wizard_{*this};
   ConnectionPreset preset_{[this] { return connectionOnScreen(); },

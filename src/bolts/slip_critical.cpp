@@ -148,12 +148,16 @@ Form17::Form17(Program& program)
   Option3.onClick = [this] { app().msgBox(kHoleWarningText); };
   Option6.onClick = [this] { Text1.setText("0.3"); };
   Option7.onClick = [this] { Text1.setText("0.5"); };
+  Text8.onChange = [this] {
+    if (!writing_) countTyped();
+  };
   // The cut edge only moves d2, which follows it after a calculation.
   calculation({.button = &Command1,
                .results = {&Text9, &Text7, &Text8, &Text11, &Text12},
                .positive = {&Combo1},
                .inputs = {&Text1, &Text2, &Text3, &Combo1, &Text4, &Text5, &Text6, &Text10,
-                          &Option1, &Option2, &Option3}});
+                          &Option1, &Option2, &Option3, &LayoutCount},
+               .failures = {kTooFewText, kNoResistanceText}});
 }
 
 void Form17::loaded() {
@@ -171,7 +175,7 @@ bool Form17::connectionOnScreen() {
   return anyVisible({&p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()});
 }
 
-void Form17::calculate() {
+SlipInputs Form17::inputs() {
   SlipInputs in;
   in.mu = Text1.number();
   in.Du = Text2.number();
@@ -183,20 +187,54 @@ void Form17::calculate() {
   in.hole = Option2.value()   ? HoleType::Oversized
             : Option3.value() ? HoleType::LongSlot
                               : HoleType::Standard;
-  const std::optional<SlipResult> r = slipCriticalBolts(in);
+  return in;
+}
+
+void Form17::calculate() {
+  runningAgain(Command1);
+  const std::optional<SlipResult> r = slipCriticalBolts(inputs());
   if (!r) {
     app().msgBox(kInputErrorText);
     return;
   }
   Text14.setText("1");
   if (r->N == 0) app().msgBox(kNoResistanceText);
-  Text7.setRounded(r->Rnv, 2);
+  verdict(r->N, r->N != 0);
+  writeResults(r->Rnv, r->Ksc);
   // No count carries the shear when the tension leaves no resistance.
+  writing_ = true;
   if (r->N == 0)
     Text8.setText("");
   else
     Text8.setNumber(r->N);
-  Text9.setRounded(r->Ksc, 2);
+  writing_ = false;
+}
+
+void Form17::countTyped() {
+  // An emptied count (its results emptied with it) checks nothing: "Cal" counts them again.
+  const double n = Text8.number();
+  if (n <= 0) return;
+  runningAgain(Command1);
+  const std::optional<SlipCheck> k = slipCriticalCheck(inputs(), n);
+  if (!k) {
+    app().msgBox(kInputErrorText);
+    return;
+  }
+  Text14.setText("1");
+  verdict(n, k->enough);
+  writeResults(k->Rnv, k->Ksc);
+}
+
+void Form17::verdict(double N, bool enough) {
+  const std::optional<double> layout = model::strictNumber(LayoutCount.text());
+  const bool layoutShort = layout && (!enough || N > *layout);
+  if (N != 0 && (!enough || layoutShort)) app().msgBox(kTooFewText);
+  if (layout) app().judged(*this, LayoutCount, layoutShort);
+}
+
+void Form17::writeResults(double Rnv, double Ksc) {
+  Text7.setRounded(Rnv, 2);
+  Text9.setRounded(Ksc, 2);
   const double d = Combo1.number();
   Text11.setNumber(3 * d);
   Text12.setNumber(edgeDistance(d, Option4.value(), Check3.checked(), Option2.value()));
@@ -214,12 +252,13 @@ void Form17::refreshEdge(bool warn) {
   if (!Text7.text().empty()) Text12.setNumber(d2);
 }
 
+// The moment-connection wizard this check was opened for takes the bolts; any other caller gets
+// the chooser back. What the check opened closes with it.
 void Form17::closing() {
   Program& p = app();
-  p.form3().unload();
-  if (p.form27().visible()) {
+  if (p.form27().isShown() && p.form27().rowFor(*this)) {
     toForm27();
-  } else if (p.form32().visible()) {
+  } else if (p.form32().isShown() && p.form32().rowFor(*this)) {
     if (Combo1.number() > 27) p.msgBox(kLargestDiameterText);
     toForm32();
   } else {

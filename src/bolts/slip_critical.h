@@ -10,6 +10,7 @@
 #include "app/layout.h"
 #include "bolts/connection_preset.h"
 #include "bolts/pretension.h"
+#include "bolts/slip_critical_calc.h"
 #include "bolts/wizard_link.h"
 
 namespace drenmak {
@@ -23,6 +24,9 @@ class Form17 final : public Form {
   static constexpr const char* kNoResistanceText = "به علت کشش زياد مقاومت برشي صفر شد";
   static constexpr const char* kHoleWarningText = " اين نوع سوراخ براي کاربرد لرزه اي مجاز نيست";
   static constexpr const char* kLargestDiameterText = "حداکثر قطر مجاز پيچ 27 ميليمتر است";
+  // A count given (typed into N, or the bolts of the layout judged) that does not carry the shear.
+  static constexpr const char* kTooFewText =
+      "!پيچهاي موجود جوابگو نيستند تعداد را زياد و يا صفر کرده تا طراحي شود";
   static constexpr const char* kFormulaPicture = "slip_critical.formula";
   static constexpr const char* kNotesPicture = "slip_critical.notes";
 
@@ -57,6 +61,8 @@ class Form17 final : public Form {
   model::PictureBox Picture2{*this, "Picture2", notesPicture()};
   model::CommandButton Command2{*this, "Command2",
                                 onNotes(kEstimateTop, 0, 1500, 375).withCaption("محاسبه برش ")};
+  // The bolts of the layout the check was handed to judge (a wizard's web bolt dialog).
+  model::TextBox LayoutCount{*this, "LayoutCount", kLayout.field(0, "").hidden()};
   // The calculated flag: "1" once "Cal" has run.
   model::TextBox Text14{*this, "Text14",
                         onNotes(kEstimateTop, 1680, 600, 315).withText("0").hidden()};
@@ -149,6 +155,14 @@ class Form17 final : public Form {
   void loaded();
   bool connectionOnScreen();
   void calculate();
+  SlipInputs inputs();
+  // A count typed into N is checked at once.
+  void countTyped();
+  // Says when the count found or typed does not carry the shear, or is more than the layout
+  // judged has, and judges that layout.
+  void verdict(double N, bool enough);
+  void writeResults(double Rnv, double Ksc);
+  bool writing_ = false;
   bool calculated();
   void refreshEdge(bool warn);
   void closing();

@@ -7,20 +7,6 @@
 
 namespace drenmak {
 
-namespace {
-
-constexpr double kMostBolts = 10000;
-constexpr const char* kTooManyBolts =
-    "No count up to 10000 bolts carries the shear: check the input.";
-
-// Bolts needed for a resistance R per bolt: an exact multiple still adds one bolt.
-double needed(double Vu, double R) {
-  if (Vu > 0 && R > 0) return model::intPart(model::checkedDiv(Vu, R)) + 1;
-  return 1;
-}
-
-}  // namespace
-
 double holeFactor(HoleType hole) {
   switch (hole) {
     case HoleType::Oversized:
@@ -33,30 +19,56 @@ double holeFactor(HoleType hole) {
   return 1;
 }
 
-std::optional<SlipResult> slipCriticalBolts(const SlipInputs& in) {
-  const double Vu = std::abs(in.Vu);
-  // A resistance factor that is not positive gives no resistance to count bolts against.
-  if (!(in.mu > 0 && in.Du > 0 && in.hf > 0 && in.Tb > 0 && in.ns > 0) || Vu == 0)
-    return std::nullopt;
-  const double Tu = in.Tu > 0 ? in.Tu : 0;
-  const double h = holeFactor(in.hole);
-  auto resistance = [&](double Ksc) {
-    return model::finite(h * ((((in.mu * in.Du) * in.hf) * (in.Tb / 10)) * in.ns) * Ksc);
-  };
+namespace {
 
-  double c = needed(Vu, resistance(1));
+constexpr double kMostBolts = 10000;
+constexpr const char* kTooManyBolts =
+    "No count up to 10000 bolts carries the shear: check the input.";
+
+// Bolts needed for a resistance R per bolt: an exact multiple still adds one bolt.
+double needed(double Vu, double R) {
+  if (Vu > 0 && R > 0) return model::intPart(model::checkedDiv(Vu, R)) + 1;
+  return 1;
+}
+
+// A resistance factor that is not positive gives no resistance to count bolts against.
+bool resisting(const SlipInputs& in) {
+  return in.mu > 0 && in.Du > 0 && in.hf > 0 && in.Tb > 0 && in.ns > 0 && in.Vu != 0;
+}
+
+double resistance(const SlipInputs& in, double Ksc) {
+  return model::finite(holeFactor(in.hole) * ((((in.mu * in.Du) * in.hf) * (in.Tb / 10)) * in.ns) *
+                       Ksc);
+}
+
+// The tension reduction at c bolts and the resistance of one bolt with it.
+SlipCheck at(const SlipInputs& in, double c) {
+  const double Tu = in.Tu > 0 ? in.Tu : 0;
+  double Ksc = 1;
+  if (Tu != 0) Ksc = 1 - model::checkedDiv(Tu, (in.Du * (in.Tb / 10)) * c);
+  if (Ksc < 0) Ksc = 0;
+  const double Rnv = resistance(in, Ksc);
+  return {.Rnv = Rnv, .Ksc = Ksc, .enough = Rnv != 0 && !(needed(std::abs(in.Vu), Rnv) > c)};
+}
+
+}  // namespace
+
+std::optional<SlipResult> slipCriticalBolts(const SlipInputs& in) {
+  if (!resisting(in)) return std::nullopt;
+  double c = needed(std::abs(in.Vu), resistance(in, 1));
   for (;;) {
     if (c > kMostBolts) throw model::SearchBound(kTooManyBolts);
-    double Ksc = 1;
-    if (Tu != 0) Ksc = 1 - model::checkedDiv(Tu, (in.Du * (in.Tb / 10)) * c);
-    if (Ksc < 0) Ksc = 0;
-    const double Rnv = resistance(Ksc);
-    if (Rnv == 0) return SlipResult{.Rnv = 0, .Ksc = Ksc, .N = 0};
+    const SlipCheck k = at(in, c);
+    if (k.Rnv == 0) return SlipResult{.Rnv = 0, .Ksc = k.Ksc, .N = 0};
     // The count reported is the one whose reduced resistance was checked.
-    if (!(needed(Vu, Rnv) > c))
-      return SlipResult{.Rnv = Rnv, .Ksc = Ksc, .N = model::roundWhole(c)};
+    if (k.enough) return SlipResult{.Rnv = k.Rnv, .Ksc = k.Ksc, .N = model::roundWhole(c)};
     c += 1;
   }
+}
+
+std::optional<SlipCheck> slipCriticalCheck(const SlipInputs& in, double n) {
+  if (!resisting(in) || !(n > 0)) return std::nullopt;
+  return at(in, n);
 }
 
 double edgeDistance(double d, bool shearedEdge, bool edition1401, bool oversized) {

@@ -30,6 +30,16 @@ double holeFactor(HoleType hole);
 // bolts carries the shear; past 10000 bolts the handler stops with a message.
 std::optional<SlipResult> slipCriticalBolts(const SlipInputs& in);
 
+// A count given (typed, or a layout's bolts): the resistance of one bolt and the tension
+// reduction at n bolts, and whether they carry the shear as the search above would find them to
+// (no count above n needed). nullopt as above, or for n not above 0.
+struct SlipCheck {
+  double Rnv = 0;
+  double Ksc = 1;
+  bool enough = false;
+};
+std::optional<SlipCheck> slipCriticalCheck(const SlipInputs& in, double n);
+
 // Least centre-to-edge distance (mm) of a hole of diameter d: 2 d at a sheared edge, 1.5 d
 // (edition 1401) or 1.75 d at a flame-cut, sawn or rolled edge, plus 3 mm for an oversized hole.
 double edgeDistance(double d, bool shearedEdge, bool edition1401, bool oversized);

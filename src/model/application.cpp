@@ -101,8 +101,10 @@ bool Application::actOnce(const std::function<void()>& action) {
 
 void Application::msgBox(const std::string& text, const std::string& title, Icon icon) {
   if (ended_) throw RunEnded();
-  for (Dialog* d : running_)
+  for (Dialog* d : running_) {
     if (!d->computing_.empty() && text == d->inputErrorText()) d->refused_ = true;
+    d->messageShown(text);
+  }
   platform_.messageBox(text, title.empty() ? kTitle : title, icon);
 }
 
@@ -301,7 +303,8 @@ int Application::stepFor(const Dialog& opener, const Dialog& opened) const {
 }
 
 bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step) {
-  if ((step != 0 && stepFor(to, from) != step) || failedFor(from, to, values)) return false;
+  if ((step != 0 && stepFor(to, from) != step) || failedFor(from, to, values) || foundShort(from))
+    return false;
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;
   for (const HandOver& h : handOvers_)
@@ -362,6 +365,34 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values,
   if (observer_) observer_->handedBack(from, to, step, follows.results);
   if (!follows.results.empty() && !follows.sources.empty()) to.heldBack(std::move(follows));
   return true;
+}
+
+void Application::judged(Dialog& check, Control& handed, bool isShort) {
+  const HandOver* by = nullptr;
+  for (const HandOver& h : handOvers_)
+    if (h.to == &check && h.alive() &&
+        std::ranges::any_of(h.values, [&](const Handed& v) { return v.target == &handed; }))
+      by = &h;
+  if (!by) return;
+  Dialog& design = *by->from;
+  std::erase_if(short_, [&](const Judgement& j) {
+    return !j.design.alive() || (j.design.dialog == &design && j.check.dialog == &check);
+  });
+  if (!isShort) return;
+  Judgement j{{&design, design.loads()}, {&check, check.loads()}, {}};
+  Dialog::Deciding source(design.deciding_);
+  for (const std::vector<Control*>& read : by->sources)
+    for (Control* c : read) j.stood.emplace_back(c, valueOf(*c));
+  short_.push_back(std::move(j));
+}
+
+bool Application::foundShort(const Dialog& d) const {
+  Dialog::Deciding source(d.deciding_);
+  return std::ranges::any_of(short_, [&](const Judgement& j) {
+    return j.design.dialog == &d && j.design.alive() &&
+           std::ranges::all_of(j.stood,
+                               [](const auto& s) { return valueOf(*s.first) == s.second; });
+  });
 }
 
 bool Application::failedFor(Dialog& from, Dialog& to, const std::vector<Handed>& values) {

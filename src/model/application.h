@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/dialog.h"
@@ -126,7 +127,9 @@ class Application {
   // one withdraws it: the field gets back what it held before, unless the value handed read that
   // very field (worked from its earlier value). A starting value typed over stops nothing.
   // Nothing either while the verdict of `from` shows the failure colour (Dialog::failing): a
-  // failed design does not go on as one (flags alone still go). With a `step`, the values belong to
+  // failed design does not go on as one (flags alone still go); a failure message shown by its last
+  // calculation counts as that colour. Nothing from a dialog whose design one of its checks found
+  // short (`judged`). With a `step`, the values belong to
   // that step of `to` (a wizard's web or flange bolts): nothing unless this opening of `from` was
   // opened for it.
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step = 0);
@@ -137,6 +140,13 @@ class Application {
   int stepFor(const Dialog& opener, const Dialog& opened) const;
   // A hand-over from `from` to `to` is alive.
   bool handsOver(const Dialog& from, const Dialog& to) const;
+  // `check` judged the design handed into its field `handed` by the live hand-over that wrote it
+  // (a bolt layout's count): when `isShort`, the dialog that handed it hands nothing back for as
+  // long as that opening of it stands with the values it handed `check` as they were, also after
+  // `check` closed; otherwise the earlier judgement of `check` on it goes.
+  void judged(Dialog& check, Control& handed, bool isShort);
+  // A check found the design of `d` short, and the values it was judged on still stand.
+  bool foundShort(const Dialog& d) const;
   // Ties `to` to `from` with no values, for what `to` hands back, unless a hand-over from `from`
   // to `to` is alive already.
   void tie(Dialog& from, Dialog& to, AtClose atClose);
@@ -243,6 +253,11 @@ class Application {
     int step;
   };
   std::vector<Step> steps_;
+  struct Judgement {
+    Opening design, check;
+    std::vector<std::pair<Control*, std::string>> stood;
+  };
+  std::vector<Judgement> short_;
   std::vector<Dialog*> handingFrom_;          // sources whose hand-overs are being written
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
   int strayWrites_ = 0;

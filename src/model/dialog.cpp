@@ -44,6 +44,7 @@ void Dialog::load() {
   modal_ = false;
   for (Control* c : controls_) c->resetToDesign();
   heldBacks_.clear();
+  failedByMessage_.clear();
   if (Observer* o = app_.observer()) o->dialogLoaded(*this);
   // What the load handler writes is the dialog's opening state, not a change of input.
   loading_ = true;
@@ -330,6 +331,7 @@ void Dialog::emptyResults(const Calculation& calc) {
     c->setEnabled(c->design().enabled);
     c->setVisible(c->design().visible);
   }
+  std::erase(failedByMessage_, &calc);
 }
 
 void Dialog::emptyAllResults() {
@@ -346,9 +348,20 @@ bool Dialog::failing(const std::vector<Control*>& read) {
         read.empty() || std::ranges::any_of(read, [&](Control* c) {
           return &c->dialog() == this && (contains(calc.results, c) || isInputOf(*c, calc));
         });
-    return about &&
-           (std::ranges::any_of(calc.results, red) || std::ranges::any_of(calc.verdicts, red));
+    return about && (std::ranges::any_of(calc.results, red) ||
+                     std::ranges::any_of(calc.verdicts, red) || contains(failedByMessage_, &calc));
   });
+}
+
+void Dialog::runningAgain(const Control& button) {
+  for (const Calculation* calc : calculationsOf(button)) std::erase(failedByMessage_, calc);
+}
+
+void Dialog::messageShown(const std::string& text) {
+  for (const Calculation& calc : calculations_)
+    if (std::ranges::find(calc.failures, text) != calc.failures.end() &&
+        !contains(failedByMessage_, &calc))
+      failedByMessage_.push_back(&calc);
 }
 
 void Dialog::handedBack(HandedBack h) { handedBacks_.push_back(std::move(h)); }

@@ -49,6 +49,10 @@ struct Calculation {
   std::vector<Conditional> readOnlyWhile;
   // The refusal's message; empty: the dialog's input-error text, else the runtime's.
   std::string refusal;
+  // Messages of the calculation that say its design fails (too few bolts): shown by its last
+  // run, they fail the design as a red verdict does, until its results are emptied or it runs
+  // again.
+  std::vector<std::string> failures = {};
 };
 
 // Results other dialogs hand back into this one for some of its fields (a bolt design for the
@@ -171,8 +175,12 @@ class Dialog {
   // Its own verdict on what `read` holds shows the failure colour: a calculation that reads one
   // of those fields or shows it as a result has a result or verdict field red (text or
   // background) where its design is not. A red check of another part of the dialog is no
-  // verdict on them. With nothing read, any red verdict of the dialog counts.
+  // verdict on them. With nothing read, any red verdict of the dialog counts. A calculation whose
+  // last run showed one of its failure messages counts as red.
   bool failing(const std::vector<Control*>& read);
+  // The calculations of `button` run again by the dialog itself, not by the button (a count typed
+  // is checked at once): what their last run said no longer stands.
+  void runningAgain(const Control& button);
   static constexpr const char* kHandedEmptyText =
       "error in input data: a value handed from another dialog is empty; calculate it there "
       "first.";
@@ -201,6 +209,10 @@ class Dialog {
                   const std::function<void()>& handler);
   // The dialog's input-error message was shown while one of its calculations ran.
   bool refused_ = false;
+  // A message shown while a handler of the dialog runs: a failure message of one of its
+  // calculations marks that calculation failed.
+  void messageShown(const std::string& text);
+  std::vector<const Calculation*> failedByMessage_;
   // The runtime reads fields to decide which results a change empties: no handler's read.
   mutable bool deciding_ = false;
   // While it lives, what the runtime reads is not reported as a handler's read.

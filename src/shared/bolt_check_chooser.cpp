@@ -67,6 +67,8 @@ void Form18::dispatch() {
     return;
   }
   const bool slipCritical = Option1.value();
+  const Target target = slipCritical ? Target::SlipCritical : Target::Bearing;
+  takeOver(target);
   // Shown before the dispatcher hides: the check's load looks for the dispatcher.
   if (slipCritical)
     p.form17().show();
@@ -74,12 +76,11 @@ void Form18::dispatch() {
     p.form24().show();
   hide();
   releaseStates(slipCritical);
-  const Target target = slipCritical ? Target::SlipCritical : Target::Bearing;
   // Each source's writes follow its reading.
   Source reading = Source::BfpWizard;
   std::vector<std::pair<Source, Writes>> served;
   bolt_dispatch::dispatch(
-      target, [this](Source s) { return sourceVisible(s); },
+      target, [this](Source s) { return sourceAsked(s); },
       [&](Source s) {
         reading = s;
         return read(s);
@@ -120,6 +121,8 @@ model::Control* Form18::valueField(Target target, Op op) {
         return &f.Combo1;
       case Op::ClassA:
         return &f.Option6;
+      case Op::LayoutCount:
+        return &f.LayoutCount;
       default:
         return nullptr;
     }
@@ -140,13 +143,16 @@ model::Control* Form18::valueField(Target target, Op op) {
       return &f.Text16;
     case Op::PlateThickness:
       return &f.Text13;
+    case Op::LayoutCount:
+      return &f.LayoutCount;
     default:
       return nullptr;
   }
 }
 
 // The source hands its values to the check, which follows them while both stay open and keeps
-// no results once the source closes: an emptied force arrives empty and the check refuses it.
+// no results once the source closes: an emptied force arrives empty and the check refuses it. A
+// wizard's web bolt dialog is the exception: its check keeps its results for the wizard's row.
 // States and captions are set as before; the check is shown before its values arrive and they
 // are in before the buttons are locked, so that no change of a value puts a button back.
 void Form18::serve(Target target, Source source, const Writes& writes) {
@@ -161,9 +167,11 @@ void Form18::serve(Target target, Source source, const Writes& writes) {
            .starting = w.op == Op::Diameter});
   for (const Write& w : writes)
     if (w.op == Op::Show) applyState(target, w);
+  const bool layout = source == Source::ShearTab || source == Source::SpliceBolts;
   if (!values.empty())
-    p.handOver(dialogOf(source), check(target), std::move(values),
-               model::Application::AtClose::EmptyResults);
+    p.handOver(
+        dialogOf(source), check(target), std::move(values),
+        layout ? model::Application::AtClose::Keep : model::Application::AtClose::EmptyResults);
   for (const Write& w : writes)
     if (w.op != Op::Show && !valueField(target, w.op)) applyState(target, w);
 }
@@ -235,8 +243,28 @@ void Form18::releaseStates(bool slipCritical) {
   }
 }
 
-// Each test loads a calculator that is not loaded, hidden, as every caller test does.
-bool Form18::sourceVisible(Source source) { return dialogOf(source).visible(); }
+// Only the calculator that asked: another one on the screen beside is none of its business.
+bool Form18::sourceAsked(Source source) { return app().asked(dialogOf(source), *this); }
+
+// What another calculator handed the check, and the row of a wizard it was opened for, are not
+// for the calculator that asks now: that check closes (handing nothing back) and opens afresh.
+void Form18::takeOver(Target target) {
+  Program& p = app();
+  model::Dialog& c = check(target);
+  if (!c.isLoaded()) return;
+  const auto asking = [&](const model::Dialog* d) {
+    return std::ranges::any_of(bolt_dispatch::order(target),
+                               [&](Source s) { return &dialogOf(s) == d && sourceAsked(s); });
+  };
+  const bool another =
+      std::ranges::any_of(p.handOvers(), [&](const model::Application::HandOver* h) {
+        return h->to == &c && !h->values.empty() && !asking(h->from);
+      });
+  if (!another) return;
+  for (model::Dialog* wizard : std::initializer_list<model::Dialog*>{&p.form32(), &p.form27()})
+    if (wizard->isLoaded()) p.openFor(*wizard, c, 0);
+  c.unload();
+}
 
 SourceFields Form18::read(Source source) {
   switch (source) {

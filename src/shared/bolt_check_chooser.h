@@ -10,7 +10,8 @@
 namespace drenmak {
 
 // The bolt-check dispatcher: the main menu opens it as a plain menu, the connection calculators
-// as a router through which each visible calculator hands its bolt forces to the chosen check.
+// as a router through which the calculator that asked (with the wizard that opened it, when a
+// wizard's web bolt dialog asked) hands its bolt forces to the chosen check.
 class Form18 final : public Form {
  public:
   explicit Form18(Program& program);
@@ -38,7 +39,9 @@ class Form18 final : public Form {
   static model::Props option(int top, const char* caption);
 
   void dispatch();
-  bool sourceVisible(bolt_dispatch::Source source);
+  bool sourceAsked(bolt_dispatch::Source source);
+  // A check another calculator filled starts afresh for the one that asks now.
+  void takeOver(bolt_dispatch::Target target);
   bolt_dispatch::SourceFields read(bolt_dispatch::Source source);
 
   // Readers, one per calculator, each filled in with that calculator's fields.
@@ -55,7 +58,7 @@ class Form18 final : public Form {
   bool modeTicked(bolt_dispatch::Source source);
   void releaseStates(bool slipCritical);
 
-  // What one visible source hands the check.
+  // What one source that asked hands the check.
   void serve(bolt_dispatch::Target target, bolt_dispatch::Source source,
              const bolt_dispatch::Writes& writes);
   model::Control* valueField(bolt_dispatch::Target target, bolt_dispatch::Op op);

@@ -41,8 +41,12 @@ std::string spliceShear(const SourceFields& f) {
   return plain(model::roundHalfEven(val(f.Text6) * perBolt * val(f.Text5), 2));
 }
 
+// The bolts on one side of the splice, n1 x n2.
+std::string spliceCount(const SourceFields& f) { return plain(val(f.Text5) * val(f.Text6)); }
+
 // What the values are worked from, the case's code among them.
 const std::vector<std::string> kSpliceShearFrom{"Text5", "Text6", "Text8", "Text12"};
+const std::vector<std::string> kSpliceCountFrom{"Text5", "Text6"};
 const std::vector<std::string> kBraceForcesFrom{"Text61", "Text17", "Text31"};
 
 std::vector<std::string> cornerFrom(int code, bool shear) {
@@ -69,7 +73,8 @@ Writes slipCritical(Source source, const SourceFields& f) {
               {Op::Diameter, f.Combo1, {"Combo1"}},
               {Op::HideEstimate, ""},
               {Op::LockTension, ""},
-              {Op::ShearCaption, kShearCaption}};
+              {Op::ShearCaption, kShearCaption},
+              {Op::LayoutCount, plain(f.Text4), {"Text4"}}};
     case Source::WufwWizard:
       return {{Op::Show, ""},        {Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::Planes, "2"},     {Op::HideEstimate, ""},
@@ -82,7 +87,8 @@ Writes slipCritical(Source source, const SourceFields& f) {
               {Op::HideEstimate, ""},
               {Op::LockTension, ""},
               {Op::ShearCaption, kShearCaption},
-              {Op::ClassA, ""}};
+              {Op::ClassA, ""},
+              {Op::LayoutCount, spliceCount(f), kSpliceCountFrom}};
     case Source::ForcesSheet:
       return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked)), {"Text10"}},
               {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked)), {"Text11"}},
@@ -134,7 +140,8 @@ Writes bearing(Source source, const SourceFields& f) {
               {Op::Resistance, "0.9"},
               {Op::HideEstimate, ""},
               {Op::ClearDistance, plain(0.2 * val(f.Combo1)), {"Combo1"}},
-              {Op::PlateThickness, f.Text8, {"Text8"}}};
+              {Op::PlateThickness, f.Text8, {"Text8"}},
+              {Op::LayoutCount, plain(f.Text4), {"Text4"}}};
     case Source::WufwWizard:
       return {{Op::Shear, plain(f.Text8), {"Text8"}},
               {Op::Planes, "2"},
@@ -146,7 +153,8 @@ Writes bearing(Source source, const SourceFields& f) {
               {Op::LockPlanes, ""},
               {Op::Diameter, f.Combo1, {"Combo1"}},
               {Op::HideEstimate, ""},
-              {Op::ClearDistance, plain(0.2 * val(f.Combo1)), {"Combo1"}}};
+              {Op::ClearDistance, plain(0.2 * val(f.Combo1)), {"Combo1"}},
+              {Op::LayoutCount, spliceCount(f), kSpliceCountFrom}};
     case Source::ForcesSheet:
       return {{Op::Shear, plain(ultimate(std::fabs(val(f.Text10)), f.modeTicked)), {"Text10"}},
               {Op::Tension, plain(ultimate(std::fabs(val(f.Text11)), f.modeTicked)), {"Text11"}},
@@ -226,16 +234,16 @@ Writes block(Target target, Source source, const SourceFields& fields) {
   return target == Target::SlipCritical ? slipCritical(source, fields) : bearing(source, fields);
 }
 
-void dispatch(Target target, const std::function<bool(Source)>& visible,
+void dispatch(Target target, const std::function<bool(Source)>& asked,
               const std::function<SourceFields(Source)>& read,
               const std::function<void(const Writes&)>& apply) {
   for (Source source : order(target)) {
-    bool serve = visible(source);
-    // Toward the bearing check the BFP wizard's flange force is left out while its shear tab
-    // is open: the tab's bolts, served first, stand. Both visibilities are read.
+    bool serve = asked(source);
+    // Toward the bearing check the BFP wizard's flange force is left out when its shear tab
+    // asked: the tab's bolts, served first, stand. Both are tested.
     if (target == Target::Bearing && source == Source::BfpWizard) {
-      const bool tabOpen = visible(Source::ShearTab);
-      serve = serve && !tabOpen;
+      const bool tabAsked = asked(Source::ShearTab);
+      serve = serve && !tabAsked;
     }
     if (!serve) continue;
     const Writes writes = block(target, source, read(source));
@@ -244,11 +252,11 @@ void dispatch(Target target, const std::function<bool(Source)>& visible,
 }
 
 std::ostream& operator<<(std::ostream& os, const Write& w) {
-  static const char* const names[] = {"Show",         "Shear",           "Tension",
-                                      "Planes",       "LockPlanes",      "Diameter",
-                                      "Resistance",   "ClearDistance",   "PlateThickness",
-                                      "HideEstimate", "DisableEstimate", "EnableEstimate",
-                                      "LockTension",  "ShearCaption",    "ClassA"};
+  static const char* const names[] = {
+      "Show",           "Shear",        "Tension",         "Planes",
+      "LockPlanes",     "Diameter",     "Resistance",      "ClearDistance",
+      "PlateThickness", "HideEstimate", "DisableEstimate", "EnableEstimate",
+      "LockTension",    "ShearCaption", "ClassA",          "LayoutCount"};
   return os << names[static_cast<int>(w.op)] << "(\"" << w.text << "\")";
 }
 

@@ -27,8 +27,8 @@ enum class Source {
   ColumnSplice,     // Form35
 };
 
-// The order in which every visible source is served; a later source overwrites what an earlier
-// one wrote.
+// The order in which the sources that asked are served (a web bolt dialog and the wizard that
+// opened it); a later source overwrites what an earlier one wrote.
 const std::vector<Source>& order(Target target);
 
 // The fields of a source that its block reads, as texts, under the source's own field names;
@@ -60,6 +60,7 @@ enum class Op {
   LockTension,      // slip-critical Text10 disabled
   ShearCaption,     // slip-critical Label10(0) recaptioned kShearCaption
   ClassA,           // slip-critical Option6 chosen
+  LayoutCount,      // the bolts of the layout the check judges (a web bolt group, a shear tab)
 };
 
 struct Write {
@@ -80,10 +81,11 @@ inline constexpr const char* kShearCaption = "برش نهايي";
 // product.
 Writes block(Target target, Source source, const SourceFields& fields);
 
-// The whole dispatch after the check is shown: every source is tested in the order of the
-// path, each test independent of the others (the bearing path's BFP block also tests the shear
-// tab); a visible source is read and its writes applied before the next source is tested.
-void dispatch(Target target, const std::function<bool(Source)>& visible,
+// The whole dispatch after the check is shown: every source is tested (`asked`: it asked for the
+// dispatcher, directly or through a dialog it opened) in the order of the path, each test
+// independent of the others (the bearing path's BFP block also tests the shear tab); a source that
+// asked is read and its writes applied before the next source is tested.
+void dispatch(Target target, const std::function<bool(Source)>& asked,
               const std::function<SourceFields(Source)>& read,
               const std::function<void(const Writes&)>& apply);
 

@@ -9,9 +9,9 @@ namespace drenmak {
 Form20::Form20(Program& program)
     : Form(program, "Form20",
            {.caption = "Select", .width = kLayout.width(), .height = kLayout.height()}) {
+  // The dialog it opens closes with it by its hand-over, and only that one: a moment dialog a
+  // wizard opened stays.
   Command1.onClick = [this] { ok(); };
-  // Closed instead of confirmed: a moment dialog opened for the bolt check goes too.
-  onUnload = [this] { app().form3().unload(); };
 }
 
 // The bolt checks design at ultimate level, so each estimate is locked in ultimate mode.

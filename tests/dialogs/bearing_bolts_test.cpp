@@ -176,9 +176,10 @@ class BearingCheck : public ::testing::Test {
 
   Strings messages() { return test_support::takeMessages(platform); }
 
-  // The worked example typed into a dialog opened with nothing else on the screen.
-  void typeWorkedExample() {
-    code([&] { f().show(); });
+  // The worked example typed into a dialog opened with nothing else on the screen (or already
+  // opened by a calculator that asked for it).
+  void typeWorkedExample(bool show = true) {
+    if (show) code([&] { f().show(); });
     select(f().Combo1, 6);
     type(f().Text9, "10000");
     select(f().Combo2, 1);
@@ -453,21 +454,37 @@ TEST_F(BearingCheck, TheStrengthTableIsShownAndHiddenByClicks) {
   EXPECT_FALSE(f().Picture2.visible());
 }
 
+// Only for the calculator that asked: the base plate doubles the tension, the BFP wizard takes
+// 0.9 on the hole; the same calculators merely on the screen change nothing.
 TEST_F(BearingCheck, BaseplateAndBfpWizardChangeTensionAndBearing) {
-  code([&] { program.form36().show(); });
-  typeWorkedExample();
-  click(f().Command1);
-  EXPECT_EQ(f().Text8.text(), "6");
-  EXPECT_EQ(f().Text18.text(), "96.93");
-  code([&] {
-    f().unload();
-    program.form36().unload();
-    program.form32().show();
-  });
-  typeWorkedExample();
-  click(f().Command1);
-  EXPECT_EQ(f().Text8.text(), "4");
-  EXPECT_EQ(f().Text14.text(), "15.55");
+  struct Case {
+    const char* caller;
+    bool asked;
+    const char* N;
+    const char* Rt;
+    const char* QRn;
+  };
+  for (const Case& c :
+       {Case{"Form36", true, "6", "96.93", "12.96"}, Case{"Form36", false, "4", "50.98", "12.96"},
+        Case{"Form32", true, "4", "50.98", "15.55"},
+        Case{"Form32", false, "4", "50.98", "12.96"}}) {
+    SCOPED_TRACE(std::string(c.caller) + (c.asked ? " asked" : " beside"));
+    model::Dialog& caller = *program.find(c.caller);
+    code([&] {
+      f().unload();
+      caller.show();
+      if (c.asked) program.run(caller, [&] { f().show(); });
+    });
+    typeWorkedExample(!c.asked);
+    click(f().Command1);
+    EXPECT_EQ(f().Text8.text(), c.N);
+    EXPECT_EQ(f().Text18.text(), c.Rt);
+    EXPECT_EQ(f().Text14.text(), c.QRn);
+    code([&] {
+      f().unload();
+      caller.unload();
+    });
+  }
 }
 
 // ---- what it opens and where it goes
@@ -598,7 +615,8 @@ TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
     program.form31().show();
     program.form31().Text10.setText("-4");
     program.form31().Text11.setText("6");
-    program.form18().show();
+    // As the sheet's "Bolts" shows it.
+    program.run(program.form31(), [&] { program.form18().show(); });
   });
   click(program.form18().Command1);
   ASSERT_TRUE(f().isShown());
@@ -612,41 +630,62 @@ TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
   EXPECT_TRUE(program.form18().isShown());
 }
 
-TEST_F(BearingCheck, ClosingRoutesByTheDialogsOnTheScreen) {
+// Closing goes back by the caller the check was opened for, not by what stands on the screen: the
+// wizard that asked takes the bolts (with the warning on a BFP bolt above 27 mm), the base plate
+// keeps the user, any other caller gets the chooser back. A moment dialog the check did not open
+// stays open.
+TEST_F(BearingCheck, ClosingRoutesByTheCallerItWasOpenedFor) {
   struct Case {
     const char* name;
     Strings open;
+    // The calculator that opened the check: a wizard by its flange "Bolt Design", the base plate
+    // by its own button.
+    const char* asking;
     const char* diameter;
     bool chooser;
     Strings said;
   };
   const Case cases[] = {
-      {"nothing else", {}, "20", true, {}},
-      {"base plate", {"Form36", "Form6"}, "20", false, {}},
-      {"corner brace before a wizard", {"Form27", "Form6"}, "20", true, {}},
-      {"chevron brace", {"Form9"}, "20", true, {}},
-      {"forces sheet", {"Form31"}, "20", true, {}},
-      {"WUF-W wizard", {"Form27"}, "20", false, {}},
-      {"BFP wizard", {"Form32"}, "27", false, {}},
-      {"BFP wizard, large bolt", {"Form32"}, "30", false, {Form24::kLargeBfpBoltText}},
+      {"nothing else", {}, nullptr, "20", true, {}},
+      {"base plate", {"Form36", "Form6"}, "Form36", "20", false, {}},
+      {"base plate beside", {"Form36"}, nullptr, "20", true, {}},
+      {"corner brace beside a wizard", {"Form27", "Form6"}, nullptr, "20", true, {}},
+      {"chevron brace", {"Form9"}, nullptr, "20", true, {}},
+      {"forces sheet", {"Form31"}, nullptr, "20", true, {}},
+      {"WUF-W wizard beside, asking nothing", {"Form27"}, nullptr, "20", true, {}},
+      {"BFP wizard beside, asking nothing", {"Form32"}, nullptr, "30", true, {}},
+      {"WUF-W wizard", {"Form27"}, "Form27", "20", false, {}},
+      {"BFP wizard", {"Form32"}, "Form32", "27", false, {}},
+      {"BFP wizard, large bolt", {"Form32"}, "Form32", "30", false, {Form24::kLargeBfpBoltText}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     code([&] {
       // The check first: its closing may show the chooser.
       for (const char* n :
-           {"Form24", "Form18", "Form36", "Form6", "Form9", "Form27", "Form31", "Form32"})
+           {"Form24", "Form18", "Form36", "Form6", "Form9", "Form27", "Form31", "Form32", "Form3"})
         program.find(n)->unload();
       for (const std::string& n : c.open) program.find(n)->show();
       program.form3().show();
-      f().show();
+      if (!c.asking)
+        f().show();
+      else if (std::string(c.asking) == "Form36")
+        program.run(program.form36(), [&] { f().show(); });
+      else
+        program.find(c.asking)->find("Command5")->setEnabled(true);
     });
+    if (c.asking && std::string(c.asking) != "Form36") {
+      click(*program.find(c.asking)->find("Command5"));
+      click(program.form18().Option3);
+      click(program.form18().Command1);
+      ASSERT_TRUE(f().isShown());
+    }
     type(f().Combo1, c.diameter);
     messages();
     close(f());
     EXPECT_EQ(messages(), c.said);
     EXPECT_EQ(program.form18().isShown(), c.chooser);
-    EXPECT_FALSE(program.form3().isLoaded());
+    EXPECT_TRUE(program.form3().isShown());
     for (const std::string& n : c.open) EXPECT_TRUE(program.find(n)->isShown()) << n;
   }
 }

@@ -119,7 +119,7 @@ const BlockCase kBlocks[] = {
      {.Text17 = "15.50", .Text31 = "12.34", .Text61 = "1"},
      {{Op::Shear, "15.5"}, {Op::Planes, "2"}, {Op::DisableEstimate, ""}}},
     // Two plates: 3.24 ton a plane is 6.48 a bolt, 8 bolts 51.84 (the planes go separately).
-    {"web-splice bolt group: n2 x tuv x n x n1 rounded, class A",
+    {"web-splice bolt group: n2 x tuv x n x n1 rounded, class A, its n1 x n2 bolts to judge",
      Target::SlipCritical,
      Source::SpliceBolts,
      {.Text5 = "2", .Text6 = "4", .Text8 = "2", .Text12 = "3.24", .Combo1 = "20"},
@@ -130,7 +130,8 @@ const BlockCase kBlocks[] = {
       {Op::HideEstimate, ""},
       {Op::LockTension, ""},
       {Op::ShearCaption, kCaption},
-      {Op::ClassA, ""}}},
+      {Op::ClassA, ""},
+      {Op::LayoutCount, "8"}}},
     {"web-splice bolt group, one plate, toward bearing: 3 x 1.234 x 1 x 2 = 7.404 rounded, "
      "clear distance 0.2 d",
      Target::Bearing,
@@ -141,8 +142,10 @@ const BlockCase kBlocks[] = {
       {Op::LockPlanes, ""},
       {Op::Diameter, "22"},
       {Op::HideEstimate, ""},
-      {Op::ClearDistance, "4.4"}}},
-    {"bolted shear tab toward bearing: N x tuv, d 20 gives lc 4, plate text unchanged",
+      {Op::ClearDistance, "4.4"},
+      {Op::LayoutCount, "6"}}},
+    {"bolted shear tab toward bearing: N x tuv, d 20 gives lc 4, plate text unchanged, its N "
+     "bolts to judge",
      Target::Bearing,
      Source::ShearTab,
      {.Text4 = "3", .Text8 = "1.00", .Text12 = "2.5", .Combo1 = "20"},
@@ -153,7 +156,8 @@ const BlockCase kBlocks[] = {
       {Op::Resistance, "0.9"},
       {Op::HideEstimate, ""},
       {Op::ClearDistance, "4"},
-      {Op::PlateThickness, "1.00"}}},
+      {Op::PlateThickness, "1.00"},
+      {Op::LayoutCount, "3"}}},
     {"bolted shear tab toward slip-critical",
      Target::SlipCritical,
      Source::ShearTab,
@@ -164,7 +168,8 @@ const BlockCase kBlocks[] = {
       {Op::Diameter, "20"},
       {Op::HideEstimate, ""},
       {Op::LockTension, ""},
-      {Op::ShearCaption, kCaption}}},
+      {Op::ShearCaption, kCaption},
+      {Op::LayoutCount, "3"}}},
     {"WUF-W wizard toward slip-critical: shown again, cover plate enabled",
      Target::SlipCritical,
      Source::WufwWizard,
@@ -474,12 +479,14 @@ TEST_F(Dispatcher, BoltDesignFromTheMainMenu) {
   EXPECT_TRUE(program.form24().isShown());
   EXPECT_FALSE(program.form17().isShown());
   EXPECT_EQ(d.state(), model::Dialog::State::Hidden);
-  // Every source was tested, which loads it hidden.
+  // No calculator asked: the check has nothing handed, and none was shown.
+  EXPECT_EQ(program.form24().Text6.text(), "");
+  EXPECT_EQ(program.form24().Text19.text(), "1");
   for (model::Dialog* source : std::initializer_list<model::Dialog*>{
            &program.form32(), &program.form49(), &program.form27(), &program.form44(),
            &program.form31(), &program.form6(), &program.form9(), &program.form37(),
            &program.form35()})
-    EXPECT_EQ(source->state(), model::Dialog::State::Hidden) << source->name();
+    EXPECT_FALSE(source->isShown()) << source->name();
   // Closing the check brings the dispatcher back.
   close(program.form24());
   EXPECT_TRUE(d.isShown());

@@ -162,7 +162,8 @@ TEST_F(SharedHandOvers, AForceEmptiedAtItsSourceArrivesEmptyAndTheCheckRefusesIt
     for (const auto& [name, text] : c.fields)
       ASSERT_TRUE(p.act([&] { model::setValueOf(*source.find(name), text); }));
     drenmak::Form18& chooser = p.form18();
-    ASSERT_TRUE(p.act([&] { chooser.show(); }));
+    // As the source's own bolt button shows it: the chooser serves the calculator that asked.
+    ASSERT_TRUE(p.act([&] { p.run(source, [&] { chooser.show(); }); }));
     if (c.slipCritical) click(chooser.Option1);
     click(chooser.Command1);
     model::Dialog& check = c.slipCritical ? static_cast<model::Dialog&>(p.form17()) : p.form24();

@@ -366,17 +366,21 @@ TEST_F(SlipCritical, TensionThatLeavesNoResistanceShowsNoCount) {
   EXPECT_EQ(f().Text8.text(), "");
 }
 
-TEST_F(SlipCritical, ClosingShowsTheDispatcherAgainAndDropsTheMomentDialog) {
+// A moment dialog the check did not open stays open when it closes.
+TEST_F(SlipCritical, ClosingShowsTheDispatcherAgainAndLeavesAMomentDialogItDidNotOpen) {
   open();
   code([&] { program.form3().show(); });
   close(f());
-  EXPECT_FALSE(program.form3().isLoaded());
+  EXPECT_TRUE(program.form3().isShown());
   EXPECT_TRUE(program.form18().isShown());
 }
 
 TEST_F(SlipCritical, ClosingTowardsTheBfpWizardWarnsOfLargeBolts) {
   code([&] { program.form32().show(); });
-  open();
+  click(program.form32().Command5);
+  click(program.form18().Option1);
+  click(program.form18().Command1);
+  ASSERT_TRUE(f().isShown());
   type(f().Combo1, "30");
   close(f());
   EXPECT_EQ(message(0), Form17::kLargestDiameterText);
@@ -394,7 +398,8 @@ TEST_F(SlipCritical, DispatcherCopiesTheForcesSheetsBoltForces) {
     sheet.Text11.setText("2.5");
   });
   drenmak::Form18& d = program.form18();
-  code([&] { d.show(); });
+  // As the sheet's "Bolts" shows it.
+  code([&] { program.run(sheet, [&] { d.show(); }); });
   click(d.Option1);
   click(d.Command1);
   ASSERT_TRUE(f().isShown());

@@ -58,8 +58,12 @@ class FormR final : public Dialog {
                                                          return Text3.text();
                                                        }}});
     };
-    calculation({.button = &Command1, .results = {&Text3}, .states = {&Command2}});
+    calculation({.button = &Command1,
+                 .results = {&Text3},
+                 .states = {&Command2},
+                 .failures = {kTooMuchText}});
     Command1.onClick = [this] {
+      if (Text1.number() > 100) application().msgBox(kTooMuchText);
       Text3.setNumber(Text1.number() * 10 + Text4.number());
       Command2.setEnabled(true);
     };
@@ -69,6 +73,8 @@ class FormR final : public Dialog {
     };
   }
   std::string inputErrorText() const override { return "error in input data...!"; }
+  // Its design fails above 100 and says so, with no colour.
+  static constexpr const char* kTooMuchText = "more than the design can take";
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
   TextBox Text3{*this, "Text3"};
@@ -213,6 +219,28 @@ TEST_F(HandOver, ADesignHandedBackGoesWithTheInputsItWasMadeFor) {
     EXPECT_EQ(s.Text3.text(), str(val(r.Text1.text()) * 10));
   }
   EXPECT_TRUE(strays.heard.empty());
+}
+
+// A failure message shown by the last calculation fails its design as a red verdict would: the
+// receiver hands nothing back for a force of 2 x 60 = 120; a new force empties the results and the
+// failure with them, and the design for 2 x 6 = 12 (12 x 10 = 120) goes back.
+TEST_F(HandOver, AFailureMessageOfTheLastCalculationHandsNothingBack) {
+  open();
+  ASSERT_FALSE(user::type(s.Text1, "60"));
+  ASSERT_EQ(r.Text1.text(), "120");
+  designAndHandBack();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, FormR::kTooMuchText);
+  EXPECT_EQ(r.Text3.text(), "1200");
+  EXPECT_TRUE(r.failing({}));
+  EXPECT_EQ(r.handedBack, false);
+  EXPECT_EQ(s.Text3.text(), "");
+  ASSERT_FALSE(user::type(s.Text1, "6"));
+  EXPECT_FALSE(r.failing({}));
+  designAndHandBack();
+  EXPECT_EQ(r.handedBack, true);
+  EXPECT_EQ(s.Text3.text(), "120");
+  EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 // Nothing is handed back for a value the design was not made for.
