@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/main_menu.h"
@@ -228,6 +230,8 @@ Form8::Form8(Program& program)
     const bool deck = Check2.value() == 1;
     Text41.setVisible(deck);
     Label40.setVisible(deck);
+    // The beam that follows this floor has switched its mode with this box.
+    putBackAfterSwitch();
   };
   Command1.onClick = [this] { calculate(); };
   Command2.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 13, 12); };
@@ -299,35 +303,64 @@ void Form8::calculate() {
 // Only what was given here goes over, and is followed while this dialog stays loaded: a blank
 // or zero field leaves the beam dialog's own value, so that a beam picked there keeps its data
 // (and its longest channel). The deck box goes over either way, ticked or cleared, and the rib
-// height with a ticked one. The beam dialog keeps its inputs without results when this one
-// closes.
+// height with a ticked one; the beam's switch of mode leaves this floor's values standing. The
+// beam dialog keeps its inputs without results when this one closes.
 void Form8::deck() {
   Form22& d = app().form22();
   d.openedBy(*this);
   d.show();
+  // Each field here with the beam's field it goes to and the factor between their units.
+  const std::tuple<model::TextBox*, model::TextBox*, double> fields[] = {
+      {&Text6, &d.Text8, 1},   {&Text7, &d.Text15, 1},  {&Text8, &d.Text7, 100},
+      {&Text10, &d.Text10, 1}, {&Text12, &d.Text16, 1}, {&Text13, &d.Text13, 1},
+      {&Text11, &d.Text22, 1}, {&Text40, &d.Text6, 1}};
+  std::vector<model::TextBox*> given{&Text41};
+  std::vector<model::Application::Handed> numbers;
+  for (const auto& [from, to, factor] : fields)
+    if (from->number() != 0) {
+      given.push_back(from);
+      numbers.push_back(handedNumber(*to, [from, factor] { return from->number() * factor; }));
+    }
   std::vector<model::Application::Handed> values;
-  const auto give = [&](model::TextBox& to, std::function<double()> x) {
-    if (x() != 0) values.push_back(handedNumber(to, std::move(x)));
-  };
-  values.push_back({&d.Check2, [this] { return std::string(Check2.checked() ? "1" : "0"); }});
+  // First, so that the beam's mode is switched before the values go over. The fields kept then
+  // are read, not worked from: a blank one does not empty the box.
+  values.push_back({.target = &d.Check2,
+                    .text =
+                        [this, &d, given] {
+                          const std::string box = Check2.checked() ? "1" : "0";
+                          if (box != model::valueOf(d.Check2)) keepBeforeSwitch(given);
+                          return box;
+                        },
+                    .optional = {given.begin(), given.end()}});
   // The rib height of a ticked deck; a blank one leaves the beam's.
   const auto rib = [this, &d] {
     return Check2.checked() && Text41.number() != 0 ? model::str(Text41.number()) : d.Text1.text();
   };
   values.push_back({.target = &d.Text1, .text = rib, .optional = {&Text41}});
-  give(d.Text8, [this] { return Text6.number(); });
-  give(d.Text15, [this] { return Text7.number(); });
-  give(d.Text7, [this] { return Text8.number() * 100; });
-  give(d.Text10, [this] { return Text10.number(); });
-  give(d.Text16, [this] { return Text12.number(); });
-  give(d.Text13, [this] { return Text13.number(); });
-  give(d.Text22, [this] { return Text11.number(); });
-  give(d.Text6, [this] { return Text40.number(); });
+  values.insert(values.end(), numbers.begin(), numbers.end());
   if (Text40.number() != 0)
     values.push_back(
         handedNumber(d.Text21, [this] { return model::roundHalfEven(Text40.number() - 2, 0); }));
   app().handOver(*this, d, std::move(values), model::Application::AtClose::EmptyResults);
+  putBackAfterSwitch();
   hide();  // stays loaded with its values
+}
+
+// Only those holding a number: a blank one is filled by the beam's own value.
+void Form8::keepBeforeSwitch(const std::vector<model::TextBox*>& fields) {
+  beforeSwitch_.clear();
+  switchedIn_ = app().actions();
+  for (model::TextBox* f : fields)
+    if (f->number() != 0) beforeSwitch_.emplace_back(f, f->text());
+}
+
+void Form8::putBackAfterSwitch() {
+  const bool now = switchedIn_ == app().actions();
+  const auto kept = std::exchange(beforeSwitch_, {});
+  switchedIn_ = -1;
+  if (!now) return;
+  for (const auto& [field, text] : kept)
+    if (field->text() != text) field->setText(text);
 }
 
 }  // namespace drenmak

@@ -6,6 +6,7 @@
 // floor to the composite floor beam calculator.
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,6 +134,14 @@ class Form8 final : public Form {
   void calculate();
   // Hands the floor over to the composite floor beam.
   void deck();
+  // The deck box handed to the beam switches the beam's mode, which puts that mode's slab,
+  // spacing and rib height there and, through what the beam hands this floor, here. The fields
+  // this floor hands are kept as they stood before the switch and put back after it, in the same
+  // user action, so that the beam gets them instead.
+  void keepBeforeSwitch(const std::vector<model::TextBox*>& fields);
+  void putBackAfterSwitch();
+  std::vector<std::pair<model::TextBox*, std::string>> beforeSwitch_;
+  long switchedIn_ = -1;
 };
 
 }  // namespace drenmak

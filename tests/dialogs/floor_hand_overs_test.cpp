@@ -228,15 +228,25 @@ TEST_F(FloorHandOvers, DeckHandsBackTheFlangeOfTheBeamOnScreen) {
 }
 
 // The deck box follows both ways: the floor leaves the ribs when the beam does, and the beam when
-// the floor that "Deck" handed it does, so that both show the beam's flat slab (8 cm, spacing 100,
-// load 300 + 25 x 8 + 200 = 700). The floor 12 m wide, defaults elsewhere (Ecr 64184.38, n =
-// 31.784, b'e = 3.146 cm; Ecd = 1.35 Ec for the frequency), with the picked joist:
-// - IPE 200 over 7 m: Y = (28.48 x 10 + 3.146 x 8 x 24) / (28.48 + 25.17) = 16.57, I = 1943 +
-//   28.48 x 6.57^2 + 3.146 x 8^3 / 12 + 25.17 x 7.43^2 = 4696.1; w = 700 + 22.36 kg/m, Δ = 500 w
-//   7^4 / (384e-4 x 2040000 x 4696.1) = 2.36; fn 4.50, ap/g 0.52 (on the ribs it was I 8253.62,
-//   Δ 1.34, fn 6.14, ap/g 0.28);
-// - IPE 220 over 6 m: Y = (33.37 x 11 + 3.146 x 8 x 26) / (33.37 + 25.17) = 17.45, I = 2772 +
-//   33.37 x 6.45^2 + 134.2 + 25.17 x 8.55^2 = 6134.53; Δ 0.98, fn 6.98, ap/g 0.32.
+// the floor that "Deck" handed it does. Unticked in the beam, both show the beam's flat slab (8
+// cm, spacing 100, load 300 + 25 x 8 + 200 = 700); cleared in the floor, both keep the floor's
+// slab and spacing, which the beam's switch of mode does not overwrite, and the load follows the
+// beam's flat slab. The floor 12 m wide, defaults elsewhere (Ecr 64184.38, n = 31.784; Ecd = 1.35
+// Ec for the frequency), with the picked joist, ap/g with Bj at most 0.67 x 12 = 8.04:
+// - IPE 200 over 7 m, slab 8 at 100 (b'e = 100 / n = 3.146): Y = (28.48 x 10 + 3.146 x 8 x 24) /
+//   (28.48 + 25.17) = 16.57, I = 1943 + 28.48 x 6.57^2 + 3.146 x 8^3 / 12 + 25.17 x 7.43^2 =
+//   4696.1; w = 700 + 22.36 kg/m, Δ = 500 w 7^4 / (384e-4 x 2040000 x 4696.1) = 2.36; fn 4.50,
+//   ap/g 0.52 (on the ribs it was I 8253.62, Δ 1.34, fn 6.14, ap/g 0.28);
+// - IPE 220 over 6 m, slab 8 at 100: Y = (33.37 x 11 + 3.146 x 8 x 26) / (33.37 + 25.17) = 17.45,
+//   I = 2772 + 33.37 x 6.45^2 + 134.2 + 25.17 x 8.55^2 = 6134.53; Δ 0.98, fn 6.98, ap/g 0.32;
+// - the floor's slab 11 at its 200 (b'e = 200 / n = 6.293, b'e d = 69.22), load 300 + 25 x 11 +
+//   200 = 775: IPE 200 over 7 m, Y = (284.8 + 69.22 x 25.5) / (28.48 + 69.22) = 20.98, I = 1943
+//   + 3434.57 + 6.293 x 11^3 / 12 + 1413.15 = 7488.67, w = 775 x 2 + 22.36, Δ = 3.22, fn 3.88,
+//   ap/g 0.56; IPE 220 over 6 m, Y = 22.13, I = 2772 + 4135.91 + 697.95 + 1993.91 = 9599.77, Δ
+//   1.36, fn 5.89, ap/g 0.32;
+// - the floor's slab 6 at 200 (b'e d = 37.76), load 300 + 25 x 6 + 200 = 650: IPE 200 over 7 m,
+//   Y = (284.8 + 37.76 x 23) / (28.48 + 37.76) = 17.41, I = 1943 + 1563.89 + 113.27 + 1179.68 =
+//   4799.84, w = 650 x 2 + 22.36, Δ = 4.22, fn 3.22, ap/g 0.91.
 // The other closing order: the beam closes first, and the floor left open hands its floor to a
 // new beam, a flat one after the untick.
 TEST_F(FloorHandOvers, TheDeckBoxFollowsBothWays) {
@@ -244,7 +254,7 @@ TEST_F(FloorHandOvers, TheDeckBoxFollowsBothWays) {
     BeamUnticks,
     // The floor's ribs 5 and slab 11 handed by "Deck", then the floor's box cleared.
     FloorUnticks,
-    // The floor's box cleared before "Deck".
+    // The floor's box cleared before "Deck", on the slab 6 and spacing 200 of the beam's deck.
     FloorHandsAFlatFloor,
     // The beam closed first; the floor hands its deck to a new beam, which unticks it aside of
     // the floor and then opens the floor.
@@ -255,16 +265,47 @@ TEST_F(FloorHandOvers, TheDeckBoxFollowsBothWays) {
     Road road;
     int joist;
     const char* span;
+    Strings floor;    // slab, spacing (in both) and load
     Strings results;  // I, Δ, fn, ap/g
   };
-  const Strings ipe200{"4696.1", "2.36", "4.5", "0.52"}, ipe220{"6134.53", "0.98", "6.98", "0.32"};
+  const Strings beams{"8", "100", "700"}, floor11{"11", "200", "775"};
   const Case cases[] = {
-      {"IPE 200: the beam unticks", Road::BeamUnticks, kIpe200, "700", ipe200},
-      {"IPE 200: the floor unticks", Road::FloorUnticks, kIpe200, "700", ipe200},
-      {"IPE 200: the floor hands a flat floor", Road::FloorHandsAFlatFloor, kIpe200, "700", ipe200},
-      {"IPE 200: a new beam unticks", Road::NewBeamUnticks, kIpe200, "700", ipe200},
-      {"IPE 220: the beam unticks", Road::BeamUnticks, kIpe220, "600", ipe220},
-      {"IPE 220: the floor unticks", Road::FloorUnticks, kIpe220, "600", ipe220},
+      {"IPE 200: the beam unticks",
+       Road::BeamUnticks,
+       kIpe200,
+       "700",
+       beams,
+       {"4696.1", "2.36", "4.5", "0.52"}},
+      {"IPE 200: the floor unticks",
+       Road::FloorUnticks,
+       kIpe200,
+       "700",
+       floor11,
+       {"7488.67", "3.22", "3.88", "0.56"}},
+      {"IPE 200: the floor hands a flat floor",
+       Road::FloorHandsAFlatFloor,
+       kIpe200,
+       "700",
+       {"6", "200", "650"},
+       {"4799.84", "4.22", "3.22", "0.91"}},
+      {"IPE 200: a new beam unticks",
+       Road::NewBeamUnticks,
+       kIpe200,
+       "700",
+       beams,
+       {"4696.1", "2.36", "4.5", "0.52"}},
+      {"IPE 220: the beam unticks",
+       Road::BeamUnticks,
+       kIpe220,
+       "600",
+       beams,
+       {"6134.53", "0.98", "6.98", "0.32"}},
+      {"IPE 220: the floor unticks",
+       Road::FloorUnticks,
+       kIpe220,
+       "600",
+       floor11,
+       {"9599.77", "1.36", "5.89", "0.32"}},
   };
   code([&] { program.start(); });
   for (const Case& c : cases) {
@@ -307,11 +348,11 @@ TEST_F(FloorHandOvers, TheDeckBoxFollowsBothWays) {
     }
     EXPECT_EQ((Strings{model::valueOf(beam().Check2), model::valueOf(beam().Check3),
                        beam().Text1.text(), beam().Text8.text(), beam().Text15.text()}),
-              (Strings{"0", "0", "", "8", "100"}));
+              (Strings{"0", "0", "", c.floor[0], c.floor[1]}));
     EXPECT_EQ(floor().Check2.value(), 0);
     EXPECT_FALSE(floor().Text41.visible());
     EXPECT_EQ((Strings{floor().Text6.text(), floor().Text7.text(), floor().Text18.text()}),
-              (Strings{"8", "100", "700"}));
+              c.floor);
     click(floor().Command1);
     EXPECT_EQ((Strings{floor().Text32.text(), floor().Text33.text(), floor().Text34.text(),
                        floor().Text37.text()}),
@@ -323,7 +364,44 @@ TEST_F(FloorHandOvers, TheDeckBoxFollowsBothWays) {
     EXPECT_EQ(floor().Text32.text(), "");
     click(floor().Command3);
     EXPECT_EQ(beam().Check2.value(), 0);
-    EXPECT_EQ(beam().Text8.text(), "8");
+    EXPECT_EQ(beam().Text8.text(), c.floor[0]);
+    closeBoth();
+  }
+}
+
+// Ticked in the floor, the deck box switches the beam to its deck mode, whose slab 6 and spacing
+// 200 do not come back over the floor's flat 8 at 100: both keep the floor's slab and spacing and
+// its rib height of 5 (a blank one takes the beam's), and the load follows the beam's deck, 300 +
+// 25 x (8 + 5 / 2) + 200 = 762.5; whether "Deck" hands the ticked box or the beam follows the
+// box as it is ticked.
+TEST_F(FloorHandOvers, TickedInTheFloorTheDeckKeepsTheFloorsSlab) {
+  code([&] { program.start(); });
+  for (const bool live : {false, true}) {
+    SCOPED_TRACE(live ? "ticked while the beam follows" : "ticked, then \"Deck\"");
+    click(program.form4().Command10);
+    pick(beam().Command2, kIpe200);
+    type(beam().Text7, "700");
+    click(beam().Command4);
+    ASSERT_EQ((Strings{floor().Text6.text(), floor().Text7.text()}), (Strings{"8", "100"}));
+    if (live) {
+      click(floor().Command3);
+      click(beam().Command4);
+      click(floor().Check2);
+      ASSERT_EQ((Strings{beam().Text1.text(), floor().Text41.text()}), (Strings{"7.5", "7.5"}));
+      type(floor().Text41, "5");
+    } else {
+      click(floor().Check2);
+      type(floor().Text41, "5");
+      click(floor().Command3);
+      click(beam().Command4);
+    }
+    EXPECT_EQ((Strings{model::valueOf(beam().Check2), model::valueOf(beam().Check3),
+                       beam().Text1.text(), beam().Text8.text(), beam().Text15.text()}),
+              (Strings{"1", "1", "5", "8", "100"}));
+    EXPECT_EQ((Strings{model::valueOf(floor().Check2), floor().Text41.text(), floor().Text6.text(),
+                       floor().Text7.text(), floor().Text18.text()}),
+              (Strings{"1", "5", "8", "100", "762.5"}));
+    EXPECT_TRUE(messages().empty());
     closeBoth();
   }
 }
