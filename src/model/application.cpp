@@ -339,18 +339,22 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values,
                 {},    {},           {},  AtClose::EmptyResults};
   HandedBack follows;
   HandBack record{&from, from.loads(), &to, to.loads(), {}, {}};
+  // What the fields held before the hand-back, not what a handler of `to` wrote into one on a
+  // value handed earlier in it (a force worked out from a moment handed first).
+  std::vector<std::string> held;
+  {
+    Dialog::Deciding receiver(to.deciding_);
+    for (const Handed& v : back.values) held.push_back(v.target ? valueOf(*v.target) : "");
+  }
   for (std::size_t k = 0; k < back.values.size(); ++k) {
-    std::string text, before, written;
+    std::string text, written;
+    const std::string& before = held[k];
     bool ownValue = false;
     {
       Dialog::Deciding source(from.deciding_);
       text = work(back, k, &ownValue);
     }
     if (Control* target = back.values[k].target) {
-      {
-        Dialog::Deciding receiver(to.deciding_);
-        before = valueOf(*target);
-      }
       writeInto(to, [&] { setValueOf(*target, text); });
       {
         Dialog::Deciding receiver(to.deciding_);

@@ -30,6 +30,10 @@ class FormS final : public Dialog {
     Command1.onClick = [this] { open(); };
     Command2.onClick = [this] { stray(); };
     Command3.onClick = [this] { design(); };
+    // A force worked out here from the moment, as soon as there is one.
+    Text8.onChange = [this] {
+      if (!Text8.text().empty()) Text9.setNumber(2 * Text8.number());
+    };
   }
   FormD* designer = nullptr;
   void open();
@@ -44,6 +48,8 @@ class FormS final : public Dialog {
   TextBox Text5{*this, "Text5"};                  // the section, from the picker
   TextBox Text6{*this, "Text6"};                  // nothing the design is made for
   TextBox Text7{*this, "Text7", {.text = "25"}};  // the width the receiver starts from
+  TextBox Text8{*this, "Text8"};                  // a moment the designer hands back
+  TextBox Text9{*this, "Text9"};                  // the force with it
   CommandButton Command1{*this, "Command1", {.caption = "Open"}};
   CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
   CommandButton Command3{*this, "Command3", {.caption = "Design"}};
@@ -109,7 +115,9 @@ class FormD final : public Dialog {
   FormD(Application& app, FormS& s) : Dialog(app, "FormD", {.caption = "Designer"}) {
     Command1.onClick = [this, &s] {
       application().handBack(*this, s,
-                             {{&s.Text3, [this] { return str(Text1.number() * 10 + 2); }}});
+                             {{&s.Text3, [this] { return str(Text1.number() * 10 + 2); }},
+                              {&s.Text8, [this] { return str(Text1.number() * 3); }},
+                              {&s.Text9, [this] { return str(Text1.number() * 6 + 1); }}});
       hide();
     };
   }
@@ -393,6 +401,26 @@ TEST(HandBackCases, ADesignerWithoutCalculationsFollowsTheSectionPickedForBoth) 
     c.change(app);
     EXPECT_EQ(app.s.Text3.text(), c.shown);
   }
+}
+
+// Withdrawn, a design gives each field back what it held before the hand-back, not what a
+// handler of the receiver wrote there on a value handed earlier in it.
+TEST(HandBackCases, AWithdrawnDesignGivesBackWhatWasThereBeforeTheHandBack) {
+  HeadlessPlatform platform;
+  App app{platform};
+  app.p.into = {{&app.s, &app.s.Text5}, {&app.d, &app.d.Text1}};
+  app.act([&] { app.s.show(); });
+  ASSERT_FALSE(user::type(app.s.Text9, "7"));
+  ASSERT_FALSE(user::click(app.s.Command3));
+  app.act([&] { app.p.show(); });
+  ASSERT_FALSE(user::click(app.p.Command1));
+  ASSERT_FALSE(user::click(app.d.Command1));
+  // The moment 2 x 3 wrote the force 12, which the design's own 2 x 6 + 1 replaced.
+  ASSERT_EQ(app.s.Text8.text(), "6");
+  ASSERT_EQ(app.s.Text9.text(), "13");
+  ASSERT_FALSE(user::type(app.s.Text5, "3"));
+  EXPECT_EQ(app.s.Text8.text(), "");
+  EXPECT_EQ(app.s.Text9.text(), "7");
 }
 
 // A design withdrawn gives the field back what the user had there, unless it was worked from
