@@ -203,9 +203,8 @@ int radixPrefix(std::string_view s) {
 
 double val(std::string_view text) {
   const std::string s = lenientText(text);
-  if (const int radix = radixPrefix(s)) {
+  if (const int radix = radixPrefix(s))
     return readRadix(std::string_view(s).substr(2), radix, text);
-  }
   Decimal d;
   std::size_t pos = 0;
   if (!readDecimal(s, pos, d)) return 0.0;

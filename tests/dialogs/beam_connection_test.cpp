@@ -1043,10 +1043,14 @@ TEST_F(BeamConnectionRoad, ANewBeamWithdrawsTheMomentHandedBackForTheOldOne) {
     EXPECT_EQ(f.Text18.text(), c.H);
     EXPECT_EQ(f.Text17.text(), "");
     EXPECT_EQ(f.Text1.text(), "");
+    // No moment for the plates, and the beam's Fy, which came with it, went with it too.
     platform.messages.clear();
     click(f.Command5);
     EXPECT_EQ(f.Text28.text(), "");  // no top plate
-    EXPECT_FALSE(platform.messages.empty());
+    EXPECT_EQ(f.Text42.text(), "");
+    Strings said;
+    for (const auto& m : platform.messages) said.push_back(m.text);
+    EXPECT_EQ(said, (Strings{Form1::kInputErrorText, Form1::kWebFyText}));
     platform.messages.clear();
     // Calculated for the new beam, the moment goes back again.
     click(moment.Command1);
