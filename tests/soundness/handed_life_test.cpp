@@ -94,7 +94,8 @@ struct Road {
   }
 };
 
-bool isPicker(Dialog& d) { return d.find("Grid") && d.name() == "Form13"; }
+// The profile picker, whose rows are picked by a click.
+bool isPicker(Dialog& d) { return d.name() == "Form13"; }
 
 // The third dialog's work before its handing step: a row of the picker, or its sample computed.
 bool workThird(Trial& r, const Road& road) {
