@@ -528,11 +528,14 @@ void Form1::contPlate() {
              model::Application::AtClose::Close);
   p.handOver(moment, plate,
              {handedNumber(plate.Text25, [&moment] { return moment.Text10.number(); }),
+              // Only the stiffness needs Ib, and says so without it: the plate is designed all
+              // the same.
               {&plate.Text26,
                [&moment] {
                  const std::optional<double> Ib = model::strictNumber(moment.Text17.text());
                  return Ib ? model::str(*Ib) : std::string();
-               }}},
+               },
+               {&moment.Text17}}},
              model::Application::AtClose::EmptyResults);
   plate.Check2.setEnabled(false);
   plate.show();

@@ -1,9 +1,11 @@
 #include "model/application.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/control.h"
 #include "model/controls.h"
+#include "model/numbers.h"
 
 namespace model {
 
@@ -143,39 +145,50 @@ bool Application::handsOver(const Dialog& from, const Dialog& to) const {
 
 namespace {
 
-bool blank(Control& c) {
-  std::string t;
+// What a field shows as its value, for the fields that show a text.
+std::optional<std::string> shownText(Control& c) {
   switch (c.kind()) {
     case Kind::TextBox:
-      t = static_cast<TextBox&>(c).text();
-      break;
+      return static_cast<TextBox&>(c).text();
     case Kind::Label:
-      t = static_cast<Label&>(c).caption();
-      break;
+      return static_cast<Label&>(c).caption();
     case Kind::ComboBox:
-      t = static_cast<ComboBox&>(c).text();
-      break;
+      return static_cast<ComboBox&>(c).text();
     default:
-      return false;
+      return std::nullopt;
   }
-  return t.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool blank(Control& c) {
+  const std::optional<std::string> t = shownText(c);
+  return t && t->find_first_not_of(" \t") == std::string::npos;
+}
+
+// A source that gives a value worked from it nothing to work from: blank, or holding no number
+// where a number is what it holds (a text box) or what is read of it. A design text ("Text31")
+// reads as 0 but is none.
+bool holdsNoValue(Control& c, bool readAsNumber) {
+  const std::optional<std::string> t = shownText(c);
+  if (!t) return false;
+  if (t->find_first_not_of(" \t") == std::string::npos) return true;
+  return (readAsNumber || c.kind() == Kind::TextBox) && !holdsNumber(*t);
 }
 
 }  // namespace
 
 std::string Application::work(HandOver& h, std::size_t k, bool* readsTarget) {
   const Handed& v = h.values[k];
-  std::vector<Control*> read;
+  std::vector<Control*> read, asNumber;
   std::string text;
   bool finite = true;
   {
-    auto* was = reading_;
-    reading_ = &read;
     struct Back {
       std::vector<Control*>*& r;
       std::vector<Control*>* was;
       ~Back() { r = was; }
-    } back{reading_, was};
+    } back{reading_, reading_}, backNumbers{readingNumbers_, readingNumbers_};
+    reading_ = &read;
+    readingNumbers_ = &asNumber;
     try {
       text = v.text();
     } catch (const NonFinite&) {
@@ -190,7 +203,9 @@ std::string Application::work(HandOver& h, std::size_t k, bool* readsTarget) {
   {
     Dialog::Deciding source(h.from->deciding_);
     for (Control* c : read)
-      if (!empty && std::ranges::find(v.optional, c) == v.optional.end() && blank(*c)) empty = true;
+      if (!empty && std::ranges::find(v.optional, c) == v.optional.end() &&
+          holdsNoValue(*c, std::ranges::find(asNumber, c) != asNumber.end()))
+        empty = true;
   }
   if (h.sources.size() <= k) h.sources.resize(k + 1);
   if (h.emptied.size() <= k) h.emptied.resize(k + 1);
@@ -327,20 +342,22 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values,
                 {},    {},           {},  AtClose::EmptyResults};
   HandedBack follows;
   HandBack record{&from, from.loads(), &to, to.loads(), {}, {}};
-  const std::vector<Control*> sectionToo = handedWithInputsOf(from, to);
-  madeFrom.insert(madeFrom.end(), sectionToo.begin(), sectionToo.end());
+  // What the fields held before the hand-back, not what a handler of `to` wrote into one on a
+  // value handed earlier in it (a force worked out from a moment handed first).
+  std::vector<std::string> held;
+  {
+    Dialog::Deciding receiver(to.deciding_);
+    for (const Handed& v : back.values) held.push_back(v.target ? valueOf(*v.target) : "");
+  }
   for (std::size_t k = 0; k < back.values.size(); ++k) {
-    std::string text, before, written;
+    std::string text, written;
+    const std::string& before = held[k];
     bool ownValue = false;
     {
       Dialog::Deciding source(from.deciding_);
       text = work(back, k, &ownValue);
     }
     if (Control* target = back.values[k].target) {
-      {
-        Dialog::Deciding receiver(to.deciding_);
-        before = valueOf(*target);
-      }
       writeInto(to, [&] { setValueOf(*target, text); });
       {
         Dialog::Deciding receiver(to.deciding_);
@@ -353,6 +370,9 @@ bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values,
       record.written.push_back(written);
     }
   }
+  record.workedFrom = designedFrom(back);
+  const std::vector<Control*> sectionToo = handedWithInputsOf(from, to, record.workedFrom);
+  madeFrom.insert(madeFrom.end(), sectionToo.begin(), sectionToo.end());
   std::erase_if(handBacks_, [&](const HandBack& b) {
     return !b.alive() || (b.from == &from && b.fromLoads == record.fromLoads && b.to == &to &&
                           b.toLoads == record.toLoads && b.targets == record.targets);
@@ -414,7 +434,18 @@ bool Application::failedFor(Dialog& from, Dialog& to, const std::vector<Handed>&
   return design && from.failing(read);
 }
 
-std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to) {
+std::vector<Control*> Application::designedFrom(const HandOver& back) {
+  std::vector<Control*> fields;
+  for (std::size_t k = 0; k < back.values.size() && k < back.sources.size(); ++k)
+    if (!back.values[k].flag)
+      for (Control* c : back.sources[k])
+        if (&c->dialog() == back.from && std::ranges::find(fields, c) == fields.end())
+          fields.push_back(c);
+  return fields;
+}
+
+std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to,
+                                                      const std::vector<Control*>& workedFrom) {
   struct Write {
     const Dialog* by;
     long loads;
@@ -434,7 +465,8 @@ std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to) 
   Dialog::Deciding deciding(from.deciding_), receiver(to.deciding_);
   const auto holds = [](const Write& w) { return valueOf(*w.field) == *w.written; };
   const auto input = [&](Control& c) {
-    return std::ranges::any_of(from.calculations(),
+    return std::ranges::find(workedFrom, &c) != workedFrom.end() ||
+           std::ranges::any_of(from.calculations(),
                                [&](const Calculation& calc) { return from.isInputOf(c, calc); });
   };
   std::vector<Control*> out;

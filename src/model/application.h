@@ -90,7 +90,8 @@ class Application {
   // is a value the receiver reads from the source when it calculates: its change empties every
   // result of the receiver. The fields `text` reads to work the value out are its sources: when
   // one of them is empty (or the value has no finite result) the value arrives empty, never as
-  // "0", unless that source is `optional`.
+  // "0", unless that source is `optional`. A field that holds no number is empty so: a blank one,
+  // and a text box, or any field read as a number, holding a word or its design text ("Text31").
   //
   // A `starting` value only starts the receiver's own design (a plate width, a bolt size the
   // check chooses): typed over there, it is the user's choice, which neither stops the design
@@ -129,9 +130,11 @@ class Application {
   // Nothing either while the verdict of `from` shows the failure colour (Dialog::failing): a
   // failed design does not go on as one (flags alone still go); a failure message shown by its last
   // calculation counts as that colour. Nothing from a dialog whose design one of its checks found
-  // short (`judged`). With a `step`, the values belong to
-  // that step of `to` (a wizard's web or flange bolts): nothing unless this opening of `from` was
-  // opened for it.
+  // short (`judged`). The fields of `from` the values are worked from count as inputs of its
+  // calculations here, so that a design that a dialog without declared calculations hands back
+  // follows the section picked for both as well; what it follows stays in `to` while that opening
+  // lives, whatever becomes of `from`. With a `step`, the values belong to that step of `to` (a
+  // wizard's web or flange bolts): nothing unless this opening of `from` was opened for it.
   bool handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step = 0);
   // Records the step of `opener` this opening of `opened` serves, when it opens (0: none), so
   // that what it hands back goes to that step whatever step `opener` has moved on to since.
@@ -191,6 +194,8 @@ class Application {
     long toLoads;
     std::vector<Control*> targets;
     std::vector<std::string> written;
+    // The fields of `from` the design values were worked from.
+    std::vector<Control*> workedFrom = {};
     bool alive() const;
   };
   std::vector<const HandBack*> handBacks() const;
@@ -227,9 +232,12 @@ class Application {
   // The value of a hand-over worked out afresh, with the fields it was worked from; whether it
   // read its own target goes to `readsTarget`.
   std::string work(HandOver& h, std::size_t k, bool* readsTarget = nullptr);
+  // The fields of `from` the design values (not the flags) of a hand-back were worked from.
+  static std::vector<Control*> designedFrom(const HandOver& back);
   // Fields of `to` that a third dialog's opening handed in while it handed `from` inputs of its
-  // calculations, still as it wrote them in both.
-  std::vector<Control*> handedWithInputsOf(Dialog& from, Dialog& to);
+  // calculations or fields among `workedFrom`, still as it wrote them in both.
+  std::vector<Control*> handedWithInputsOf(Dialog& from, Dialog& to,
+                                           const std::vector<Control*>& workedFrom);
   // The verdict of `from` on the fields its design values are worked from shows red.
   bool failedFor(Dialog& from, Dialog& to, const std::vector<Handed>& values);
   // Writes a value into `to` as `to`'s own act, so that it is no stray write.
@@ -260,6 +268,7 @@ class Application {
   std::vector<Judgement> short_;
   std::vector<Dialog*> handingFrom_;          // sources whose hand-overs are being written
   std::vector<Control*>* reading_ = nullptr;  // what a hand-over's value reads, while worked out
+  std::vector<Control*>* readingNumbers_ = nullptr;  // ... of which as a number
   int strayWrites_ = 0;
   std::string lastStray_;
   struct Asking {

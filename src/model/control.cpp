@@ -81,6 +81,10 @@ void Control::read() {
   if (Observer* o = application().observer()) o->controlRead(*this);
 }
 
+void Control::readAsNumber() {
+  if (auto* r = application().readingNumbers_) r->push_back(this);
+}
+
 void Control::fire(const Handler& h) {
   if (h) application().run(owner_, h);
 }

@@ -144,6 +144,8 @@ class Control {
   void changed(Prop p);
   // What the field holds was read: the observer hears of it.
   void read();
+  // ... and read as a number: a text that holds none is no value worked out from it.
+  void readAsNumber();
   void fire(const Handler& h);
   // Writes one property; true when the value changed (the front-end has then been told).
   template <class T>

@@ -16,7 +16,10 @@ std::string TextBox::text() {
 void TextBox::setText(const std::string& t) {
   if (assign(&Props::text, t, Prop::Text)) fire(onChange);
 }
-double TextBox::number() { return val(text()); }
+double TextBox::number() {
+  readAsNumber();
+  return val(text());
+}
 void TextBox::setNumber(double x) { setText(str(x)); }
 void TextBox::setRounded(double x, int decimals) { setText(str(roundHalfEven(x, decimals))); }
 bool TextBox::locked() { return state().locked; }
@@ -27,7 +30,10 @@ std::string Label::caption() {
   return state().caption;
 }
 void Label::setCaption(const std::string& c) { assign(&Props::caption, c, Prop::Caption); }
-double Label::number() { return val(caption()); }
+double Label::number() {
+  readAsNumber();
+  return val(caption());
+}
 void Label::setNumber(double x) { setCaption(str(x)); }
 void Label::setRounded(double x, int decimals) { setCaption(str(roundHalfEven(x, decimals))); }
 
@@ -225,7 +231,10 @@ void ComboBox::setText(const std::string& t) {
   changed(Prop::Text);
   fire(onChange);
 }
-double ComboBox::number() { return val(text()); }
+double ComboBox::number() {
+  readAsNumber();
+  return val(text());
+}
 
 // ---- grid
 

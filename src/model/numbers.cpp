@@ -180,25 +180,45 @@ void commaAsPoint(std::string& s) {
     }
 }
 
-}  // namespace
-
-double val(std::string_view text) {
+// The text as the lenient read sees it: no blanks, tabs or line feeds, a decimal comma as a point.
+std::string lenientText(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') s += c;
   }
   commaAsPoint(s);
-  if (s.size() >= 2 && s[0] == '&') {
-    if (s[1] == 'H' || s[1] == 'h') return readRadix(std::string_view(s).substr(2), 16, text);
-    if (s[1] == 'O' || s[1] == 'o') return readRadix(std::string_view(s).substr(2), 8, text);
-  }
+  return s;
+}
+
+// The radix of an &H or &O prefix; 0 when the text has none.
+int radixPrefix(std::string_view s) {
+  if (s.size() < 2 || s[0] != '&') return 0;
+  if (s[1] == 'H' || s[1] == 'h') return 16;
+  if (s[1] == 'O' || s[1] == 'o') return 8;
+  return 0;
+}
+
+}  // namespace
+
+double val(std::string_view text) {
+  const std::string s = lenientText(text);
+  if (const int radix = radixPrefix(s))
+    return readRadix(std::string_view(s).substr(2), radix, text);
   Decimal d;
   std::size_t pos = 0;
   if (!readDecimal(s, pos, d)) return 0.0;
   double value = 0.0;
   if (toDouble(d, value) == Range::Overflow) throw NonFinite(tooLarge(text));
   return value;
+}
+
+bool holdsNumber(std::string_view text) {
+  const std::string s = lenientText(text);
+  if (const int radix = radixPrefix(s)) return s.size() > 2 && digitValue(s[2], radix) >= 0;
+  Decimal d;
+  std::size_t pos = 0;
+  return readDecimal(s, pos, d);
 }
 
 std::optional<double> strictNumber(std::string_view text) {

@@ -15,6 +15,10 @@ namespace model {
 // never becomes inf).
 double val(std::string_view text);
 
+// The lenient read finds a number in the text (at least one digit of it): blank, a word or a
+// design text such as "Text31" hold none, and read as 0 only for want of a number.
+bool holdsNumber(std::string_view text);
+
 // Strict read: the whole text, apart from blanks around it, must be one number (a comma between
 // two digits reads as the decimal point); nullopt otherwise
 // (also for an empty text and for a number beyond the range of a double).

@@ -253,9 +253,8 @@ void Form3::gravityCal() {
   g.Check1.setEnabled(Check1.value() == 0);
 }
 
-Form3::Beam Form3::readBeam() {
-  Beam b;
-  CapacityInputs& in = b.in;
+CapacityInputs Form3::readInputs(Profile profile) {
+  CapacityInputs in;
   in.ultimate = ultimate();
   in.frame1401 = Check3.checked();
   in.S = Text1.number();
@@ -269,9 +268,15 @@ Form3::Beam Form3::readBeam() {
   in.L1 = Text9.number();
   in.Vw = Text15.number();
   in.hb = Text12.number();
-  in.tw = Text11.number();
-  in.tf = Text13.number();
-  in.Ix = Text17.number();
+  if (profile.tw) in.tw = Text11.number();
+  if (profile.tf) in.tf = Text13.number();
+  if (profile.Ix) in.Ix = Text17.number();
+  return in;
+}
+
+Form3::Beam Form3::readBeam() {
+  Beam b;
+  b.in = readInputs({.tw = true, .tf = true, .Ix = true});
   b.bf = Text14.number();
   b.hw = Text16.number();
   return b;
@@ -328,10 +333,11 @@ void Form3::warnMinSpliceShear(const CapacityResults& r) {
 // ton.m (kgf.cm / 100000).
 
 model::Application::Handed Form3::result(model::TextBox& target,
-                                         std::function<double(const CapacityResults&)> value) {
+                                         std::function<double(const CapacityResults&)> value,
+                                         Profile profile) {
   return {&target,
-          [this, value = std::move(value)] {
-            const std::optional<CapacityResults> r = capacityDesign(readBeam().in);
+          [this, value = std::move(value), profile] {
+            const std::optional<CapacityResults> r = capacityDesign(readInputs(profile));
             if (!r) return std::string();
             return model::str(model::roundHalfEven(value(*r), 2));
           },
@@ -401,20 +407,22 @@ bool Form3::toForm27(const CapacityResults& r) {
   }
   Form27& w = app().form27();
   warnMinSpliceShear(r);
-  backInto(w, {asRead(w.Text2, Text12), asRead(w.Text18, Text14), asRead(w.Text23, Text16),
-               result(w.Text1, hingeShear), result(w.Text27, hingeShear),
-               result(w.Text32, [](const CapacityResults& x) { return x.Vmin / 1000; }),
-               result(w.Text28, [](const CapacityResults& x) { return x.Mweb / 100000; }),
-               result(w.Text30, [](const CapacityResults& x) { return x.Mp / 100000; }),
-               asRead(w.Text4, Text2), asRead(w.Text5, Text1), result(w.Text6, probableMoment),
-               result(w.Text31, probableMoment), asRead(w.Text17, Text13),
-               result(w.Text16,
-                      [](const CapacityResults& x) {
-                        if (!x.wufwFactor) throw model::NonFinite(kInputErrorText);
-                        return *x.wufwFactor;
-                      }),
-               // Its change leaves the flange steps as they are.
-               fixed(w.Text8, "")});
+  backInto(w,
+           {asRead(w.Text2, Text12), asRead(w.Text18, Text14), asRead(w.Text23, Text16),
+            result(w.Text1, hingeShear), result(w.Text27, hingeShear),
+            result(w.Text32, [](const CapacityResults& x) { return x.Vmin / 1000; }, {.tw = true}),
+            result(w.Text28, [](const CapacityResults& x) { return x.Mweb / 100000; },
+                   {.tw = true, .tf = true, .Ix = true}),
+            result(w.Text30, [](const CapacityResults& x) { return x.Mp / 100000; }),
+            asRead(w.Text4, Text2), asRead(w.Text5, Text1), result(w.Text6, probableMoment),
+            result(w.Text31, probableMoment), asRead(w.Text17, Text13),
+            result(w.Text16,
+                   [](const CapacityResults& x) {
+                     if (!x.wufwFactor) throw model::NonFinite(kInputErrorText);
+                     return *x.wufwFactor;
+                   }),
+            // Its change leaves the flange steps as they are.
+            fixed(w.Text8, "")});
   return true;
 }
 

@@ -131,6 +131,12 @@ class Form3 final : public Form {
   void spanChanged();
   void gravityCal();
   void calculate();
+  // Which of the profile's thicknesses and Ix a value is worked from: one that does not need them
+  // does not read them, and goes over when the beam was typed without them.
+  struct Profile {
+    bool tw, tf, Ix;  // all false when not named
+  };
+  CapacityInputs readInputs(Profile profile);
   Beam readBeam();
   bool ultimate() { return Check1.value() == 1; }
 
@@ -142,9 +148,11 @@ class Form3 final : public Form {
   bool toForm27(const CapacityResults& r);
   void toForm32();
   void toForm19(const CapacityResults& r);
-  // A result rounded to 2 decimals, worked out afresh from this dialog's fields.
+  // A result rounded to 2 decimals, worked out afresh from this dialog's fields and the parts of
+  // the profile it needs (the web moment, the minimum splice shear).
   model::Application::Handed result(model::TextBox& target,
-                                    std::function<double(const CapacityResults&)> value);
+                                    std::function<double(const CapacityResults&)> value,
+                                    Profile profile = {});
   static model::Application::Handed asRead(model::TextBox& target, model::TextBox& source);
   void backInto(model::Dialog& calculator, std::vector<model::Application::Handed> values);
   void warnMinSpliceShear(const CapacityResults& r);

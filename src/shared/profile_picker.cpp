@@ -275,9 +275,11 @@ void Form13::toForm3() {
   Form1& beamConnection = p.form1();  // loads both hidden
   Form10& plate = p.form10();
   // The beam connection whose moment dialog asked, and the continuity plate it holds; nothing
-  // for a moment dialog another calculator opened.
+  // for a moment dialog another calculator opened. The depth's change writes half of it into the
+  // flange width, which the profile's own then replaces.
   handBackTo(p, *this, beamConnection,
-             {handedNumber(beamConnection.Text18, [this] { return hc(); })});
+             {handedNumber(beamConnection.Text18, [this] { return hc(); }),
+              handedNumber(beamConnection.Text26, [this] { return Text13.number() / 10; })});
   handBackTo(p, *this, plate, {handedNumber(plate.Text11, [this] { return hc(); })});
   handBackTo(p, *this, beamConnection, {fixed(beamConnection.Text41, "1")});
 }

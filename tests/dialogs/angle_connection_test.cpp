@@ -594,9 +594,9 @@ TEST_F(AngleConnection, PCalWithTheShearCapacity) {
   EXPECT_EQ(shear.Check1.value(), 1);
   type(shear.Text1, "10");
   click(shear.Command1);
-  // 0.6 x 2400 x 10 x 1 x 1 = 14400 kgf; no profile picked, so the depth is 0.
+  // 0.6 x 2400 x 10 x 1 x 1 = 14400 kgf; no profile picked, so no depth: empty, not 0.
   EXPECT_EQ(f().Text1.text(), "14.4");
-  EXPECT_EQ(f().Text6.text(), "0");
+  EXPECT_EQ(f().Text6.text(), "");
   EXPECT_EQ(f().Check1.value(), 1);
   EXPECT_FALSE(shear.isLoaded());
 }

@@ -25,6 +25,7 @@
 #include "beam_connections/flange_plates.h"
 #include "beam_connections/seat.h"
 #include "members/beam_check.h"
+#include "members/section_check.h"
 #include "model/errors.h"
 #include "model/numbers.h"
 #include "model/user.h"
@@ -36,6 +37,7 @@
 #include "support/user_steps.h"
 
 using test_support::click;
+using test_support::close;
 using test_support::type;
 
 namespace {
@@ -1013,6 +1015,13 @@ class BeamConnectionRoad : public ::testing::Test {
   Form1& f = program.form1();
   drenmak::Form3& moment = program.form3();
 
+  // "Stahl" on the moment dialog, a row of the ipe table (12 IPE 330, 15 IPE 450, 18 IPE 600),
+  // "Ok".
+  void pick(int row) {
+    click(moment.Command2);
+    ASSERT_FALSE(model::user::cell(program.form13().Grid, row, 1));
+    click(program.form13().Command2);
+  }
   // "Stahl" on the moment dialog, the row of IPE 300 (h 300 mm, b 150 mm), "Ok".
   void pickIpe300() {
     click(moment.Command2);
@@ -1021,6 +1030,93 @@ class BeamConnectionRoad : public ::testing::Test {
     click(program.form13().Command2);
   }
 };
+
+// A moment and shear handed back by "M Cal" belong to the beam they were worked out for: a new
+// beam reaching the calculator, by "Stahl" or by "PG", withdraws them until the moment dialog
+// calculates for it, also when that dialog was opened again or closed in between. Ultimate mode,
+// Ry = Cpr = 1.2 (1.15 and 1.2 through "PG"), Ln 500, Sh 50:
+//   IPE 330: Z = 1.13 x 11770 / 16.5 = 806.07, M = 1.44 x 2400 x 806.07 = 27.86 t.m,
+//            P = 2 x 27.86 / 4 / 1.5 = 9.29 t;
+//   IPE 600: Z = 1.13 x 92080 / 30 = 3468.35, M = 119.87, P = 39.96;
+//   built-up I 25 x 1.5 flanges, 40 x 1 web: d 43, Zx = 2 x 37.5 x 20.75 + 40^2 / 4 = 1956.25,
+//            M = 1.2 x 1.15 x 2400 x 1956.25 = 64.79, P = 21.6.
+TEST_F(BeamConnectionRoad, ANewBeamWithdrawsTheMomentHandedBackForTheOldOne) {
+  drenmak::Form15& check = program.form15();
+  const auto builtUp = [&] {
+    click(moment.Command4);
+    ASSERT_TRUE(check.isShown());
+    type(check.Text3, "25");
+    type(check.Text4, "40");
+    click(check.Command1);
+    type(check.Text5, "1.5");
+    type(check.Text6, "1");
+    ASSERT_EQ(check.Text20.text(), "1956.25");
+    close(check);
+  };
+  struct Case {
+    const char* name;
+    bool closedBetween;
+    std::function<void()> newBeam;
+    const char* H;
+    const char* M;
+    const char* P;
+  };
+  const Case cases[] = {
+      {"Stahl IPE 600", false, [&] { pick(18); }, "60", "119.87", "39.96"},
+      {"closed, then Stahl IPE 600", true, [&] { pick(18); }, "60", "119.87", "39.96"},
+      {"PG built-up I", false, builtUp, "43", "64.79", "21.6"},
+      {"closed, then PG built-up I", true, builtUp, "43", "64.79", "21.6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(program.act([&] { f.show(); }));
+    click(f.Command4);
+    pick(12);
+    click(moment.Command1);
+    ASSERT_EQ(f.Text18.text(), "33");
+    ASSERT_EQ(f.Text17.text(), "27.86");
+    ASSERT_EQ(f.Text1.text(), "9.29");
+    click(f.Command4);
+    if (c.closedBetween) {
+      close(moment);
+      click(f.Command4);
+    }
+    c.newBeam();
+    EXPECT_EQ(f.Text18.text(), c.H);
+    EXPECT_EQ(f.Text17.text(), "");
+    EXPECT_EQ(f.Text1.text(), "");
+    // No moment for the plates, and the beam's Fy, which came with it, went with it too.
+    platform.messages.clear();
+    click(f.Command5);
+    EXPECT_EQ(f.Text28.text(), "");  // no top plate
+    EXPECT_EQ(f.Text42.text(), "");
+    Strings said;
+    for (const auto& m : platform.messages) said.push_back(m.text);
+    EXPECT_EQ(said, (Strings{Form1::kInputErrorText, Form1::kWebFyText}));
+    platform.messages.clear();
+    // Calculated for the new beam, the moment goes back again.
+    click(moment.Command1);
+    EXPECT_EQ(f.Text17.text(), c.M);
+    EXPECT_EQ(f.Text1.text(), c.P);
+    ASSERT_TRUE(program.act([&] { f.unload(); }));
+  }
+}
+
+// The flange width of the beam picked through the moment dialog is the profile's, not half its
+// depth: IPE 450, b = 19 (not 22.5), the top plate bA = b - 2 S1 = 19 - 3 = 16 cm, Mf = 1.44 x 2400
+// x 1.13 x 33740 / 22.5 = 58.56 t.m.
+TEST_F(BeamConnectionRoad, TheFlangeWidthIsTheProfilesOwn) {
+  ASSERT_TRUE(program.act([&] { f.show(); }));
+  click(f.Command4);
+  pick(15);
+  EXPECT_EQ(f.Text18.text(), "45");
+  EXPECT_EQ(f.Text26.text(), "19");
+  click(moment.Command1);
+  EXPECT_EQ(f.Text17.text(), "58.56");
+  click(f.Command5);
+  EXPECT_EQ(f.Text25.text(), "16");
+  EXPECT_EQ(f.Text26.text(), "19");
+}
 
 TEST_F(BeamConnectionRoad, TheProfileForTheMomentDialogGivesDepthAndFlangeWidth) {
   ASSERT_TRUE(program.act([&] { f.show(); }));

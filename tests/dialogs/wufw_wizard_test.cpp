@@ -155,7 +155,10 @@ class WufwWizard : public ::testing::Test {
     code([&] { f.show(); });
     type(f.Text2, "40");
     type(f.Text6, "24");
-    code([&] { f.Text18.setText("18"); });
+    code([&] {
+      f.Text18.setText("18");
+      f.Text28.setText("0");  // no web moment, as the moment dialog writes it
+    });
     click(f.Command3);
     click(f.Check3);
     type(f.Text1, "20");
@@ -227,8 +230,9 @@ TEST_F(WufwWizard, StepsOneToThreeThroughTheMomentDialog) {
                            f.Text4.text(),  f.Text5.text(),  f.Text6.text(),  f.Text31.text(),
                            f.Text30.text(), f.Text16.text(), f.Text17.text(), f.Text18.text(),
                            f.Text28.text(), f.Text8.text()};
+  // The web moment needs Ix, which this beam was typed without: it arrives empty.
   EXPECT_EQ(written, (Strings{"18.82", "18.82", "34.56", "40", "2400", "1000", "34.56", "34.56",
-                              "24", "1.17", "1.2", "15", "0", ""}));
+                              "24", "1.17", "1.2", "15", "", ""}));
 
   // The splice takes the minimum splice shear; the column face the capacity-design shear.
   click(f.Check3);
@@ -397,6 +401,8 @@ TEST_F(WufwWizard, FlangeBoltsThroughTheBearingCheck) {
 TEST_F(WufwWizard, SlipCriticalHandBackByItsStep) {
   code([&] { f.show(); });
   stepOne();
+  // This beam was typed without Ix, so no web moment came with it: the web step needs one.
+  code([&] { f.Text28.setText("0"); });
   // The web step, through the web splice bolt group, takes the grade only.
   click(f.Check3);
   click(f.Command4);
@@ -662,6 +668,8 @@ TEST_F(WufwWizard, AnOpenBoltCheckFollowsTheFlangeForce) {
 TEST_F(WufwWizard, TheWebBoltChecksFollowTheSpliceShearThroughTheGroup) {
   code([&] { f.show(); });
   stepOne();
+  // This beam was typed without Ix, so no web moment came with it: the web step needs one.
+  code([&] { f.Text28.setText("0"); });
   click(f.Check3);
   click(f.Command4);
   drenmak::Form44& group = program.form44();
@@ -768,6 +776,83 @@ TEST_F(WufwWizard, StepDialogsFollowTheWizardAndCloseWithIt) {
     for (model::TextBox* t : {&f.Text9, &f.Text10, &f.Text19, &f.Text22})
       EXPECT_EQ(t->text(), "") << t->name();
     close(f);
+  }
+}
+
+// Mpr, the web moment and tf hold their design texts until "Cal  Vu" fills them: what is worked
+// from them arrives empty, never as 0, the receiving calculation refuses it and nothing goes
+// back (not a plate of 0.91 cm designed for no force, nor bolts for no web moment).
+TEST_F(WufwWizard, FieldsNeverFilledArriveEmptyAndTheCalculationsRefuseThem) {
+  drenmak::Form10& plate = program.form10();
+  drenmak::Form44& group = program.form44();
+  struct Case {
+    const char* name;
+    std::function<void()> road;
+    model::Dialog& receiver;
+    std::vector<model::TextBox*> arrivedEmpty;
+    std::vector<std::pair<model::TextBox*, const char*>> arrived;
+    std::function<void()> otherInputs;
+    model::CommandButton& calculate;
+    std::vector<model::TextBox*> results;
+    std::vector<model::TextBox*> handedBackInto;
+  };
+  const Case cases[] = {
+      {"Cont. Plate after Mu typed and Cal Tu",
+       [&] {
+         type(f.Text2, "40");
+         type(f.Text6, "24");
+         click(f.Command3);
+         ASSERT_EQ(f.Text8.text(), "60");  // 24 / 0.4
+         click(f.Command6);
+       },
+       plate,
+       {&plate.Text9, &plate.Text10, &plate.Text12},
+       {{&plate.Text21, "40"}},
+       // A column it would design the plate for.
+       [&] {
+         for (auto [t, v] : {std::pair{&plate.Text1, "30"},
+                             {&plate.Text6, "2"},
+                             {&plate.Text2, "1.2"},
+                             {&plate.Text5, "30"},
+                             {&plate.Text3, "3"}})
+           type(*t, v);
+       },
+       plate.Command1,
+       {&plate.Text4, &plate.Text7, &plate.Text13, &plate.Text14},
+       {&f.Text19}},
+      {"web bolt group after Vu typed",
+       [&] {
+         type(f.Text1, "20");
+         type(f.Text2, "40");
+         click(f.Check3);
+         ASSERT_EQ(f.Text1.text(), "20");
+         click(f.Command4);
+       },
+       group,
+       {&group.Text1},
+       {{&group.Text7, "20"}},
+       [] {},
+       group.Command1,
+       {&group.Text9, &group.Text10, &group.Text11, &group.Text12},
+       // Its closing hands its layout back, calculated or not.
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] { f.show(); });
+    c.road();
+    ASSERT_TRUE(c.receiver.isShown());
+    for (model::TextBox* t : c.arrivedEmpty) EXPECT_EQ(t->text(), "") << t->name();
+    for (auto [t, text] : c.arrived) EXPECT_EQ(t->text(), text) << t->name();
+    c.otherInputs();
+    messages();
+    click(c.calculate);
+    EXPECT_EQ(messages(), Strings{"error in input data...!"});
+    for (model::TextBox* t : c.results) EXPECT_EQ(t->text(), "") << t->name();
+    close(c.receiver);
+    for (model::TextBox* t : c.handedBackInto) EXPECT_EQ(t->text(), "") << t->name();
+    close(f);
+    messages();
   }
 }
 
@@ -996,6 +1081,8 @@ TEST_F(WufwWizard, CoverPlateFilledAndItsThicknessHandedBack) {
 TEST_F(WufwWizard, ChooserEnablesCoverPlateOnTheFlangeStepOnly) {
   code([&] { f.show(); });
   stepOne();
+  // This beam was typed without Ix, so no web moment came with it: the web step needs one.
+  code([&] { f.Text28.setText("0"); });
   click(f.Check3);
   click(f.Command4);
   click(program.form44().Command1);

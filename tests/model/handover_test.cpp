@@ -21,6 +21,7 @@ namespace {
 using namespace model;
 
 class FormR;
+class FormD;
 
 // The source: a force, an optional note, a width, and the design handed back into Text3.
 class FormS final : public Dialog {
@@ -28,9 +29,16 @@ class FormS final : public Dialog {
   FormS(Application& app, FormR& r) : Dialog(app, "FormS", {.caption = "Source"}), r_(r) {
     Command1.onClick = [this] { open(); };
     Command2.onClick = [this] { stray(); };
+    Command3.onClick = [this] { design(); };
+    // A force worked out here from the moment, as soon as there is one.
+    Text8.onChange = [this] {
+      if (!Text8.text().empty()) Text9.setNumber(2 * Text8.number());
+    };
   }
+  FormD* designer = nullptr;
   void open();
   void stray();
+  void design();
   Application::AtClose atClose = Application::AtClose::EmptyResults;
   int share = 1;  // the receiver's force is shared by this many
   TextBox Text1{*this, "Text1", {.text = "5"}};
@@ -40,8 +48,11 @@ class FormS final : public Dialog {
   TextBox Text5{*this, "Text5"};                  // the section, from the picker
   TextBox Text6{*this, "Text6"};                  // nothing the design is made for
   TextBox Text7{*this, "Text7", {.text = "25"}};  // the width the receiver starts from
+  TextBox Text8{*this, "Text8"};                  // a moment the designer hands back
+  TextBox Text9{*this, "Text9"};                  // the force with it
   CommandButton Command1{*this, "Command1", {.caption = "Open"}};
   CommandButton Command2{*this, "Command2", {.caption = "Stray"}};
+  CommandButton Command3{*this, "Command3", {.caption = "Design"}};
 
  private:
   FormR& r_;
@@ -103,18 +114,43 @@ void FormS::open() {
 
 void FormS::stray() { r_.Text2.setText("typed by the source"); }
 
-// A picker: hands one section back into both the source and the receiver, then closes.
+// A designer that declares no calculation: its button works the design out of the section it
+// holds, hands it back into the source and hides, as a moment dialog does.
+class FormD final : public Dialog {
+ public:
+  FormD(Application& app, FormS& s) : Dialog(app, "FormD", {.caption = "Designer"}) {
+    Command1.onClick = [this, &s] {
+      application().handBack(*this, s,
+                             {{&s.Text3, [this] { return str(Text1.number() * 10 + 2); }},
+                              {&s.Text8, [this] { return str(Text1.number() * 3); }},
+                              {&s.Text9, [this] { return str(Text1.number() * 6 + 1); }}});
+      hide();
+    };
+  }
+  TextBox Text1{*this, "Text1"};  // the section, from the picker
+  CommandButton Command1{*this, "Command1", {.caption = "Calculate"}};
+};
+
+void FormS::design() {
+  designer->show();
+  application().handOver(*this, *designer, {}, Application::AtClose::Close);
+}
+
+// A picker: hands one section back into both the source and the receiver (or the designer),
+// then closes.
 class FormP final : public Dialog {
  public:
   FormP(Application& app, FormS& s, FormR& r) : Dialog(app, "FormP", {.caption = "Picker"}) {
-    Command1.onClick = [this, &s, &r] {
-      for (auto [to, target] : {std::pair<Dialog*, TextBox*>{&s, &s.Text5}, {&r, &r.Text4}}) {
+    into = {{&s, &s.Text5}, {&r, &r.Text4}};
+    Command1.onClick = [this] {
+      for (auto [to, target] : into) {
         application().tie(*to, *this, Application::AtClose::Close);
         application().handBack(*this, *to, {{target, [this] { return Text1.text(); }}});
       }
       unload();
     };
   }
+  std::vector<std::pair<Dialog*, TextBox*>> into;
   TextBox Text1{*this, "Text1", {.text = "2"}};
   CommandButton Command1{*this, "Command1", {.caption = "Ok"}};
 };
@@ -127,10 +163,11 @@ struct Strays : Observer {
 };
 
 struct App final : Application {
-  using Application::Application;
+  explicit App(Platform& platform) : Application(platform) { s.designer = &d; }
   FormR r{*this, s};
   FormS s{*this, r};
   FormP p{*this, s, r};
+  FormD d{*this, s};
 };
 
 class HandOver : public ::testing::Test {
@@ -169,6 +206,11 @@ TEST(HandOverCases, TheValueArrivesAsWorkedOutOrEmpty) {
            {"  ", "1", "", "", ""},
            {"5", "", "", "", ""},   // a source it is worked from is empty
            {"5", "0", "", "", ""},  // no finite value
+           // A field that holds no number is as empty: a design text, a word.
+           {"Text1", "1", "", "", ""},
+           {"five", "1", "", "", ""},
+           {"5", "Text4", "", "", ""},
+           {"5 t", "1", "", "10", ""},  // a number typed with its unit is still a number
        }) {
     SCOPED_TRACE(std::string(c.force) + " / " + c.divisor);
     HeadlessPlatform platform;
@@ -337,6 +379,76 @@ TEST(HandBackCases, ADesignFollowsTheSectionPickedForBoth) {
     c.change(app);
     EXPECT_EQ(app.s.Text3.text(), c.shown);
   }
+}
+
+// A design handed back by a dialog that declares no calculation follows the section a picker
+// handed both the asker and that dialog, for as long as the asker is open: also after the
+// designer was closed or opened again since.
+TEST(HandBackCases, ADesignerWithoutCalculationsFollowsTheSectionPickedForBoth) {
+  struct Case {
+    const char* name;
+    std::function<void(App&)> after, change;
+    const char* shown;
+  };
+  const auto pick = [](App& app, const char* section) {
+    app.act([&] { app.p.show(); });
+    ASSERT_FALSE(user::type(app.p.Text1, section));
+    ASSERT_FALSE(user::click(app.p.Command1));
+  };
+  const auto reopen = [](App& app) { ASSERT_FALSE(user::click(app.s.Command3)); };
+  const auto close = [](App& app) {
+    ASSERT_FALSE(user::click(app.s.Command3));
+    ASSERT_FALSE(user::close(app.d));
+  };
+  const auto typed = [](App& app) { ASSERT_FALSE(user::type(app.s.Text5, "3")); };
+  const std::vector<Case> cases = {
+      {"another section picked", [](App&) {}, [&](App& app) { pick(app, "3"); }, ""},
+      {"the section typed over", [](App&) {}, typed, ""},
+      {"opened again, another section picked", reopen, [&](App& app) { pick(app, "3"); }, ""},
+      {"closed, the section typed over", close, typed, ""},
+      {"closed, opened again, another section picked",
+       [&](App& app) {
+         close(app);
+         reopen(app);
+       },
+       [&](App& app) { pick(app, "3"); }, ""},
+      {"a field the design was not made for", close,
+       [](App& app) { ASSERT_FALSE(user::type(app.s.Text6, "3")); }, "22"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessPlatform platform;
+    App app{platform};
+    app.p.into = {{&app.s, &app.s.Text5}, {&app.d, &app.d.Text1}};
+    app.act([&] { app.s.show(); });
+    ASSERT_FALSE(user::click(app.s.Command3));
+    pick(app, "2");
+    ASSERT_FALSE(user::click(app.d.Command1));
+    ASSERT_EQ(app.s.Text3.text(), "22");  // 2 x 10 + 2
+    c.after(app);
+    c.change(app);
+    EXPECT_EQ(app.s.Text3.text(), c.shown);
+  }
+}
+
+// Withdrawn, a design gives each field back what it held before the hand-back, not what a
+// handler of the receiver wrote there on a value handed earlier in it.
+TEST(HandBackCases, AWithdrawnDesignGivesBackWhatWasThereBeforeTheHandBack) {
+  HeadlessPlatform platform;
+  App app{platform};
+  app.p.into = {{&app.s, &app.s.Text5}, {&app.d, &app.d.Text1}};
+  app.act([&] { app.s.show(); });
+  ASSERT_FALSE(user::type(app.s.Text9, "7"));
+  ASSERT_FALSE(user::click(app.s.Command3));
+  app.act([&] { app.p.show(); });
+  ASSERT_FALSE(user::click(app.p.Command1));
+  ASSERT_FALSE(user::click(app.d.Command1));
+  // The moment 2 x 3 wrote the force 12, which the design's own 2 x 6 + 1 replaced.
+  ASSERT_EQ(app.s.Text8.text(), "6");
+  ASSERT_EQ(app.s.Text9.text(), "13");
+  ASSERT_FALSE(user::type(app.s.Text5, "3"));
+  EXPECT_EQ(app.s.Text8.text(), "");
+  EXPECT_EQ(app.s.Text9.text(), "7");
 }
 
 // A design withdrawn gives the field back what the user had there, unless it was worked from

@@ -347,5 +347,21 @@ TEST(StrictNumber, WholeTextMustBeOneNumber) {
   }
 }
 
+// Whether the lenient read finds a number at all: what reads as 0 for want of one holds none.
+TEST(HoldsNumber, TheLenientReadFindsADigit) {
+  const std::pair<std::string, bool> cases[] = {
+      {"0", true},       {"12.5", true},  {"-3", true},  {".5", true},    {"12 t", true},
+      {"1 2,5", true},   {"&H1F", true},  {"&O7", true}, {"", false},     {"   ", false},
+      {"Text31", false}, {"five", false}, {"-", false},  {".", false},    {",5", false},
+      {"&H", false},     {"&HG1", false}, {"e5", false}, {"t 12", false},
+  };
+  for (const auto& [text, holds] : cases) {
+    EXPECT_EQ(holdsNumber(text), holds) << "text: \"" << text << "\"";
+    if (!holds) {
+      EXPECT_EQ(val(text), 0) << "text: \"" << text << "\"";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace model
