@@ -64,6 +64,8 @@ bool take(Trip& t, const Act& a) {
   Control* c = soundness::field(*d, a.control);
   if (!c) return false;
   if (a.verb == "enable") return p.act([&] { c->setEnabled(true); });
+  if (a.verb == "set")
+    return p.act([&] { static_cast<model::TextBox*>(c)->setText(a.text); });
   if (a.verb == "click") return !model::user::click(*c);
   if (a.verb == "type") return !model::user::type(*c, a.text);
   if (a.verb == "select") return !model::user::select(*c, std::stoi(a.text));
@@ -109,6 +111,8 @@ std::vector<Act> shearTab(const char* n) {
 std::vector<Act> webGroup(const char* Vu, const char* diameter, const char* n2) {
   return {{"show", "Form27", "", ""},
           {"enable", "Form27", "Command4", ""},
+          // No web moment, as the moment dialog writes it for a beam without one.
+          {"set", "Form27", "Text28", "0"},
           {"type", "Form27", "Text1", Vu},
           {"click", "Form27", "Command4", ""},
           {"select", "Form44", "Combo1", diameter},
