@@ -235,7 +235,6 @@ void Form13::toForm9() {
 // Text20 = channelGyrationRadius(F) when the area is tabulated (else untouched).
 void Form13::toForm11(Form11::Caller caller) {
   Form11& f = app().form11();
-  f.holdFor(caller);  // loads it hidden
   std::vector<Handed> values{copied(f.Text1, Text16),
                              copied(f.Text2, Text17),
                              copied(f.Text3, Text19),
@@ -245,7 +244,13 @@ void Form13::toForm11(Form11::Caller caller) {
   if (channelGyrationRadius(Text16.number()))
     values.push_back(
         {&f.Text20, [this] { return channelGyrationRadius(Text16.number()).value_or(""); }});
-  backInto(f, std::move(values));
+  // Kept for the calculator's own "P - Cal" (or "Cal Fcre"); written now only into a dialog no
+  // other caller holds, loaded hidden when it is not loaded.
+  std::vector<std::pair<model::TextBox*, std::string>> texts;
+  for (const Handed& v : values)
+    texts.emplace_back(static_cast<model::TextBox*>(v.target), app().worked(*this, v));
+  f.keepChannel(caller, std::move(texts));
+  if (f.holdFor(caller)) backInto(f, std::move(values));
 }
 
 // Floor vibration: the joist, area and inertia as the picker shows them, depth and flange width

@@ -9,6 +9,7 @@ namespace drenmak {
 Form20::Form20(Program& program)
     : Form(program, "Form20",
            {.caption = "Select", .width = kLayout.width(), .height = kLayout.height()}) {
+  onlyChooses();
   Command1.onClick = [this] { ok(); };
   // Closed instead of confirmed: a moment dialog opened for the bolt check goes too.
   onUnload = [this] { app().form3().unload(); };

@@ -682,7 +682,7 @@ TEST_F(CornerBrace, ProfilePickerFillsTheBraceAndItsTension) {
 TEST_F(CornerBrace, CompressiveStressHandsPcBackInUltimateMode) {
   code([&] { f().show(); });
   drenmak::Form11& fa = program.form11();
-  code([&] { fa.show(); });
+  click(f().Command3);
   EXPECT_EQ(fa.Check1.value(), 1);
   EXPECT_FALSE(fa.Check1.enabled());
 }

@@ -679,11 +679,10 @@ const CloseCase kCloses[] = {
      {"Form36"},
      {"Form3", "Form27", "Form32", "Form21", "Form43", "Form2", "Form67"},
      {"Form36"}},
-    // The shear capacity dialog's load reads the beam connection calculator, whose load loads
-    // the continuity plate dialog and with it the moment dialog and the wizards.
+    // Opened by no calculator, the shear capacity dialog reads none at its load.
     {"beside the shear capacity and the base plate",
      {"Form2", "Form36"},
-     {"Form21", "Form43", "Form67"},
+     {"Form3", "Form27", "Form32", "Form21", "Form43", "Form67"},
      {"Form2", "Form36"}},
     {"beside the link beam",
      {"Form43"},
