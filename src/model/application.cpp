@@ -345,9 +345,22 @@ bool Application::beginShow(Dialog& d) {
   if (&by == &d || asked(d, by)) return false;
   // Filled out of sight by another caller, or loaded for none, it is taken over too: its load
   // read no set-up of this one.
-  if (d.shared() && d.isLoaded() && callerOf(d) != callerOn(roadOf(by))) d.unload();
+  if (d.shared() && d.isLoaded() && callerOf(d) != callerOn(roadOf(by))) {
+    Dialog* was = takingOver_;
+    takingOver_ = &d;
+    struct Back {
+      Dialog*& taking;
+      Dialog* was;
+      ~Back() { taking = was; }
+    } back{takingOver_, was};
+    d.unload();
+  }
   requests_.push_back({&d, {&by, by.loads()}});
   return true;
+}
+
+bool Application::reopening() const {
+  return takingOver_ && !running_.empty() && running_.back() == takingOver_;
 }
 
 void Application::endShow() { requests_.pop_back(); }
@@ -369,6 +382,7 @@ int Application::stepFor(const Dialog& opener, const Dialog& opened) const {
 }
 
 bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step) {
+  if (reopening()) return false;
   if ((step != 0 && stepFor(to, from) != step) || failedFor(from, to, values)) return false;
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;

@@ -228,6 +228,10 @@ class Application {
   // dialog asks.
   bool beginShow(Dialog& d);
   void endShow();
+  // A handler of a shared dialog being taken over runs as it unloads: it is not closing for its
+  // caller but opening afresh for the next one, so it shows no other dialog and hands nothing
+  // back.
+  bool reopening() const;
   // `by` as it is open now and its askers, the nearest first.
   std::vector<Opening> roadOf(const Dialog& by) const;
   bool anyShown() const;
@@ -283,6 +287,7 @@ class Application {
     Opening by;
   };
   std::vector<Request> requests_;
+  Dialog* takingOver_ = nullptr;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

@@ -60,6 +60,7 @@ bool Dialog::visible() {
 }
 
 void Dialog::show() {
+  if (app_.reopening()) return;
   // Asked for by another dialog's handler: that dialog is its caller from the load on.
   const bool asked = app_.beginShow(*this);
   struct End {

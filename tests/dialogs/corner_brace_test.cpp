@@ -691,7 +691,7 @@ TEST_F(CornerBrace, BeamCheckOnTheCornerRoadIsUltimate) {
   code([&] { f().show(); });
   type(f().Text25, "45");
   drenmak::Form31& sheet = program.form31();
-  code([&] { sheet.show(); });
+  code([&] { program.run(f(), [&] { sheet.show(); }); });
   code([&] { sheet.Text13.setText("45"); });  // as "Beam Fc" hands the depth
   click(sheet.Command1);
   drenmak::Form34& beam = program.form34();
