@@ -389,7 +389,9 @@ double Form6::braceLength() {
 void Form6::pCal() {
   Form11& f = app().form11();
   f.showFor(Form11::Caller::CornerGusset);
-  std::vector<model::Application::Handed> values;
+  // The channel picked here comes with it, also into a dialog another caller had meanwhile.
+  std::vector<model::Application::Handed> values =
+      f.keptChannel(Form11::Caller::CornerGusset, Text1);
   // A V brace (not an X brace) buckles out of its plane at 0.8 of its length; an X brace
   // leaves the factors as they stand.
   for (model::TextBox* k : {&f.Text5, &f.Text6})

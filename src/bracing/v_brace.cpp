@@ -253,9 +253,12 @@ double Form9::braceLength() {
 void Form9::calFcre() {
   Form11& f = app().form11();
   f.showFor(Form11::Caller::ChevronGusset);
-  app().handOver(*this, f,
-                 {handedNumber(f.Text7, [this] { return model::roundHalfEven(braceLength(), 0); })},
-                 model::Application::AtClose::Close);
+  // The channel picked here comes with it, also into a dialog another caller had meanwhile.
+  std::vector<model::Application::Handed> values =
+      f.keptChannel(Form11::Caller::ChevronGusset, Text1);
+  values.push_back(
+      handedNumber(f.Text7, [this] { return model::roundHalfEven(braceLength(), 0); }));
+  app().handOver(*this, f, std::move(values), model::Application::AtClose::Close);
 }
 
 VGussetInput Form9::gussetInputs() {

@@ -160,6 +160,7 @@ Form34::Form34(Program& program)
             .height = kLayout.height(kRows)}) {
   registerPicture(kCripplingPicture, crippling());
   registerPicture(kFramesPicture, bracedFrames());
+  sharedByCallers();
   onLoad = [this] { setUpRoad(); };
   onUnload = [this] { closing(); };
   Command1.onClick = [this] { calculate(); };
@@ -183,7 +184,7 @@ Form34::Form34(Program& program)
 }
 
 void Form34::setUpRoad() {
-  const bool chevron = app().form9().visible();
+  const bool chevron = road() == BeamRoad::Chevron;
   Label9[1].setCaption(chevron ? "Mg=" : "Vg=");
   Label10[1].setCaption(chevron ? "t.m" : "ton");
   Label11[10].setCaption(chevron ? "لنگر ثقلي" : "برش ثقلي");
@@ -209,14 +210,16 @@ void Form34::closing() {
   if (!p.form6().visible() && !p.form9().visible()) p.form4().show();
 }
 
+// The road of the brace calculator whose forces sheet asked for this check, whatever else is on
+// the screen; any other is the section check's.
 BeamRoad Form34::road() {
   Program& p = app();
-  if (p.form6().visible()) return BeamRoad::Corner;
-  if (p.form9().visible()) return BeamRoad::Chevron;
+  if (p.asked(p.form6(), *this)) return BeamRoad::Corner;
+  if (p.asked(p.form9(), *this)) return BeamRoad::Chevron;
   return BeamRoad::SectionCheck;
 }
 
-// The visible brace calculator's ultimate box.
+// The ultimate box of the brace calculator of the road.
 bool Form34::ultimateMode(BeamRoad r) {
   if (r == BeamRoad::Corner) return app().form6().Check2.checked();
   if (r == BeamRoad::Chevron) return app().form9().Check2.checked();
@@ -310,18 +313,19 @@ void Form34::xShapeClicked() {
 void Form34::gravity() {
   Program& p = app();
   Form29& g = p.form29();
-  g.openFor(p.form6().visible()   ? Form29::Road::BeamCorner
-            : p.form9().visible() ? Form29::Road::BeamChevron
-                                  : Form29::Road::BeamSection);
+  const BeamRoad r = road();
+  g.openFor(r == BeamRoad::Corner    ? Form29::Road::BeamCorner
+            : r == BeamRoad::Chevron ? Form29::Road::BeamChevron
+                                     : Form29::Road::BeamSection);
   g.Text8.setEnabled(false);
   std::vector<model::Application::Handed> values;
   auto mode = [&](bool ultimate) {
     values.push_back(fixed(g.Check1, ultimate ? "1" : "0"));
     g.Check1.setEnabled(!ultimate);
   };
-  if (p.form6().visible()) {
+  if (r == BeamRoad::Corner) {
     mode(ultimateMode(BeamRoad::Corner));
-  } else if (p.form9().visible()) {
+  } else if (r == BeamRoad::Chevron) {
     g.Label11.setVisible(true);
     values.push_back(handedNumber(g.Text7, [this] { return Text16.number(); }));
     mode(ultimateMode(BeamRoad::Chevron));
@@ -344,12 +348,13 @@ void Form34::angleConnection() {
     Text7.text();
     return model::roundHalfEven(beamEndShear, 2);
   };
-  if (p.form6().visible()) {
+  const BeamRoad r = road();
+  if (r == BeamRoad::Corner) {
     angles.Frame4.setVisible(true);
     values = {fixed(angles.Check1, ultimateMode(BeamRoad::Corner) ? "1" : "0"),
               handedNumber(angles.Text1, shear), copied(angles.Text24, Text12),
               copied(angles.Text6, Text8)};
-  } else if (p.form9().visible()) {
+  } else if (r == BeamRoad::Chevron) {
     const bool ultimate = ultimateMode(BeamRoad::Chevron);
     values = {fixed(angles.Check1, ultimate ? "1" : "0")};
     if (ultimate) values.push_back(handedNumber(angles.Text1, shear));

@@ -115,6 +115,8 @@ class Form34 final : public Form {
   // rows of its flexure check start hidden; the section check's picture starts hidden, "Stahl"
   // and "PG" shown.
   void setUpRoad();
+  // No brace calculator asked for it: the section check's road.
+  bool sectionRoad() { return road() == BeamRoad::SectionCheck; }
 
   // The shear factor: survives unload; 0.9 once closed, 1.0 after "Stahl", 0 after "PG".
   double shearFactor = 0;

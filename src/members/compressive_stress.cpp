@@ -59,8 +59,10 @@ void registerPairPicture() {
 Form11::Form11(Program& program)
     : Form(program, "Form11", {.caption = "Fa Calculation", .width = 6900, .height = 8600}) {
   registerPairPicture();
+  sharedByCallers();
   onLoad = [this] {
-    if (app().form9().visible()) {
+    caller_ = loadingFor_;
+    if (caller_ == Caller::ChevronGusset) {
       Text5.setText("0.8");
       Text6.setText("0.8");
     }
@@ -88,20 +90,18 @@ Form11::Form11(Program& program)
                .unread = {&Text15, &Text8}});
 }
 
+// The mode is the caller's: a gusset calculator's ultimate box ticks this one and locks it, a
+// single member is worked in ultimate mode; opened by no calculator, the box is cleared.
 void Form11::activated() {
   for (model::TextBox* t : {&Text10, &Text11, &Text12, &Text13, &Text14, &Text19}) t->setText("");
   Command2.setEnabled(false);
   Program& a = app();
-  if (a.form6().visible() && a.form6().Check2.checked()) {
+  if ((caller_ == Caller::CornerGusset && a.form6().Check2.checked()) ||
+      (caller_ == Caller::ChevronGusset && gussetUltimate(a.form9()))) {
     Check1.setValue(1);
     Check1.setEnabled(false);
-  } else if (a.form9().visible() && gussetUltimate(a.form9())) {
-    Check1.setValue(1);
-    Check1.setEnabled(false);
-  } else if (a.form5().visible() || a.form71().visible()) {
-    Check1.setValue(1);
   } else {
-    Check1.setValue(0);
+    Check1.setValue(singleMember() ? 1 : 0);
   }
 }
 
@@ -134,10 +134,9 @@ void Form11::calculate() {
   in.ri = Text20.number();
   in.ey = Text21.number();
   Program& a = app();
-  // With no caller left on the screen there is no yield stress, and the input test reports it.
-  if (anyVisible({&a.form9(), &a.form6(), &a.form71(), &a.form5()})) in.Fy = Text16.number();
-  const bool single = a.form5().visible() || a.form71().visible();
-  in.builtUp = !single;
+  // Without its caller on the screen there is no yield stress, and the input test reports it.
+  if (model::Dialog* by = dialogOf(caller_); by && by->visible()) in.Fy = Text16.number();
+  in.builtUp = !singleMember();
   in.ultimate = Check1.value() == 1;
 
   const CompressiveResults r = compressiveStress(in);
@@ -166,20 +165,36 @@ void Form11::calculate() {
 }
 
 void Form11::showFor(Caller caller) {
-  if (isLoaded() && caller_ != caller) unload();
+  loadingFor_ = caller;
   show();
+  loadingFor_ = Caller::Any;
   caller_ = caller;
   tieToGusset();
+}
+
+// The dialog of each caller.
+model::Dialog* Form11::dialogOf(Caller caller) {
+  Program& a = app();
+  switch (caller) {
+    case Caller::CornerGusset:
+      return &a.form6();
+    case Caller::ChevronGusset:
+      return &a.form9();
+    case Caller::EffectiveLength:
+      return &a.form5();
+    case Caller::LateralSupport:
+      return &a.form71();
+    case Caller::Any:
+      break;
+  }
+  return nullptr;
 }
 
 // A gusset calculator that fills or shows this dialog without handing it anything is tied to it
 // here: "Ok" hands the stress back to that opening only, and the dialog closes with it.
 void Form11::tieToGusset() {
-  Program& a = app();
-  model::Dialog* gusset = nullptr;
-  if (caller_ == Caller::CornerGusset) gusset = &a.form6();
-  if (caller_ == Caller::ChevronGusset) gusset = &a.form9();
-  if (gusset) a.tie(*gusset, *this, model::Application::AtClose::Close);
+  if (caller_ == Caller::CornerGusset || caller_ == Caller::ChevronGusset)
+    app().tie(*dialogOf(caller_), *this, model::Application::AtClose::Close);
 }
 
 void Form11::showForSingle(Form& caller, Caller as,
@@ -199,11 +214,36 @@ void Form11::showForSingle(Form& caller, Caller as,
   app().handOver(caller, *this, std::move(all), model::Application::AtClose::Close);
 }
 
-void Form11::holdFor(Caller caller) {
-  if (isLoaded() && !isShown() && caller_ != caller) unload();
+bool Form11::holdFor(Caller caller) {
+  if (isLoaded())
+    if (const model::Dialog* by = app().callerOf(*this); by && by != dialogOf(caller)) return false;
+  loadingFor_ = caller;
   touch();
+  loadingFor_ = Caller::Any;
   caller_ = caller;
   tieToGusset();
+  return true;
+}
+
+void Form11::keepChannel(Caller caller,
+                         std::vector<std::pair<model::TextBox*, std::string>> texts) {
+  model::Dialog& by = *dialogOf(caller);
+  std::erase_if(channels_,
+                [&](const Channel& c) { return c.caller == caller || !c.gusset.alive(); });
+  channels_.push_back({caller, {&by, by.loads()}, std::move(texts)});
+}
+
+std::vector<model::Application::Handed> Form11::keptChannel(Caller caller, model::TextBox& area) {
+  std::vector<model::Application::Handed> values;
+  for (const Channel& c : channels_) {
+    if (c.caller != caller || !c.gusset.alive() || c.texts.empty()) continue;
+    const std::string picked = c.texts.front().second;
+    for (const auto& [target, text] : c.texts)
+      values.push_back({target, [&area, picked, text = text] {
+                          return area.text() == picked ? text : std::string();
+                        }});
+  }
+  return values;
 }
 
 void Form11::handBack() {
@@ -211,14 +251,12 @@ void Form11::handBack() {
   const int mode = Check1.value();
   if (caller_ == Caller::CornerGusset && a.form6().visible()) {
     toForm6(mode);
-  } else if (a.form9().visible()) {
+  } else if (caller_ == Caller::ChevronGusset && a.form9().visible()) {
     // The chevron gusset takes the stress itself, as shown.
     if (a.handBack(*this, a.form9(),
                    {copied(a.form9().Text17, Text14), fixed(a.form9().Check2, model::str(mode))}))
       a.form9().Check2.setEnabled(false);
-  } else if (a.form6().visible()) {
-    toForm6(mode);
-  } else if (a.form71().visible()) {
+  } else if (caller_ == Caller::LateralSupport && a.form71().visible()) {
     const double force = model::roundHalfEven(Text1.number() * Text14.number() * 0.9 / 1000, 2);
     a.msgBox(model::str(force) + "  ton  " + "حداکثر نيروي قابل تحمل");
   }

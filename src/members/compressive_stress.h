@@ -20,21 +20,26 @@ class Form11 final : public Form {
 
   std::string inputErrorText() const override { return kInputErrorText; }
 
-  // The caller whose data the dialog holds. The gusset calculator that asked for this opening
-  // gets the "Ok", even when another one is on the screen too; Any leaves the choice to what is
-  // visible.
+  // The caller whose data the dialog holds: it decides the mode, single member or channel pair,
+  // and takes the "Ok". None: the dialog was opened by no calculator.
   enum class Caller { Any, CornerGusset, ChevronGusset, EffectiveLength, LateralSupport };
-  // Opens the dialog for a caller. What another caller left in it (its channel, its K factors,
-  // the single-member set-up) goes first: the dialog loads afresh, so its load runs for this
-  // caller.
+  // Opens the dialog for a caller. One that another caller holds is taken over (the runtime's
+  // rule for a shared dialog): it loads afresh, its load and activation for this caller.
   void showFor(Caller caller);
-  // The same for writes into the hidden dialog (the profile picker's channel); a dialog on the
-  // screen is kept as it is.
-  void holdFor(Caller caller);
+  // Loads it hidden for a gusset calculator, for the profile picker's channel, and ties it to
+  // that calculator; false, and nothing touched, while another caller holds it.
+  bool holdFor(Caller caller);
   // Opens the dialog for a single member of the caller (a column, a brace): the rows of a
   // built-up pair go out of view, their inputs emptied, and the caller hands it `values`, which
   // it follows until it closes with the caller.
   void showForSingle(Form& caller, Caller as, std::vector<model::Application::Handed> values);
+  // The channel the profile picker picked for a gusset calculator, kept for that opening of the
+  // calculator: the calculator hands it with its length (keptChannel), so that it comes back
+  // when this dialog was taken over by another caller meanwhile.
+  void keepChannel(Caller caller, std::vector<std::pair<model::TextBox*, std::string>> texts);
+  // The kept channel of the gusset calculator, as values it hands here while its area `area`
+  // still holds the picked channel's (another area typed there has none of them).
+  std::vector<model::Application::Handed> keptChannel(Caller caller, model::TextBox& area);
 
   // Input column, top to bottom.
   model::Label Label1{*this, "Label1", captionAt(0, "A(cm2)=")};
@@ -133,12 +138,24 @@ class Form11 final : public Form {
   void handBack();
   void toForm6(int mode);
   void tieToGusset();
+  model::Dialog* dialogOf(Caller caller);
+  bool singleMember() const {
+    return caller_ == Caller::EffectiveLength || caller_ == Caller::LateralSupport;
+  }
 
   // Kept across unload for the corner gusset's hand-back: the area of the last calculation
   // and the last stress computed, unrounded.
   double lastArea_ = 0;
   double lastStress_ = 0;
   Caller caller_ = Caller::Any;
+  // The caller an opening loads for, until its load has taken it.
+  Caller loadingFor_ = Caller::Any;
+  struct Channel {
+    Caller caller;
+    model::Application::Opening gusset;
+    std::vector<std::pair<model::TextBox*, std::string>> texts;
+  };
+  std::vector<Channel> channels_;
 };
 
 }  // namespace drenmak

@@ -115,6 +115,7 @@ model::Props Form15::checkAt(model::Control& in, int left, int top, const char* 
 Form15::Form15(Program& program)
     : Form(program, "Form15",
            {.caption = "Check Section", .width = 12720, .height = 9240, .font = "Tahoma"}) {
+  sharedByCallers();
   registerPicture(kSectionPicture, iSection());
   registerPicture(kHeightIcon, heightIcon());
   registerPicture(kHeightNote, heightNote());
@@ -309,9 +310,8 @@ void Form15::fullCalculation() {
   if (Check2.value() == 0) in.ductility = Ductility::High;
   sizeIShape(in);
 
-  Program& p = app();
   Command12.setEnabled(true);
-  if (!anyVisible({&p.form27(), &p.form32(), &p.form1()})) Command3.setEnabled(true);
+  if (!forMomentConnection(true)) Command3.setEnabled(true);
   Command7.setEnabled(true);
   if (Check1.value() == 0 && Check2.value() == 0) Check1.setValue(1);
 
@@ -331,6 +331,15 @@ void Form15::liveCalculation() {
   fullCalculation();
 }
 
+// A moment connection asked for the section (through its moment dialog's "PG"): the WUF-W or
+// BFP wizard, and for a full calculation the beam connection calculator too. Its web is no
+// business of the beam check.
+bool Form15::forMomentConnection(bool beamConnection) {
+  Program& p = app();
+  return p.asked(p.form27(), *this) || p.asked(p.form32(), *this) ||
+         (beamConnection && p.asked(p.form1(), *this));
+}
+
 void Form15::recompute() {
   IShapeInput in = iShapeInput();
   if (in.E == 0 || in.Fy == 0 || in.bf == 0 || in.h == 0) return;
@@ -338,8 +347,7 @@ void Form15::recompute() {
   iShapeLimits(in);
   iShapeProperties(in, Text5.number(), Text6.number());
 
-  Program& p = app();
-  if (!anyVisible({&p.form27(), &p.form32()})) Command3.setEnabled(true);
+  if (!forMomentConnection(false)) Command3.setEnabled(true);
   Command7.setEnabled(true);
   if (Check1.value() == 0 && Check2.value() == 0) Check1.setValue(1);
   // The limits do not read 2b: a narrowed flange (the reduced beam section) shows them too.
@@ -419,7 +427,7 @@ void Form15::webControl() {
   f.openedBy(*this);
   f.show();
   f.setUpRoad();
-  if (!anyVisible({&p.form6(), &p.form9()})) {
+  if (f.sectionRoad()) {
     f.Command4.setVisible(false);
     f.Command5.setVisible(false);
     f.Picture2.setVisible(true);

@@ -325,6 +325,7 @@ class Form15 final : public Form {
   void liveCalculation();
   void clearProperties();
   void recompute();
+  bool forMomentConnection(bool beamConnection);
   void thicknessChange();
   void writeProperties(const IShapeProperties& p);
   void rbs();

@@ -241,7 +241,19 @@ void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values,
   std::erase_if(handOvers_,
                 [&](const HandOver& h) { return !h.alive() || (h.from == &from && h.to == &to); });
   from.touch();
-  to.touch();
+  {
+    // Loaded by this hand-over, it is filled out of sight for `from`: its load is for that one.
+    const bool opens = !to.isLoaded();
+    if (opens) requests_.push_back({&to, {&from, from.loads()}});
+    struct End {
+      std::vector<Request>& requests;
+      bool opens;
+      ~End() {
+        if (opens) requests.pop_back();
+      }
+    } end{requests_, opens};
+    to.touch();
+  }
   HandOver h{&from, from.loads(), &to, to.loads(), std::move(values), {}, {}, {}, atClose};
   for (std::size_t k = 0; k < h.values.size(); ++k) {
     std::string text;
@@ -260,6 +272,12 @@ void Application::handOver(Dialog& from, Dialog& to, std::vector<Handed> values,
     }
   }
   handOvers_.push_back(std::move(h));
+}
+
+std::string Application::worked(Dialog& from, const Handed& value) {
+  HandOver probe{&from, from.loads(), &from, from.loads(), {value}, {}, {}, {}, AtClose::Keep};
+  Dialog::Deciding source(from.deciding_);
+  return work(probe, 0);
 }
 
 void Application::tie(Dialog& from, Dialog& to, AtClose atClose) {
@@ -285,6 +303,14 @@ void Application::shown(Dialog& d) {
 
 std::vector<Application::Opening> Application::askers(const Dialog& d) const {
   std::vector<Opening> out;
+  // Being shown for a caller: its askers are that caller's road.
+  for (auto s = requests_.rbegin(); s != requests_.rend(); ++s)
+    if (s->dialog == &d && s->by.alive()) {
+      out.push_back(s->by);
+      for (const Opening& o : askers(*s->by.dialog))
+        if (o.dialog != &d) out.push_back(o);
+      return out;
+    }
   for (const Asking& a : asking_)
     if (a.opening.dialog == &d && a.opening.alive())
       for (const Opening& o : a.by)
@@ -300,6 +326,61 @@ bool Application::mayHandBack(const Dialog& from, const Dialog& to) const {
   return std::ranges::any_of(
       askers(from), [&](const Opening& o) { return o.dialog == &to || handsOver(*o.dialog, to); });
 }
+
+namespace {
+
+// The caller on a road of askers, the nearest first: the first that is no chooser, while open.
+Dialog* callerOn(const std::vector<Application::Opening>& road) {
+  for (const Application::Opening& o : road)
+    if (!o.dialog->chooser()) return o.alive() ? o.dialog : nullptr;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Application::Opening> Application::roadOf(const Dialog& by) const {
+  std::vector<Opening> road{{const_cast<Dialog*>(&by), by.loads()}};
+  const std::vector<Opening> before = askers(by);
+  road.insert(road.end(), before.begin(), before.end());
+  return road;
+}
+
+Dialog* Application::callerOf(const Dialog& d) const {
+  for (auto s = requests_.rbegin(); s != requests_.rend(); ++s)
+    if (s->dialog == &d) return callerOn(roadOf(*s->by.dialog));
+  for (const Asking& a : asking_)
+    if (a.opening.dialog == &d && a.opening.alive() && !a.by.empty()) return callerOn(a.by);
+  Dialog* filler = nullptr;
+  for (const HandOver& h : handOvers_)
+    if (h.to == &d && h.alive() && !asked(d, *h.from)) filler = h.from;
+  return filler;
+}
+
+bool Application::beginShow(Dialog& d) {
+  if (running_.empty()) return false;
+  Dialog& by = *running_.back();
+  if (&by == &d || asked(d, by)) return false;
+  // Filled out of sight by another caller, or loaded for none, it is taken over too: its load
+  // read no set-up of this one.
+  if (d.shared() && d.isLoaded() && callerOf(d) != callerOn(roadOf(by))) {
+    Dialog* was = takingOver_;
+    takingOver_ = &d;
+    struct Back {
+      Dialog*& taking;
+      Dialog* was;
+      ~Back() { taking = was; }
+    } back{takingOver_, was};
+    d.unload();
+  }
+  requests_.push_back({&d, {&by, by.loads()}});
+  return true;
+}
+
+bool Application::reopening() const {
+  return takingOver_ && !running_.empty() && running_.back() == takingOver_;
+}
+
+void Application::endShow() { requests_.pop_back(); }
 
 void Application::openFor(Dialog& opener, Dialog& opened, int step) {
   std::erase_if(steps_, [&](const Step& s) {
@@ -318,13 +399,14 @@ int Application::stepFor(const Dialog& opener, const Dialog& opened) const {
 }
 
 bool Application::handBack(Dialog& from, Dialog& to, std::vector<Handed> values, int step) {
+  if (reopening()) return false;
   if ((step != 0 && stepFor(to, from) != step) || failedFor(from, to, values) || foundShort(from))
     return false;
   // The design must be for the values this opening of `to` handed, as they stand in `from`.
   const HandOver* made = nullptr;
   for (const HandOver& h : handOvers_)
     if (h.from == &to && h.to == &from && h.alive()) made = &h;
-  if (!made) return false;
+  if (!made || typedOverFromThird(from, to)) return false;
   std::vector<Control*> madeFrom;
   {
     Dialog::Deciding receiver(from.deciding_);
@@ -477,6 +559,46 @@ std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to,
         out.push_back(v.field);
   }
   return out;
+}
+
+bool Application::typedOverFromThird(Dialog& from, Dialog& to) {
+  struct Write {
+    const Dialog* by;
+    long loads;
+    Control* field;
+    const std::string* written;
+    bool starting;
+  };
+  std::vector<Write> writes;
+  for (const HandOver& h : handOvers_)
+    if (h.alive())
+      for (std::size_t k = 0; k < h.values.size() && k < h.written.size(); ++k)
+        if (h.values[k].target)
+          writes.push_back(
+              {h.from, h.fromLoads, h.values[k].target, &h.written[k], h.values[k].starting});
+  for (const HandBack& b : handBacks_)
+    if (b.alive())
+      for (std::size_t k = 0; k < b.targets.size(); ++k)
+        writes.push_back({b.from, b.fromLoads, b.targets[k], &b.written[k], false});
+  Dialog::Deciding deciding(from.deciding_), receiver(to.deciding_);
+  const auto holds = [](const Write& w) { return valueOf(*w.field) == *w.written; };
+  const auto input = [&](Control& c) {
+    return std::ranges::any_of(from.calculations(),
+                               [&](const Calculation& calc) { return from.isInputOf(c, calc); });
+  };
+  for (const Write& w : writes) {
+    if (&w.field->dialog() != &from || w.by == &to || w.by == &from || w.starting || holds(w) ||
+        !input(*w.field))
+      continue;
+    // What another hand-over wrote there since is no typing.
+    if (std::ranges::any_of(writes, [&](const Write& v) { return v.field == w.field && holds(v); }))
+      continue;
+    if (std::ranges::any_of(writes, [&](const Write& v) {
+          return &v.field->dialog() == &to && v.by == w.by && v.loads == w.loads;
+        }))
+      return true;
+  }
+  return false;
 }
 
 bool Application::handedEmpty(Dialog& d, const Calculation& calc) {

@@ -118,6 +118,9 @@ class Application {
   // arrived empty. With no values it only ties `to` to `from` for what `to` hands back. Run again
   // by a control of `to` while both are the same openings, it keeps every value typed over there.
   void handOver(Dialog& from, Dialog& to, std::vector<Handed> values, AtClose atClose);
+  // A value worked out as a hand-over from `from` would write it now: empty when a field it reads
+  // is, or when it has no finite result.
+  std::string worked(Dialog& from, const Handed& value);
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
   // or when one of them that is worked out from fields of `to` was typed over in `from` since:
@@ -169,6 +172,15 @@ class Application {
   // What `from` hands back may go into `to`: `to` asked for it, or an asker of `from` holds
   // `to` (hands it values, as a brace its compressive-stress dialog).
   bool mayHandBack(const Dialog& from, const Dialog& to) const;
+
+  // The caller `d` serves: the dialog whose handler asked for it (is showing it now, or showed
+  // it last), passing over a chooser that only chose it for its own caller (Dialog::chooser);
+  // or, for one only filled out of sight, the dialog that fills it (hands it values without
+  // having been asked for by it). Null when there is none or it has closed. A shared dialog
+  // (Dialog::shared) takes its whole set-up from its caller and its own defaults: shown by a
+  // handler of another caller (or loaded for none), it is taken over first. It unloads, so that
+  // it opens afresh for the new caller alone, and the first caller gets nothing more from it.
+  Dialog* callerOf(const Dialog& d) const;
 
   // The hand-overs alive now, for the checks.
   struct HandOver {
@@ -225,6 +237,18 @@ class Application {
   void handOverSourceClosed(Dialog& d);
   // `d` is being shown: the running handler's dialog asked for it.
   void shown(Dialog& d);
+  // `d` is about to be shown by the running handler's dialog, which asks for it (not its own act,
+  // nor a way back to a dialog `d` asked for): a shared dialog that serves another caller is
+  // taken over, and until endShow() that dialog is its asker, its load included. False when no
+  // dialog asks.
+  bool beginShow(Dialog& d);
+  void endShow();
+  // A handler of a shared dialog being taken over runs as it unloads: it is not closing for its
+  // caller but opening afresh for the next one, so it shows no other dialog and hands nothing
+  // back.
+  bool reopening() const;
+  // `by` as it is open now and its askers, the nearest first.
+  std::vector<Opening> roadOf(const Dialog& by) const;
   bool anyShown() const;
   // The targets of the live hand-over from `from` to `to` typed over in `to`, while a handler of
   // `to` runs; none otherwise.
@@ -238,6 +262,10 @@ class Application {
   // calculations or fields among `workedFrom`, still as it wrote them in both.
   std::vector<Control*> handedWithInputsOf(Dialog& from, Dialog& to,
                                            const std::vector<Control*>& workedFrom);
+  // A value a third dialog handed `from` in the opening in which it handed `to` values too (a
+  // profile picked for both), typed over in `from` since: the design is not for what `to` holds,
+  // as for a value `to` handed itself. A starting value typed over stops nothing.
+  bool typedOverFromThird(Dialog& from, Dialog& to);
   // The verdict of `from` on the fields its design values are worked from shows red.
   bool failedFor(Dialog& from, Dialog& to, const std::vector<Handed>& values);
   // Writes a value into `to` as `to`'s own act, so that it is no stray write.
@@ -276,6 +304,14 @@ class Application {
     std::vector<Opening> by;
   };
   std::vector<Asking> asking_;
+  // Dialogs being opened for a caller (shown by its handler, or loaded by its hand-over), with
+  // that caller, while it happens.
+  struct Request {
+    Dialog* dialog;
+    Opening by;
+  };
+  std::vector<Request> requests_;
+  Dialog* takingOver_ = nullptr;
 };
 
 // A bound on a stepping search: step() throws SearchBound with the given message once the

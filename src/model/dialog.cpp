@@ -61,6 +61,16 @@ bool Dialog::visible() {
 }
 
 void Dialog::show() {
+  if (app_.reopening()) return;
+  // Asked for by another dialog's handler: that dialog is its caller from the load on.
+  const bool asked = app_.beginShow(*this);
+  struct End {
+    Application& app;
+    bool asked;
+    ~End() {
+      if (asked) app.endShow();
+    }
+  } end{app_, asked};
   touch();
   if (Dialog* m = app_.modal(); m && m != this)
     throw HandlerStop("Can't show non-modal form when modal form is displayed");

@@ -144,6 +144,16 @@ class Dialog {
   const std::vector<Control*>& controls() const { return controls_; }
   Control* find(std::string_view name, int index = -1) const;
 
+  // Several dialogs ask for this one, each with its own set-up (a shared dialog): it serves one
+  // caller at a time, and another caller's handler that shows it takes it over
+  // (Application::callerOf).
+  void sharedByCallers() { shared_ = true; }
+  bool shared() const { return shared_; }
+  // It only chooses which dialog to open for the dialog that asked for it (a chooser): the dialog
+  // it opens serves that one.
+  void onlyChooses() { chooser_ = true; }
+  bool chooser() const { return chooser_; }
+
   // The dialog's own input-error message, shown when a handler of this dialog meets a
   // value without a finite result. Empty: the runtime's general message.
   virtual std::string inputErrorText() const { return {}; }
@@ -236,6 +246,8 @@ class Dialog {
   bool loading_ = false;
   bool unloading_ = false;
   bool modal_ = false;
+  bool shared_ = false;
+  bool chooser_ = false;
   std::function<void()> afterModal_;
   Control* focused_ = nullptr;
   std::vector<Control*> controls_;

@@ -80,15 +80,17 @@ Form3::Form3(Program& program)
             .height = kLayout.height(kRows),
             .font = "Tahoma",
             .fontSize = 8.25}) {
+  sharedByCallers();
   onLoad = [this] {
     Text8.setEnabled(false);
-    // The mode box is the user's only while the beam connection calculator designs at
-    // allowable level; its load ticks its own box, so the mode is in practice the opener's.
     // The plate thickness that the continuity plate dialog keeps is not read into the web
     // thickness: it tells nothing about the web, and a plate of exactly 1 cm would switch the
     // mode. The web comes from the pickers or is typed. Looking at it still loads that dialog.
     app().form10().touch();
-    Check1.setEnabled(!app().form1().Check6.checked());
+    // For the beam connection calculator the mode box is the user's only while that designs at
+    // allowable level; every other caller sets and locks it in its own set-up.
+    Form1& beam = app().form1();
+    Check1.setEnabled(!(app().callerOf(*this) == &beam && beam.Check6.checked()));
   };
 
   Check1.onClick = [this] { switchMode(); };
@@ -235,11 +237,12 @@ void Form3::showGravityShearSetUp(SetUp kind) {
 void Form3::gravityCal() {
   Program& p = app();
   Form29& g = p.form29();
-  const bool splice = p.form27().visible();
+  // The WUF-W wizard splices the beam.
+  const bool splice = p.callerOf(*this) == &p.form27();
   g.openFor(splice ? Form29::Road::MomentSplice : Form29::Road::Moment);
   std::vector<model::Application::Handed> values;
   if (splice) {
-    // The WUF-W wizard splices the beam: the shear is taken at the splice.
+    // The shear is taken at the splice.
     g.Check2.setVisible(true);
     values.push_back(fixed(g.Check2, "1"));
   }

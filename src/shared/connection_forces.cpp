@@ -120,9 +120,10 @@ model::Props Form31::boltsButton(model::Control& in) {
 Form31::Form31(Program& program)
     : Form(program, "Form31",
            {.caption = "Beam Connection Forces", .width = kWidth, .height = 6120}) {
-  // Testing the corner gusset loads it hidden when it is not loaded.
+  // The brace calculator that asked sets it up; another one's sheet is taken over.
+  sharedByCallers();
   onLoad = [this] {
-    Label3.setCaption(app().form6().visible() ? "Hct min=" : "Hct max=");
+    Label3.setCaption(app().callerOf(*this) == &app().form6() ? "Hct min=" : "Hct max=");
     enableBolts();
   };
   Command1.onClick = [this] { checkBeam(); };
@@ -188,14 +189,14 @@ connection_forces::BeamForces Form31::beamForces(const std::string& d) {
 void Form31::checkBeam() {
   Program& p = app();
   // On the chevron road a zero Lb has no couple: stop before anything reaches the beam check,
-  // rather than hand it half the forces. Form34's own load tests the chevron calculator too,
-  // so testing it first changes nothing the user sees.
-  const bool chevron = p.form9().visible();
+  // rather than hand it half the forces. The road is the brace calculator's that filled the
+  // sheet.
+  const bool chevron = p.callerOf(*this) == &p.form9();
   if (chevron) beamForces(Text13.text());
   Form34& beam = p.form34();
   beam.show();
   beam.setUpRoad();
-  const bool corner = p.form6().visible();
+  const bool corner = p.callerOf(*this) == &p.form6();
   p.handOver(*this, beam, toForm34(corner, chevron), model::Application::AtClose::EmptyResults);
   if (chevron) showChevronRows(p.form9().Check2.checked());
 }

@@ -44,6 +44,7 @@ model::Props Form29::modeBox() {
 Form29::Form29(Program& program)
     : Form(program, "Form29",
            {.caption = "Gravity Cal", .width = kLayout.width(), .height = kLayout.height(kRows)}) {
+  sharedByCallers();
   onLoad = [this] { load(); };
   onUnload = [this] { road_ = Road::None; };
   Check1.onClick = [this] { setFactors(); };
@@ -61,25 +62,26 @@ Form29::Form29(Program& program)
                .unread = {&Check1, &Text1, &Text2, &Text3, &Text4}});
 }
 
+// Another caller takes the dialog over (the runtime's rule for a shared dialog): it opens
+// afresh, for this road alone.
 void Form29::openFor(Road road) {
-  if (isLoaded() && road_ != road) unload();
-  road_ = road;
   show();
+  road_ = road;
 }
 
 // The beam connection calculator's own "P cal" designs its seat at allowable level, so the mode
-// is cleared and locked for it. q is combined at the end whatever the box did, so that it always
-// belongs to the factors and loads it opens with.
+// is cleared and locked for it; the angle designer gives its own mode. q is combined at the end
+// whatever the box did, so that it always belongs to the factors and loads it opens with.
 void Form29::load() {
   Program& p = app();
-  if (p.form1().Text39.number() == 1) {
+  if (p.callerOf(*this) == &p.form1() && p.form1().Text39.number() == 1) {
     Check1.setValue(0);
     Check1.setEnabled(false);
   } else {
     Check1.setValue(1);
     Check1.setEnabled(true);
   }
-  if (p.form12().visible()) modeFromForm12();
+  if (p.callerOf(*this) == &p.form12()) modeFromForm12();
   combine();
 }
 
@@ -105,15 +107,17 @@ void Form29::calculate() {
     p.msgBox(kInputErrorText);
     return;
   }
-  const bool chevron = p.form9().visible();
+  // The span case is the road's that asked: the beam of a chevron or a corner brace, or a beam
+  // between hinges.
+  const bool chevron = road_ == Road::BeamChevron;
   // The mid-span moment of a chevron beam does not use the hinges.
   if (!chevron && in.Ln < 2 * in.Sc) {
     p.msgBox(kShortSpanText);
     return;
   }
-  in.span = chevron               ? GravitySpan::Chevron
-            : p.form6().visible() ? GravitySpan::Corner
-                                  : GravitySpan::Beam;
+  in.span = chevron                     ? GravitySpan::Chevron
+            : road_ == Road::BeamCorner ? GravitySpan::Corner
+                                        : GravitySpan::Beam;
   const std::optional<GravityResults> r = gravityForces(in);
   if (!r) return;
   // Neither result is written unless both are numbers.
@@ -132,9 +136,10 @@ void Form29::handBack() {
   Program& p = app();
   // Results emptied by a change of the loads, or never calculated, go nowhere.
   if (!Text9.text().empty() && !Text10.text().empty()) route();
-  // The beam connection calculator's side always starts afresh; other callers find the loads
-  // as they were left.
-  if (p.form1().visible())
+  // The beam connection calculator's side (its "P cal", or its moment dialog's) always starts
+  // afresh; other callers find the loads as they were left.
+  const model::Dialog* by = p.callerOf(*this);
+  if (by == &p.form1() || (by == &p.form3() && p.callerOf(p.form3()) == &p.form1()))
     unload();
   else
     hide();
@@ -187,7 +192,7 @@ void Form29::toForm12() {
 void Form29::toForm34() {
   Program& p = app();
   Form34& beam = p.form34();
-  const bool chevron = p.form9().visible();
+  const bool chevron = road_ == Road::BeamChevron;
   model::Application::Handed row =
       chevron ? model::Application::Handed{&beam.Text9,
                                            [this] {

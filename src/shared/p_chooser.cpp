@@ -1,7 +1,6 @@
 #include "shared/p_chooser.h"
 
 #include "beam_connections/angle_connection.h"
-#include "beam_connections/beam_connection.h"
 #include "shared/gravity_load.h"
 #include "shared/shear_capacity.h"
 
@@ -10,16 +9,14 @@ namespace drenmak {
 Form30::Form30(Program& program)
     : Form(program, "Form30",
            {.caption = "P selection", .width = kLayout.width(), .height = kLayout.height()}) {
+  onlyChooses();
   Command1.onClick = [this] { calculate(); };
 }
 
 void Form30::calculate() {
   Program& p = app();
-  // The gravity load dialog reads the requester at load, so it must load afresh for the beam
-  // connection calculator.
-  if (p.form1().visible()) p.form29().unload();
   if (Option1.value()) p.form2().show();
-  if (p.form12().visible()) angleCaseToForm2();
+  if (p.callerOf(*this) == &p.form12()) angleCaseToForm2();
   if (Option2.value()) p.form29().openFor(Form29::Road::PChooser);
   unload();
 }

@@ -235,15 +235,21 @@ void Form13::toForm9() {
 // Text20 = the channel's own radius from its Iy and F.
 void Form13::toForm11(Form11::Caller caller) {
   Form11& f = app().form11();
-  f.holdFor(caller);  // loads it hidden
-  backInto(
-      f, {copied(f.Text1, Text16),
-          copied(f.Text2, Text17),
-          copied(f.Text3, Text19),
-          copied(f.Text8, Text14),
-          handedNumber(f.Text9, [this] { return Text13.number() / 10; }),
-          handedNumber(f.Text15, [this] { return hc(); }),
-          {&f.Text20, [this] { return channelGyrationRadius(Text19.number(), Text16.number()); }}});
+  std::vector<Handed> values{
+      copied(f.Text1, Text16),
+      copied(f.Text2, Text17),
+      copied(f.Text3, Text19),
+      copied(f.Text8, Text14),
+      handedNumber(f.Text9, [this] { return Text13.number() / 10; }),
+      handedNumber(f.Text15, [this] { return hc(); }),
+      {&f.Text20, [this] { return channelGyrationRadius(Text19.number(), Text16.number()); }}};
+  // Kept for the calculator's own "P - Cal" (or "Cal Fcre"); written now only into a dialog no
+  // other caller holds, loaded hidden when it is not loaded.
+  std::vector<std::pair<model::TextBox*, std::string>> texts;
+  for (const Handed& v : values)
+    texts.emplace_back(static_cast<model::TextBox*>(v.target), app().worked(*this, v));
+  f.keepChannel(caller, std::move(texts));
+  if (f.holdFor(caller)) backInto(f, std::move(values));
 }
 
 // Floor vibration: the joist, area and inertia as the picker shows them, depth and flange width

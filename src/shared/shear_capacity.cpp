@@ -26,6 +26,7 @@ model::Props Form2::hiddenField(int place, const char* text) {
 Form2::Form2(Program& program)
     : Form(program, "Form2",
            {.caption = "P Calculate", .width = kLayout.width(), .height = kLayout.height(kRows)}) {
+  sharedByCallers();
   onLoad = [this] { load(); };
   Command2.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
   // "PG" opens the section check, whose closing hands the checked section back; the column
@@ -38,15 +39,16 @@ Form2::Form2(Program& program)
   // Closing hands nothing back.
 }
 
-// The beam connection calculator asks for its seat shear at allowable level, so while it asked
-// or is visible the mode box stays cleared and locked; the angle designer in ultimate mode
-// locks it checked.
+// The beam connection calculator asks for its seat shear at allowable level, so for it the mode
+// box stays cleared and locked; the angle designer in ultimate mode locks it checked. Each is
+// read only when it is the caller.
 void Form2::load() {
   Program& p = app();
-  Text5.setText(p.form1().Text39.text());
-  Check1.setEnabled(Text5.number() != 1);
-  if (p.form1().visible()) Check1.setEnabled(false);
-  if (p.form12().visible()) modeFromForm12();
+  if (p.callerOf(*this) == &p.form1()) {
+    Text5.setText(p.form1().Text39.text());
+    Check1.setEnabled(false);
+  }
+  if (p.callerOf(*this) == &p.form12()) modeFromForm12();
 }
 
 WebShearInputs Form2::inputs() {

@@ -11,6 +11,7 @@ Form20::Form20(Program& program)
            {.caption = "Select", .width = kLayout.width(), .height = kLayout.height()}) {
   // The dialog it opens closes with it by its hand-over, and only that one: a moment dialog a
   // wizard opened stays.
+  onlyChooses();
   Command1.onClick = [this] { ok(); };
 }
 

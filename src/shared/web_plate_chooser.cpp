@@ -42,6 +42,7 @@ model::Props Form70::option(int top, int value, const char* caption) {
 
 Form70::Form70(Program& program)
     : Form(program, "Form70", {.caption = "Select", .width = 3480, .height = 1740}) {
+  onlyChooses();
   Command1.onClick = [this] { handOver(); };
 
   // Closing without a choice puts the calculator back to the triangular seat stiffener; a

@@ -662,7 +662,7 @@ TEST_F(AngleConnection, BeamCheckConnectionButtonOnTheCornerRoad) {
   drenmak::Form34& check = program.form34();
   code([&] {
     program.form6().show();
-    check.show();
+    program.run(program.form6(), [&] { check.show(); });  // the corner brace's road
   });
   // Before the first check there is no shear to hand over.
   code([&] { check.Command3.press(); });

@@ -320,7 +320,7 @@ TEST_F(BeamCheck, ClosingWithoutABraceCalculatorShowsTheMainMenu) {
 TEST_F(BeamCheck, ChevronRoadChecksTheFlexure) {
   ASSERT_TRUE(program.act([&] { program.form9().show(); }));
   ASSERT_TRUE(program.act([&] { program.form9().Check2.setValue(0); }));  // allowable mode
-  ASSERT_TRUE(program.act([&] { f().show(); }));
+  ASSERT_TRUE(program.act([&] { program.run(program.form9(), [&] { f().show(); }); }));
   EXPECT_EQ(f().Label9[1].caption(), "Mg=");
   EXPECT_EQ(f().Label10[1].caption(), "t.m");
   EXPECT_EQ(f().Label11[10].caption(), "لنگر ثقلي");
@@ -361,7 +361,7 @@ TEST_F(BeamCheck, GravityButtonSetsUpTheGravityDialog) {
 
 TEST_F(BeamCheck, GravityButtonOnTheChevronRoadHandsTheSpan) {
   ASSERT_TRUE(program.act([&] { program.form9().show(); }));
-  ASSERT_TRUE(program.act([&] { f().show(); }));
+  ASSERT_TRUE(program.act([&] { program.run(program.form9(), [&] { f().show(); }); }));
   ASSERT_TRUE(program.act([&] { f().Text16.setText("6.5"); }));
   click(f().Command2);
   drenmak::Form29& g = program.form29();

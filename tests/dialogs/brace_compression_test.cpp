@@ -19,6 +19,7 @@
 #include "members/compressive_stress.h"
 #include "model/platform.h"
 #include "shared/profile_picker.h"
+#include "support/brace_roads.h"
 #include "support/user_steps.h"
 
 using test_support::cell;
@@ -27,43 +28,25 @@ using test_support::type;
 
 namespace {
 
-// Rows of the channel table: UNP 120 (A 17), UNP 160 (A 24), UPE 120 (A 15.4), all 12 or 16 cm
-// deep.
-constexpr int kUnp120 = 6, kUnp160 = 8, kUpe120 = 22;
+using test_support::kUnp120;
+using test_support::kUnp160;
+using test_support::kUpe120;
 
 class BraceCompression : public ::testing::Test {
  protected:
   drenmak::Form6& corner() { return program().form6(); }
   drenmak::Form9& vBrace() { return program().form9(); }
   drenmak::Form11& fa() { return program().form11(); }
-  drenmak::Form14& angle() { return program().form14(); }
 
   void start(model::CommandButton& menuButton) {
     ASSERT_TRUE(program().act([&] { program().start(); }));
     click(menuButton);
   }
-  void pick(model::CommandButton& stahl, int row) {
-    click(stahl);
-    cell(program().form13().Grid, row, 1);
-    click(program().form13().Command2);
-  }
+  void pick(model::CommandButton& stahl, int row) { test_support::pick(program(), stahl, row); }
   void alphaCal(model::CommandButton& button, const char* H, const char* L) {
-    click(button);
-    type(angle().Text1, H);
-    type(angle().Text2, L);
-    click(angle().Command1);
-    click(angle().Command2);
+    test_support::alphaCal(program(), button, H, L);
   }
-  // The corner brace of an X brace over a bay of 6 m and a storey of 3.2 m: alpha 28, beam 40 cm
-  // deep, so L = (320 - 40) / sin 28 = 596.4, with the dialog's own factors 0.5 and 0.67.
-  void cornerBrace() {
-    start(program().form4().Command3);
-    type(corner().Text25, "40");
-    type(corner().Text24, "30");
-    pick(corner().Command2, kUnp120);
-    alphaCal(corner().Command4, "3.2", "6");
-    ASSERT_EQ(corner().Text10.text(), "28");
-  }
+  void cornerBrace() { test_support::cornerBraceUnp120(program()); }
   void pCal() {
     click(corner().Command3);
     ASSERT_EQ(fa().Text7.text(), "596");

@@ -336,13 +336,12 @@ TEST_F(CapacityMoment, OpensWithTheDesignDefaults) {
   for (model::Label* l : {&f().Label5[4], &f().Label6, &f().Label7})
     EXPECT_TRUE(l->visible()) << l->displayName();
 
-  // The load: Fu waits for the ultimate mode; the mode is the opener's, in a clear box.
+  // The load: Fu waits for the ultimate mode; the mode is the opener's, in a clear box, and
+  // with no opener it is the user's.
   EXPECT_FALSE(f().Text8.enabled());
   EXPECT_EQ(f().Check1.value(), 0);
-  EXPECT_FALSE(f().Check1.enabled());
+  EXPECT_TRUE(f().Check1.enabled());
   EXPECT_TRUE(f().Text4.enabled());
-  EXPECT_TRUE(program.form1().isLoaded());
-  EXPECT_FALSE(program.form1().isShown());
   EXPECT_TRUE(messages().empty());
 }
 

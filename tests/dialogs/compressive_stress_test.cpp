@@ -188,6 +188,14 @@ TEST(CompressiveStress, ChannelPairCapacityCountsBothChannels) {
 class CompressiveStressDialog : public ::testing::Test {
  protected:
   drenmak::Form11& form() { return program.form11(); }
+  // Opened as the caller's button opens it: the caller decides the mode and the member.
+  void openFor(model::Dialog& caller, drenmak::Form11::Caller as) {
+    ASSERT_TRUE(program.act([&] {
+      caller.show();
+      program.run(caller, [&] { form().showFor(as); });
+    }));
+  }
+  void openForColumn() { openFor(program.form5(), drenmak::Form11::Caller::EffectiveLength); }
 
   // A member of radius 10 cm about both axes, A = 24, KL/r = 100.
   void typeMember() {
@@ -256,16 +264,14 @@ TEST_F(CompressiveStressDialog, TheModeBoxSwitchesModulusRyAndStressCaption) {
 }
 
 TEST_F(CompressiveStressDialog, TheEffectiveLengthDialogOpensItInUltimateMode) {
-  program.form5().show();
-  form().show();
+  openForColumn();
   EXPECT_EQ(form().Check1.value(), 1);
   EXPECT_TRUE(form().Check1.enabled());
   EXPECT_EQ(form().Text17.text(), "2040000");
 }
 
 TEST_F(CompressiveStressDialog, SingleMemberUltimateCalculationEnablesOk) {
-  program.form5().show();
-  form().show();
+  openForColumn();
   typeMember();
   click(form().Command1);
   drenmak::Form11& f = form();
@@ -284,8 +290,7 @@ TEST_F(CompressiveStressDialog, SingleMemberUltimateCalculationEnablesOk) {
 }
 
 TEST_F(CompressiveStressDialog, SlendernessAboveTwoHundredShowsNoStressAndNoOk) {
-  program.form5().show();
-  form().show();
+  openForColumn();
   typeMember();
   click(form().Command1);
   ASSERT_TRUE(form().Command2.enabled());
@@ -300,8 +305,7 @@ TEST_F(CompressiveStressDialog, SlendernessAboveTwoHundredShowsNoStressAndNoOk) 
 
 // A changed input empties the results and disables "Ok"; a missing one is refused.
 TEST_F(CompressiveStressDialog, MissingInputLeavesNoResult) {
-  program.form5().show();
-  form().show();
+  openForColumn();
   typeMember();
   click(form().Command1);
   ASSERT_EQ(form().Text14.text(), "1582.64");
@@ -315,8 +319,7 @@ TEST_F(CompressiveStressDialog, MissingInputLeavesNoResult) {
 }
 
 TEST_F(CompressiveStressDialog, ANegativeInertiaShowsTheInputErrorAndWritesNoNaN) {
-  program.form5().show();
-  form().show();
+  openForColumn();
   typeMember();
   type(form().Text2, "-2400");
   click(form().Command1);
@@ -334,8 +337,7 @@ TEST_F(CompressiveStressDialog, WithoutACallerThereIsNoYieldStress) {
 }
 
 TEST_F(CompressiveStressDialog, BuiltUpModeNeedsTheChannelRows) {
-  program.form6().show();
-  form().show();
+  openFor(program.form6(), drenmak::Form11::Caller::CornerGusset);
   drenmak::Form11& f = form();
   type(f.Text1, "24");
   type(f.Text2, "1350");
@@ -359,8 +361,7 @@ TEST_F(CompressiveStressDialog, BuiltUpModeNeedsTheChannelRows) {
 }
 
 TEST_F(CompressiveStressDialog, LateralSupportGetsTheCapacityInAMessage) {
-  program.form71().show();
-  form().show();
+  openFor(program.form71(), drenmak::Form11::Caller::LateralSupport);
   ASSERT_EQ(form().Check1.value(), 1);
   typeMember();
   click(form().Command1);
@@ -373,8 +374,7 @@ TEST_F(CompressiveStressDialog, LateralSupportGetsTheCapacityInAMessage) {
 }
 
 TEST_F(CompressiveStressDialog, ComingBackFromAnotherDialogClearsTheResults) {
-  program.form5().show();
-  form().show();
+  openForColumn();
   typeMember();
   form().Text19.setText("7");  // as a stitch spacing from an earlier calculation
   click(form().Command1);
@@ -389,8 +389,7 @@ TEST_F(CompressiveStressDialog, ComingBackFromAnotherDialogClearsTheResults) {
 }
 
 TEST_F(CompressiveStressDialog, TheChevronGussetSetsBothLengthFactorsOnLoad) {
-  program.form9().show();
-  form().show();
+  openFor(program.form9(), drenmak::Form11::Caller::ChevronGusset);
   EXPECT_EQ(form().Text5.text(), "0.8");
   EXPECT_EQ(form().Text6.text(), "0.8");
 }

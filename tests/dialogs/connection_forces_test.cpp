@@ -101,11 +101,11 @@ class ConnectionForces : public ::testing::Test {
   Form34& beam() { return program.form34(); }
 
   void code(const std::function<void()>& fn) { ASSERT_TRUE(program.act(fn)); }
-  // What a filler does before its own writes: show the calculator, then the sheet.
+  // What a filler does before its own writes: show the calculator, then the sheet as its act.
   void openFrom(model::Dialog& calculator) {
     code([&] {
       calculator.show();
-      sheet().show();
+      program.run(calculator, [&] { sheet().show(); });
     });
   }
   // The chevron filler's part that matters here: the second rows and the "Bolts" buttons.
@@ -135,10 +135,9 @@ TEST_F(ConnectionForces, DesignAndLoadCaption) {
   code([&] { sheet().show(); });
   EXPECT_EQ(sheet().caption(), "Beam Connection Forces");
   EXPECT_EQ(sheet().Frame1.caption(), "Outputs");
-  // Testing the corner gusset loaded it hidden.
+  // Opened by no brace calculator, it reads none.
   EXPECT_EQ(sheet().Label3.caption(), "Hct max=");
-  EXPECT_TRUE(program.form6().isLoaded());
-  EXPECT_FALSE(program.form6().isShown());
+  EXPECT_FALSE(program.form6().isLoaded());
   EXPECT_EQ(sheet().Label1.caption(), "Vbt max =");
   EXPECT_EQ(sheet().Label7[0].caption(), "Vtb max=");
   EXPECT_EQ(sheet().Label6[0].caption(), "Htc max=");

@@ -682,7 +682,7 @@ TEST_F(CornerBrace, ProfilePickerFillsTheBraceAndItsTension) {
 TEST_F(CornerBrace, CompressiveStressHandsPcBackInUltimateMode) {
   code([&] { f().show(); });
   drenmak::Form11& fa = program.form11();
-  code([&] { fa.show(); });
+  click(f().Command3);
   EXPECT_EQ(fa.Check1.value(), 1);
   EXPECT_FALSE(fa.Check1.enabled());
 }
@@ -691,7 +691,7 @@ TEST_F(CornerBrace, BeamCheckOnTheCornerRoadIsUltimate) {
   code([&] { f().show(); });
   type(f().Text25, "45");
   drenmak::Form31& sheet = program.form31();
-  code([&] { sheet.show(); });
+  code([&] { program.run(f(), [&] { sheet.show(); }); });
   code([&] { sheet.Text13.setText("45"); });  // as "Beam Fc" hands the depth
   click(sheet.Command1);
   drenmak::Form34& beam = program.form34();

@@ -6,17 +6,21 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "beam_connections/beam_connection.h"
 #include "beam_connections/bfp_wizard.h"
 #include "beam_connections/wufw_wizard.h"
 #include "bracing/corner_brace.h"
 #include "bracing/v_brace.h"
+#include "members/beam_check.h"
 #include "model/application.h"
 #include "model/user.h"
 #include "shared/capacity_moment.h"
+#include "shared/connection_forces.h"
 #include "shared/gravity_calc.h"
 #include "shared/p_chooser.h"
+#include "support/brace_roads.h"
 #include "support/user_steps.h"
 
 using test_support::click;
@@ -336,29 +340,35 @@ TEST_F(GravityLoad, WufwSpliceTakesTheShearAtTheSpliceIntoVGravity) {
   EXPECT_EQ(f().Text6.text(), "2");
 }
 
-TEST_F(GravityLoad, ChevronBeamGivesTheMidSpanMomentOnly) {
-  code([&] {
-    program.form9().show();
-    f().show();
-  });
-  calculateBeam();
-  // 700 x 2 x 5^2 / 8.
-  EXPECT_EQ(f().Text9.text(), "4375");
-  EXPECT_EQ(f().Text10.text(), "0");
-  EXPECT_TRUE(f().Text9.enabled());
-  EXPECT_FALSE(f().Text10.enabled());
-}
-
-TEST_F(GravityLoad, CornerGussetBeamHandsNoMoment) {
-  code([&] {
-    program.form6().show();
-    f().show();
-  });
-  calculateBeam("0.5");
-  EXPECT_EQ(f().Text9.text(), "0");
-  EXPECT_EQ(f().Text10.text(), "2800");
-  EXPECT_FALSE(f().Text9.enabled());
-  EXPECT_TRUE(f().Text10.enabled());
+// The beam check's gravity "Cal" on each brace road: the chevron beam gives the mid-span moment
+// only (700 x 2 x 5^2 / 8), the corner beam the shear alone, its hinge distance left at 0
+// (700 x 5 x 2 / 2).
+TEST_F(GravityLoad, EachBraceRoadGivesItsBeamsSpanCase) {
+  struct Case {
+    const char* name;
+    std::function<void()> road;
+    const char *Mw, *Vw;
+    bool momentShown;
+  };
+  const std::vector<Case> cases = {
+      {"chevron", [&] { test_support::chevronBeamForces(program); }, "4375", "0", true},
+      {"corner", [&] { test_support::cornerBeamFc(program); }, "0", "3500", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    code([&] {
+      for (model::Dialog* d : program.dialogs()) d->unload();
+    });
+    c.road();
+    click(program.form31().Command1);
+    click(program.form34().Command2);
+    ASSERT_TRUE(f().isShown());
+    calculateBeam();
+    EXPECT_EQ(f().Text9.text(), c.Mw);
+    EXPECT_EQ(f().Text10.text(), c.Vw);
+    EXPECT_EQ(f().Text9.enabled(), c.momentShown);
+    EXPECT_EQ(f().Text10.enabled(), !c.momentShown);
+  }
 }
 
 TEST_F(GravityLoad, BfpWizardTakesMwAndVwIntoTheMomentDialog) {

@@ -335,7 +335,8 @@ class ChannelPick : public ProfilePicker {
   void braceWithBeamCheck() {
     ASSERT_TRUE(program.act([&] { program.form6().show(); }));
     drenmak::Form31& sheet = program.form31();
-    ASSERT_TRUE(program.act([&] { sheet.show(); }));
+    // As "Beam Fc" opens it.
+    ASSERT_TRUE(program.act([&] { program.run(program.form6(), [&] { sheet.show(); }); }));
     ASSERT_TRUE(program.act([&] { sheet.Text13.setText("45"); }));
     ASSERT_EQ(model::user::click(sheet.Command1), std::nullopt);
     ASSERT_TRUE(program.form34().isShown());

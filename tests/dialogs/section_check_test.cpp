@@ -549,18 +549,35 @@ TEST_F(SectionCheck, EitherPictureShowsAndHidesTheNoteOnH) {
   EXPECT_FALSE(f().Picture3.visible());
 }
 
-TEST_F(SectionCheck, WebControlOnlyBesideNoConnectionCalculator) {
-  for (const char* opener : {"Form1", "Form27", "Form32"}) {
-    SCOPED_TRACE(opener);
+// A connection calculator's moment dialog asked for the section ("PG"): no "Web Control". One
+// merely on the screen beside changes nothing.
+TEST_F(SectionCheck, WebControlNotForAConnectionCalculator) {
+  struct Case {
+    const char* calculator;
+    const char* momentButton;  // none: only beside
+    bool webControl;
+  };
+  for (const Case& c : std::vector<Case>{{"Form1", "Command4", false},
+                                         {"Form27", "Command1", false},
+                                         {"Form32", "Command1", false},
+                                         {"Form1", nullptr, true}}) {
+    SCOPED_TRACE(std::string(c.calculator) + (c.momentButton ? " PG" : " beside"));
     model::HeadlessPlatform p;
     drenmak::Program run(p, ".");
-    ASSERT_TRUE(run.act([&] { run.find(opener)->show(); }));
-    ASSERT_TRUE(run.act([&] { run.form15().show(); }));
+    model::Dialog& calculator = *run.find(c.calculator);
+    ASSERT_TRUE(run.act([&] { calculator.show(); }));
+    if (c.momentButton) {
+      ASSERT_FALSE(model::user::click(*calculator.find(c.momentButton)));
+      ASSERT_FALSE(model::user::click(run.form3().Command4));
+    } else {
+      ASSERT_TRUE(run.act([&] { run.form15().show(); }));
+    }
     Form15& s = run.form15();
+    ASSERT_TRUE(s.isShown());
     ASSERT_FALSE(model::user::type(s.Text3, "20"));
     ASSERT_FALSE(model::user::type(s.Text4, "30"));
     ASSERT_FALSE(model::user::click(s.Command1));
-    EXPECT_FALSE(s.Command3.enabled());
+    EXPECT_EQ(s.Command3.enabled(), c.webControl);
     EXPECT_TRUE(s.Command7.enabled());
     EXPECT_TRUE(s.Command12.enabled());
   }
@@ -572,8 +589,9 @@ TEST_F(SectionCheck, WebControlHandsOverAndStepsAsideWithoutHandingBack) {
   click(f().Command3);
   EXPECT_TRUE(dialog("Form34").isShown());
   EXPECT_EQ(f().state(), Dialog::State::Hidden);
+  // No brace calculator asked for it: none is read.
   for (const char* gusset : {"Form6", "Form9"})
-    EXPECT_EQ(dialog(gusset).state(), Dialog::State::Hidden) << gusset;
+    EXPECT_EQ(dialog(gusset).state(), Dialog::State::NotLoaded) << gusset;
   // Shown again with its values, without its load handler.
   show(f());
   EXPECT_EQ(f().Text5.text(), "1.14");
@@ -679,11 +697,10 @@ const CloseCase kCloses[] = {
      {"Form36"},
      {"Form3", "Form27", "Form32", "Form21", "Form43", "Form2", "Form67"},
      {"Form36"}},
-    // The shear capacity dialog's load reads the beam connection calculator, whose load loads
-    // the continuity plate dialog and with it the moment dialog and the wizards.
+    // Opened by no calculator, the shear capacity dialog reads none at its load.
     {"beside the shear capacity and the base plate",
      {"Form2", "Form36"},
-     {"Form21", "Form43", "Form67"},
+     {"Form3", "Form27", "Form32", "Form21", "Form43", "Form67"},
      {"Form2", "Form36"}},
     {"beside the link beam",
      {"Form43"},

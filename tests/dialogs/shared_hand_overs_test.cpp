@@ -222,7 +222,7 @@ TEST_F(SharedHandOvers, TheBeamCheckFollowsTheSheetAndKeepsNoResultsWhenItCloses
   drenmak::Form31& sheet = program.form31();
   code([&] {
     corner.show();
-    sheet.show();
+    program.run(corner, [&] { sheet.show(); });  // as "Beam Fc" opens it
   });
   set(sheet.Text13, "30");  // the corner brace's beam depth, as it hands it
   set(sheet.Text7, "300");

@@ -111,18 +111,18 @@ TEST_F(ShearCapacity, OpensWithTheDesignDefaults) {
   EXPECT_EQ(f().Check2.caption(), "معادل وصله 1401");
   EXPECT_EQ(f().Check1.value(), 0);
   EXPECT_EQ(f().Check2.value(), 0);
-  // Opened by neither requester: the mode is the user's.
+  // Opened by neither requester: the mode is the user's, and no calculator is read.
   EXPECT_TRUE(f().Check1.enabled());
-  EXPECT_TRUE(beam().isLoaded());
-  EXPECT_FALSE(beam().isShown());
+  EXPECT_FALSE(beam().isLoaded());
 }
 
-TEST_F(ShearCapacity, TheRequesterFlagLocksTheModeBox) {
-  // Left "1" by an earlier request of the beam connection calculator, which is closed now.
+// The beam connection calculator's flag is read for its own request only.
+TEST_F(ShearCapacity, AFlagLeftByAnotherRequestLocksNothing) {
+  // Left "1" by an earlier request of the beam connection calculator, which is hidden now.
   code([&] { beam().Text39.setText("1"); });
   code([&] { f().show(); });
-  EXPECT_EQ(f().Text5.text(), "1");
-  EXPECT_FALSE(f().Check1.enabled());
+  EXPECT_EQ(f().Text5.text(), "0");
+  EXPECT_TRUE(f().Check1.enabled());
 }
 
 TEST_F(ShearCapacity, BeamConnectionRoadHandsTheAllowableForceToP) {

@@ -474,7 +474,7 @@ TEST_F(VBrace, BraceAngleHandsBackAsAVBrace) {
 // moment q S L^2 / 8 = 700 x 2 x 25 / 8 = 4375 kg.m as "Mg=" 4.38 t.m.
 TEST_F(VBrace, GravityOnTheChevronRoadIsUltimateAndHandsTheMoment) {
   open();
-  code([&] { program.form34().show(); });
+  code([&] { program.run(f(), [&] { program.form34().show(); }); });  // the V brace's road
   drenmak::Form34& beam = program.form34();
   EXPECT_EQ(beam.Label9[1].caption(), "Mg=");
   // The span is the beam check's (the forces sheet fills it): the gravity dialog follows it.

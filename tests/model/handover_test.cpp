@@ -346,7 +346,8 @@ TEST(HandBackCases, ADesignFollowsTheSectionPickedForBoth) {
   struct Case {
     const char* name;
     std::function<void(App&)> beforeDesign, change;
-    const char* shown;
+    const char* handed;  // after "Ok"
+    const char* shown;   // after the change
   };
   const auto pick = [](App& app, const char* section) {
     app.act([&] { app.p.show(); });
@@ -355,14 +356,14 @@ TEST(HandBackCases, ADesignFollowsTheSectionPickedForBoth) {
   };
   const std::vector<Case> cases = {
       {"the section typed over", [](App&) {},
-       [](App& app) { ASSERT_FALSE(user::type(app.s.Text5, "3")); }, ""},
-      {"another section picked", [](App&) {}, [&](App& app) { pick(app, "3"); }, ""},
+       [](App& app) { ASSERT_FALSE(user::type(app.s.Text5, "3")); }, "102", ""},
+      {"another section picked", [](App&) {}, [&](App& app) { pick(app, "3"); }, "102", ""},
       {"a field the design was not made for", [](App&) {},
-       [](App& app) { ASSERT_FALSE(user::type(app.s.Text6, "3")); }, "102"},
-      // Designed for a section of its own: the source's is none of its business.
+       [](App& app) { ASSERT_FALSE(user::type(app.s.Text6, "3")); }, "102", "102"},
+      // Designed for a section of its own, not the one the source was given: nothing goes back,
+      // as for a value the source handed typed over.
       {"the receiver's section typed over",
-       [](App& app) { ASSERT_FALSE(user::type(app.r.Text4, "2.0")); },
-       [](App& app) { ASSERT_FALSE(user::type(app.s.Text5, "3")); }, "102"},
+       [](App& app) { ASSERT_FALSE(user::type(app.r.Text4, "2.0")); }, [](App&) {}, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -375,7 +376,7 @@ TEST(HandBackCases, ADesignFollowsTheSectionPickedForBoth) {
     c.beforeDesign(app);
     ASSERT_FALSE(user::click(app.r.Command1));
     ASSERT_FALSE(user::click(app.r.Command2));
-    ASSERT_EQ(app.s.Text3.text(), "102");  // 10 x 10 + 2
+    EXPECT_EQ(app.s.Text3.text(), c.handed);  // 10 x 10 + 2
     c.change(app);
     EXPECT_EQ(app.s.Text3.text(), c.shown);
   }

@@ -18,6 +18,7 @@
 #include "model/controls.h"
 #include "model/platform.h"
 #include "model/user.h"
+#include "roads.h"
 #include "samples.h"
 
 namespace {
@@ -65,7 +66,14 @@ struct Road {
   }
 };
 
+using soundness::Act;
+using soundness::estimate;
 using soundness::field;
+using soundness::kGravity;
+using soundness::kShear;
+using soundness::moment;
+using soundness::pChooser;
+using soundness::then;
 
 // The road in a fresh run, after `beside` were shown by no dialog; false when a step was refused.
 bool replay(Trip& r, const Road& road, const std::vector<std::string>& beside = {}) {
@@ -192,66 +200,11 @@ TEST(EveryHandBack, GoesOnlyIntoADialogThatAskedWhateverElseIsOnTheScreen) {
 
 // ---- the dialogs that serve another, asked by each of their callers
 
-// A user's step: "click", "type", "cell" (row, column in `text`) or "close"; a "show" opens the
-// calculator the road starts from, as the menu would.
-struct Act {
-  std::string verb, dialog, control, text;
-};
-
 struct Asking {
   std::string name;
   std::vector<Act> acts;
   std::string served;  // "from > to", a hand-back the road must make
 };
-
-bool take(Trip& r, const Act& a) {
-  drenmak::Program& p = r.program;
-  model::Dialog* d = p.find(a.dialog);
-  if (a.verb == "show") return p.act([&] { d->show(); });
-  if (a.verb == "close") return !model::user::close(*d);
-  Control* c = field(*d, a.control);
-  if (!c) return false;
-  if (a.verb == "click") return !model::user::click(*c);
-  if (a.verb == "type") return !model::user::type(*c, a.text);
-  if (a.verb == "cell") return !model::user::cell(*c, std::stoi(a.text), 1);
-  return false;
-}
-
-std::vector<Act> moment(std::vector<Act> opening) {
-  opening.push_back({"type", "Form3", "Text1", "1000"});
-  opening.push_back({"type", "Form3", "Text12", "30"});
-  opening.push_back({"click", "Form3", "Command1", ""});
-  return opening;
-}
-
-// The bolt check's shear-estimate button and the chooser's option.
-std::vector<Act> estimate(const std::string& check, const std::string& option) {
-  return {{"show", check, "", ""},
-          {"click", check, "Command2", ""},
-          {"click", "Form20", option, ""},
-          {"click", "Form20", "Command1", ""}};
-}
-
-// The P chooser of a calculator's "P cal" and its option.
-std::vector<Act> pChooser(const std::string& calculator, const std::string& option) {
-  return {{"show", calculator, "", ""},
-          {"click", calculator, "Command3", ""},
-          {"click", "Form30", option, ""},
-          {"click", "Form30", "Command1", ""}};
-}
-
-std::vector<Act> then(std::vector<Act> a, const std::vector<Act>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-const std::vector<Act> kShear = {{"type", "Form2", "Text1", "20"},
-                                 {"type", "Form2", "Text2", "2400"},
-                                 {"click", "Form2", "Command1", ""}};
-const std::vector<Act> kGravity = {{"type", "Form29", "Text6", "2"},
-                                   {"type", "Form29", "Text7", "5"},
-                                   {"click", "Form29", "Command1", ""},
-                                   {"click", "Form29", "Command2", ""}};
 
 std::vector<Asking> askingRoads() {
   const std::vector<Act> beamMoment = {{"show", "Form1", "", ""},
@@ -311,7 +264,7 @@ TEST(EveryAskedDialog, ServesTheCallerThatAskedAndNoneBeside) {
         for (const std::string& c : callers)
           if (c != a.acts.front().dialog) r.program.act([&] { r.program.find(c)->show(); });
       for (const Act& act : a.acts)
-        if (!take(r, act)) {
+        if (!soundness::take(r.program, act)) {
           ADD_FAILURE() << act.verb << " " << act.dialog << " " << act.control << " refused"
                         << (besides ? " beside the others" : "");
           return std::nullopt;

@@ -35,13 +35,16 @@ AddSamples add{
                 {"Text6", "20"},
                 {"Text5", "1.07"},
                 {"Text8", "30"}}},
-    // Compressive stress of a single member, as the effective length dialog hands it over.
+    // Compressive stress of a single member, opened by the effective length dialog's "Cal Fa",
+    // its values typed here.
     {.dialog = "Form11",
      .button = "Command1",
      .open =
          [](drenmak::Program& p) {
            p.form5().show();
-           p.form11().show();
+           p.run(p.form5(), [&p] {
+             p.form11().showForSingle(p.form5(), drenmak::Form11::Caller::EffectiveLength, {});
+           });
          },
      .fields = {{"Text1", "53.8"},
                 {"Text2", "8356"},
