@@ -1,11 +1,18 @@
 #include "app/form.h"
 
+#include <algorithm>
+
 namespace drenmak {
 
 bool Form::anyVisible(std::initializer_list<model::Dialog*> dialogs) {
   bool any = false;
   for (model::Dialog* d : dialogs) any = d->visible() || any;
   return any;
+}
+
+bool Form::askedByAny(std::initializer_list<model::Dialog*> callers) const {
+  return std::ranges::any_of(callers,
+                             [this](model::Dialog* c) { return program_.asked(*c, *this); });
 }
 
 void Form::openedBy(model::Dialog& opener) {

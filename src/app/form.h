@@ -41,6 +41,9 @@ class Form : public model::Dialog {
   // Tests every one of the dialogs, in this order, without stopping at the first visible one
   // (each test loads a dialog that is not loaded, hidden); true when any of them is visible.
   static bool anyVisible(std::initializer_list<model::Dialog*> dialogs);
+  // One of these calculators asked for this dialog, directly or through a dialog it opened: a
+  // shared dialog's set-up follows its caller, not what else is on the screen.
+  bool askedByAny(std::initializer_list<model::Dialog*> callers) const;
   // On closing: shows the opener again when it is still open since it opened this dialog, and
   // says so; the opener is forgotten either way. Looks without loading anything.
   bool backToOpener();

@@ -189,6 +189,7 @@ Form24::Form24(Program& program)
            {.caption = "Bearing-Type Connections (LRFD)",
             .width = 3 * kGap + kIn.width() + kOut.width(),
             .height = 2 * kGap + kIn.height(kInRows)}) {
+  sharedByCallers();
   registerPictures();
   onLoad = [this] { load(); };
   onActivate = [this] {
@@ -248,11 +249,10 @@ void Form24::load() {
   preset_.loaded();
 }
 
-bool Form24::connectionOnScreen() {
+bool Form24::connectionAsked() {
   Program& p = app();
-  return p.form27().visible() || p.form32().visible() || p.form6().visible() ||
-         p.form9().visible() || p.form35().visible() || p.form37().visible() ||
-         p.form49().visible() || p.form44().visible();
+  return askedByAny({&p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37(),
+                     &p.form49(), &p.form44()});
 }
 
 // High-strength bolts, with the threads out of the shear planes, for a connection calculator.

@@ -172,7 +172,7 @@ class Form24 final : public Form {
   static model::Props tablePicture();
 
   void load();
-  bool connectionOnScreen();
+  bool connectionAsked();
   void presetBolts(bool connection);
   void threadCondition();
   void calculate();
@@ -193,7 +193,7 @@ class Form24 final : public Form {
   bool layoutShort_ = false;
 
   WizardTie wizard_{*this};
-  ConnectionPreset preset_{[this] { return connectionOnScreen(); },
+  ConnectionPreset preset_{[this] { return connectionAsked(); },
                            [this](bool connection) { presetBolts(connection); }};
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// A bolt check presets its bolts for the connection calculator on the screen when it loads. A
-// caller test elsewhere may have loaded it hidden while another road was on the screen; its first
-// showing after that load then decides again, so that the road that shows it gets its bolts.
+// A bolt check presets its bolts for the connection calculator that asked for it when it loads.
+// Loaded hidden for no caller (a test elsewhere touched it), its first showing after that load
+// decides again, so that the road that shows it gets its bolts.
 
 #include <functional>
 #include <utility>
@@ -10,13 +10,13 @@ namespace drenmak {
 
 class ConnectionPreset {
  public:
-  // onScreen: whether a connection calculator is on the screen; apply: sets the bolts for it.
-  ConnectionPreset(std::function<bool()> onScreen, std::function<void(bool)> apply)
-      : onScreen_(std::move(onScreen)), apply_(std::move(apply)) {}
+  // asked: whether a connection calculator asked for the check; apply: sets the bolts for it.
+  ConnectionPreset(std::function<bool()> asked, std::function<void(bool)> apply)
+      : asked_(std::move(asked)), apply_(std::move(apply)) {}
 
   // From the load handler.
   void loaded() {
-    connection_ = onScreen_();
+    connection_ = asked_();
     apply_(connection_);
     shown_ = false;
   }
@@ -25,14 +25,14 @@ class ConnectionPreset {
   void activated() {
     if (shown_) return;
     shown_ = true;
-    const bool now = onScreen_();
+    const bool now = asked_();
     if (now == connection_) return;
     connection_ = now;
     apply_(now);
   }
 
  private:
-  std::function<bool()> onScreen_;
+  std::function<bool()> asked_;
   std::function<void(bool)> apply_;
   bool connection_ = false;
   bool shown_ = false;

@@ -127,6 +127,7 @@ Form17::Form17(Program& program)
            {.caption = "Slip-Critical Connections (LRFD)",
             .width = kRightLeft + kRightWidth + kLayout.margin,
             .height = kLayout.height(kRows)}) {
+  sharedByCallers();
   registerPicture(kFormulaPicture, formula());
   registerPicture(kNotesPicture, notes());
   onLoad = [this] { loaded(); };
@@ -170,9 +171,9 @@ void Form17::loaded() {
   preset_.loaded();
 }
 
-bool Form17::connectionOnScreen() {
+bool Form17::connectionAsked() {
   Program& p = app();
-  return anyVisible({&p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()});
+  return askedByAny({&p.form27(), &p.form32(), &p.form6(), &p.form9(), &p.form35(), &p.form37()});
 }
 
 SlipInputs Form17::inputs() {

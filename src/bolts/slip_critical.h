@@ -153,7 +153,7 @@ class Form17 final : public Form {
   }
 
   void loaded();
-  bool connectionOnScreen();
+  bool connectionAsked();
   void calculate();
   SlipInputs inputs();
   // A count typed into N is checked at once.
@@ -174,7 +174,7 @@ class Form17 final : public Form {
   PretensionFields pretension_{Combo1, Combo2, Text13, Text4};
   // The brace and splice calculators use high-strength A490 bolts.
   WizardTie wizard_{*this};
-  ConnectionPreset preset_{[this] { return connectionOnScreen(); },
+  ConnectionPreset preset_{[this] { return connectionAsked(); },
                            [this](bool connection) { Combo2.setListIndex(connection ? 1 : 0); }};
 };
 

@@ -45,6 +45,7 @@ model::Props Form18::option(int top, const char* caption) {
 Form18::Form18(Program& program)
     : Form(program, "Form18",
            {.caption = "Select", .width = 3480, .height = 2100, .back = model::kWhite}) {
+  onlyChooses();
   // Only hidden between uses, so the last choice stays until the window is closed.
   onLoad = [this] { Option3.setValue(true); };
 

@@ -223,22 +223,31 @@ TEST_F(BearingCheck, OpensWithItsDesign) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(BearingCheck, AConnectionCalculatorOnTheScreenChoosesHighStrengthBolts) {
+// High-strength bolts for the connection calculator that asked (through the chooser), never for
+// one that only stands on the screen beside.
+TEST_F(BearingCheck, AConnectionCalculatorThatAskedChoosesHighStrengthBolts) {
   for (const char* caller :
        {"Form27", "Form32", "Form6", "Form9", "Form35", "Form37", "Form49", "Form44"}) {
-    SCOPED_TRACE(caller);
-    code([&] {
-      program.find(caller)->show();
-      f().show();
-    });
-    EXPECT_EQ(f().Text9.text(), "10000");
-    EXPECT_EQ(f().Combo2.text(), "0.55");
-    EXPECT_EQ(f().Label1.caption(), "خارج رزوه");
-    code([&] {
-      program.find(caller)->hide();
-      f().unload();
-      program.form18().unload();
-    });
+    for (const bool asked : {true, false}) {
+      SCOPED_TRACE(std::string(caller) + (asked ? " asked" : " beside"));
+      code([&] {
+        program.find(caller)->show();
+        if (asked)
+          program.run(*program.find(caller), [&] { program.form18().show(); });
+        else
+          program.form18().show();
+      });
+      click(program.form18().Command1);
+      ASSERT_TRUE(f().isShown());
+      EXPECT_EQ(f().Text9.text(), asked ? "10000" : "6000");
+      EXPECT_EQ(f().Combo2.text(), asked ? "0.55" : "0.45");
+      EXPECT_EQ(f().Label1.caption(), asked ? "خارج رزوه" : "داخل رزوه");
+      code([&] {
+        f().unload();
+        program.form18().unload();
+        program.find(caller)->unload();
+      });
+    }
   }
 }
 
@@ -612,7 +621,7 @@ TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
   code([&] {
     program.form9().show();
     program.form9().Check2.setValue(0);  // allowable mode, which the dialog itself never takes
-    program.form31().show();
+    program.run(program.form9(), [&] { program.form31().show(); });
     program.form31().Text10.setText("-4");
     program.form31().Text11.setText("6");
     // As the sheet's "Bolts" shows it.
@@ -624,7 +633,7 @@ TEST_F(BearingCheck, TheForcesSheetReachesItThroughTheChooser) {
   EXPECT_EQ(f().Text6.text(), "6");
   EXPECT_EQ(f().Text10.text(), "9");
   EXPECT_FALSE(f().Command2.enabled());
-  // High-strength bolts, as the chevron calculator is on the screen.
+  // High-strength bolts, as the chevron calculator asked for the sheet.
   EXPECT_EQ(f().Text9.text(), "10000");
   close(f());
   EXPECT_TRUE(program.form18().isShown());

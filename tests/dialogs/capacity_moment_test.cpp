@@ -770,12 +770,11 @@ TEST_F(Calculate, TheFirstVisibleCallerThatAskedIsServed) {
       {{"Form1"}, "Form1", {}},
       {{"Form1", "Form19"}, "Form1", {"Form19"}},
       {{"Form17"}, "Form17", {"Form17"}},
-      // The bearing check's own load looks for the wizards among the connection calculators.
-      {{"Form24"}, "Form24", {"Form17", "Form24", "Form27", "Form32"}},
+      {{"Form24"}, "Form24", {"Form17", "Form24"}},
       {{"Form27"}, "Form27", {"Form17", "Form24", "Form27"}},
       {{"Form32"}, "Form32", {"Form17", "Form24", "Form27", "Form32"}},
       {{"Form19"}, "Form19", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
-      {{"Form24", "Form19"}, "Form24", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
+      {{"Form24", "Form19"}, "Form24", {"Form17", "Form24", "Form19"}},
       // The beam connection beside did not ask: the end plate's shear is not its moment.
       {{"Form1", "Form19"}, "Form19", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
       {{"Form1"}, "", {"Form17", "Form24", "Form27", "Form32", "Form19"}},
@@ -800,12 +799,8 @@ TEST_F(Calculate, TheFirstVisibleCallerThatAskedIsServed) {
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(f().isLoaded());
     EXPECT_FALSE(f().isShown());
-    // Loading the slip-critical check tests the wizards' visibility itself.
     auto consulted = [&](const std::string& n) {
-      const bool byCheck =
-          (n == "Form27" || n == "Form32") &&
-          std::find(c.consulted.begin(), c.consulted.end(), "Form17") != c.consulted.end();
-      return byCheck || std::find(c.consulted.begin(), c.consulted.end(), n) != c.consulted.end();
+      return std::find(c.consulted.begin(), c.consulted.end(), n) != c.consulted.end();
     };
     Strings loaded, expected;
     for (const auto& n : later) {

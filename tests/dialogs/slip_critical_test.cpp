@@ -219,10 +219,27 @@ TEST_F(SlipCritical, OpensWithTheDesignDefaults) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(SlipCritical, AConnectionWizardOnTheScreenPicksA490) {
-  code([&] { program.form32().show(); });
-  open();
-  EXPECT_EQ(table(), "16 A490 (10.9) 10000 114");
+// A490 for the connection calculator that asked through the chooser; one beside asked nothing.
+TEST_F(SlipCritical, AConnectionWizardThatAskedPicksA490) {
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "asked" : "beside");
+    code([&] {
+      program.form32().show();
+      if (asked)
+        program.run(program.form32(), [&] { program.form18().show(); });
+      else
+        program.form18().show();
+    });
+    click(program.form18().Option1);
+    click(program.form18().Command1);
+    ASSERT_TRUE(f().isShown());
+    EXPECT_EQ(table(), asked ? "16 A490 (10.9) 10000 114" : "16 A325 (8.8) 8000 91");
+    code([&] {
+      f().unload();
+      program.form18().unload();
+      program.form32().unload();
+    });
+  }
 }
 
 TEST_F(SlipCritical, PretensionFollowsDiameterGradeAndFu) {

@@ -44,9 +44,7 @@ struct Known {
   std::string dialog, road, reason;
 };
 
-const std::vector<Known> kKnown = {
-    {"Form24", "", "the bolt chooser's callers: mended on the bolts branch"},
-};
+const std::vector<Known> kKnown = {};
 
 // Every "Stahl" (the profile picker) or "PG" (the section check) of a dialog shown on its own.
 std::vector<CallerRoad> buttonsCaptioned(const std::string& caption, std::vector<Act> finish) {
@@ -151,11 +149,33 @@ std::vector<Shared> sharedDialogs() {
                                      {"type", "Form15", "Text4", "30"},
                                      {"click", "Form15", "Command1", ""},
                                      {"close", "Form15", "", ""}};
-  const std::vector<Act> bearing = {{"click", "Form18", "Option3", ""},
-                                    {"click", "Form18", "Command1", ""}};
-  const std::vector<Act> bolts = {{"set", "Form24", "Combo1", "20"},
-                                  {"click", "Form24", "Command1", ""},
-                                  {"close", "Form24", "", ""}};
+  // A bolt check ("Option3" bearing, "Option1" slip-critical) through the chooser from each
+  // calculator that asks for one, then sized for M20 and closed.
+  const auto boltRoads = [](const std::string& check, const std::string& option) {
+    const std::vector<Act> choose = {{"click", "Form18", option, ""},
+                                     {"click", "Form18", "Command1", ""}};
+    const std::vector<Act> bolts = {
+        {"set", check, "Combo1", "20"}, {"click", check, "Command1", ""}, {"close", check, "", ""}};
+    return std::vector<CallerRoad>{{"BFP, flange Bolt Design",
+                                    then({{"show", "Form32", "", ""},
+                                          {"type", "Form32", "Text2", "40"},
+                                          {"type", "Form32", "Text6", "24"},
+                                          {"click", "Form32", "Command5", ""}},
+                                         choose),
+                                    bolts},
+                                   {"WUF-W, flange Bolt Design",
+                                    then({{"show", "Form27", "", ""},
+                                          {"type", "Form27", "Text8", "60"},
+                                          {"click", "Form27", "Command5", ""}},
+                                         choose),
+                                    bolts},
+                                   {"brace connection, Bolt Design",
+                                    then({{"show", "Form37", "", ""},
+                                          {"type", "Form37", "Text1", "17"},
+                                          {"click", "Form37", "Command3", ""}},
+                                         choose),
+                                    bolts}};
+  };
   return {
       {"Form11",
        {{"corner brace, P - Cal", then(kCornerBrace, {{"click", "Form6", "Command3", ""}}),
@@ -214,29 +234,8 @@ std::vector<Shared> sharedDialogs() {
       {"Form13", buttonsCaptioned("Stahl", {{"cell", "Form13", "Grid", "1"},
                                             {"click", "Form13", "Command2", ""}})},
       {"Form15", buttonsCaptioned("PG", sectionI)},
-      {"Form24",
-       {{"BFP, flange Bolt Design",
-         {{"show", "Form32", "", ""},
-          {"type", "Form32", "Text2", "40"},
-          {"type", "Form32", "Text6", "24"},
-          {"click", "Form32", "Command5", ""},
-          bearing[0],
-          bearing[1]},
-         bolts},
-        {"WUF-W, flange Bolt Design",
-         {{"show", "Form27", "", ""},
-          {"type", "Form27", "Text8", "60"},
-          {"click", "Form27", "Command5", ""},
-          bearing[0],
-          bearing[1]},
-         bolts},
-        {"brace connection, Bolt Design",
-         {{"show", "Form37", "", ""},
-          {"type", "Form37", "Text1", "17"},
-          {"click", "Form37", "Command3", ""},
-          bearing[0],
-          bearing[1]},
-         bolts}}},
+      {"Form24", boltRoads("Form24", "Option3")},
+      {"Form17", boltRoads("Form17", "Option1")},
   };
 }
 
