@@ -64,8 +64,7 @@ bool take(Trip& t, const Act& a) {
   Control* c = soundness::field(*d, a.control);
   if (!c) return false;
   if (a.verb == "enable") return p.act([&] { c->setEnabled(true); });
-  if (a.verb == "set")
-    return p.act([&] { static_cast<model::TextBox*>(c)->setText(a.text); });
+  if (a.verb == "set") return p.act([&] { static_cast<model::TextBox*>(c)->setText(a.text); });
   if (a.verb == "click") return !model::user::click(*c);
   if (a.verb == "type") return !model::user::type(*c, a.text);
   if (a.verb == "select") return !model::user::select(*c, std::stoi(a.text));
