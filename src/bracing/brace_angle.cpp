@@ -36,6 +36,7 @@ model::Props Form14::button(int place, const char* caption) {
 
 Form14::Form14(Program& program)
     : Form(program, "Form14", {.caption = "Alpha Cal", .width = 3780, .height = 2700}) {
+  sharedByCallers();
   onLoad = [this] {
     Program& p = app();
     if (forCorner())

@@ -338,8 +338,8 @@ Dialog* callerOn(const std::vector<Application::Opening>& road) {
 
 }  // namespace
 
-std::vector<Application::Opening> Application::roadOf(const Dialog& by) const {
-  std::vector<Opening> road{{const_cast<Dialog*>(&by), by.loads()}};
+std::vector<Application::Opening> Application::roadOf(Dialog& by) const {
+  std::vector<Opening> road{{&by, by.loads()}};
   const std::vector<Opening> before = askers(by);
   road.insert(road.end(), before.begin(), before.end());
   return road;

@@ -124,7 +124,8 @@ class Application {
   // Values `from` hands back into `to`, the opening that handed `from` what it worked from.
   // Nothing is written (false) when `from` was not handed its values by this opening of `to`,
   // or when one of them that is worked out from fields of `to` was typed over in `from` since:
-  // the design is not for the values of `to`. What is written follows every field of `to` the
+  // the design is not for the values of `to` (so too for a value a third dialog handed both,
+  // typedOverFromThird). What is written follows every field of `to` the
   // design was made for: those the handed values were worked from, and those a third dialog
   // handed `to` in the same opening in which it handed `from` inputs of its calculations (a
   // section picked for both), but not the sources of a starting value typed over. A change of
@@ -248,7 +249,7 @@ class Application {
   // back.
   bool reopening() const;
   // `by` as it is open now and its askers, the nearest first.
-  std::vector<Opening> roadOf(const Dialog& by) const;
+  std::vector<Opening> roadOf(Dialog& by) const;
   bool anyShown() const;
   // The targets of the live hand-over from `from` to `to` typed over in `to`, while a handler of
   // `to` runs; none otherwise.

@@ -61,6 +61,8 @@ bool Dialog::visible() {
 }
 
 void Dialog::show() {
+  // A handler of a dialog being taken over runs as it unloads: it opens afresh at once, so it
+  // brings no other window back.
   if (app_.reopening()) return;
   // Asked for by another dialog's handler: that dialog is its caller from the load on.
   const bool asked = app_.beginShow(*this);
@@ -84,6 +86,7 @@ void Dialog::show() {
 }
 
 void Dialog::showModal(std::function<void()> after) {
+  if (app_.reopening()) return;
   touch();
   if (modal_) return;
   if (state_ == State::Visible) throw HandlerStop("Form already displayed; can't show modally");

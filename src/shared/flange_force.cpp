@@ -32,6 +32,7 @@ Form21::Form21(Program& program)
            {.caption = "T (Vu) calculate (LRFD)",
             .width = kLayout.width(),
             .height = kLayout.height(kRows)}) {
+  sharedByCallers();
   Command1.onClick = [this] { requestProfile(app(), "ipe", ProfilePicture::ISection, 16, 12); };
   // "PG" opens the section check, whose closing hands the checked section back; the column
   // splice is no business of this road.

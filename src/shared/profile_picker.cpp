@@ -119,6 +119,7 @@ void registerPictures() {
 
 Form13::Form13(Program& program)
     : Form(program, "Form13", {.caption = "STAHL PROFILE", .width = 5400, .height = 5400}) {
+  sharedByCallers();
   registerPictures();
   onLoad = [this] { clearPick(); };
   Grid.onClick = [this] { copyRow(); };
