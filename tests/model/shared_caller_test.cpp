@@ -28,7 +28,7 @@ class FormD final : public Dialog {
       loadedFor = by ? by->name() : "none";
     };
   }
-  TextBox Text1{*this, "Text1"};  // handed by the caller
+  TextBox Text1{*this, "Text1"};  // a number handed by the caller
   TextBox Text2{*this, "Text2"};  // the user's own
   std::string loadedFor;
 };
@@ -100,12 +100,12 @@ TEST(SharedCaller, ServesOneCallerAtATimeWithItsOwnSetUp) {
   };
   const auto cases = [&](App& app) {
     return std::vector<Case>{
-        {"the same caller again", open(app.a), open(app.a), false, "FormA", "a"},
-        {"another caller", open(app.a), open(app.b), true, "FormB", "b"},
+        {"the same caller again", open(app.a), open(app.a), false, "FormA", "1"},
+        {"another caller", open(app.a), open(app.b), true, "FormB", "2"},
         {"the same caller's chooser again", chosen(app.a), chosen(app.a), false, "FormA", ""},
         {"another caller's chooser", chosen(app.a), chosen(app.b), true, "FormB", ""},
         {"loaded for none", [](App& x) { x.act([&] { x.d.touch(); }); }, open(app.a), true, "FormA",
-         "a"},
+         "1"},
         {"filled out of sight by the caller",
          [](App& x) {
            x.act([&] {
@@ -113,7 +113,7 @@ TEST(SharedCaller, ServesOneCallerAtATimeWithItsOwnSetUp) {
                         Application::AtClose::Close);
            });
          },
-         open(app.a), false, "FormA", "a"},
+         open(app.a), false, "FormA", "1"},
     };
   };
   HeadlessPlatform platform;
@@ -127,9 +127,9 @@ TEST(SharedCaller, ServesOneCallerAtATimeWithItsOwnSetUp) {
     SCOPED_TRACE(c.name);
     app.act([&] {
       app.a.show();
-      app.a.Text1.setText("a");
+      app.a.Text1.setText("1");
       app.b.show();
-      app.b.Text1.setText("b");
+      app.b.Text1.setText("2");
     });
     c.first(app);
     ASSERT_TRUE(app.d.isLoaded());
