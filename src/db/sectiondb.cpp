@@ -32,7 +32,8 @@ std::optional<Value> cellValue(sqlite3_stmt* stmt, int col) {
       return std::nullopt;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
-      return Value(sqlite3_column_double(stmt, col));
+      return std::optional<Value>(std::in_place, std::in_place_type<double>,
+                                  sqlite3_column_double(stmt, col));
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
       const int size = sqlite3_column_bytes(stmt, col);
