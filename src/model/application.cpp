@@ -526,49 +526,9 @@ std::vector<Control*> Application::designedFrom(const HandOver& back) {
   return fields;
 }
 
-std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to,
-                                                      const std::vector<Control*>& workedFrom) {
-  struct Write {
-    const Dialog* by;
-    long loads;
-    Control* field;
-    const std::string* written;
-  };
-  std::vector<Write> writes;
-  for (const HandOver& h : handOvers_)
-    if (h.alive())
-      for (std::size_t k = 0; k < h.values.size() && k < h.written.size(); ++k)
-        if (h.values[k].target)
-          writes.push_back({h.from, h.fromLoads, h.values[k].target, &h.written[k]});
-  for (const HandBack& b : handBacks_)
-    if (b.alive())
-      for (std::size_t k = 0; k < b.targets.size(); ++k)
-        writes.push_back({b.from, b.fromLoads, b.targets[k], &b.written[k]});
-  Dialog::Deciding deciding(from.deciding_), receiver(to.deciding_);
-  const auto holds = [](const Write& w) { return valueOf(*w.field) == *w.written; };
-  const auto input = [&](Control& c) {
-    return std::ranges::find(workedFrom, &c) != workedFrom.end() ||
-           std::ranges::any_of(from.calculations(),
-                               [&](const Calculation& calc) { return from.isInputOf(c, calc); });
-  };
-  std::vector<Control*> out;
-  for (const Write& w : writes) {
-    if (&w.field->dialog() != &from || w.by == &to || !holds(w) || !input(*w.field)) continue;
-    for (const Write& v : writes)
-      if (&v.field->dialog() == &to && v.by == w.by && v.loads == w.loads && holds(v))
-        out.push_back(v.field);
-  }
-  return out;
-}
+bool Application::Write::holds() const { return valueOf(*field) == *written; }
 
-bool Application::typedOverFromThird(Dialog& from, Dialog& to) {
-  struct Write {
-    const Dialog* by;
-    long loads;
-    Control* field;
-    const std::string* written;
-    bool starting;
-  };
+std::vector<Application::Write> Application::liveWrites() const {
   std::vector<Write> writes;
   for (const HandOver& h : handOvers_)
     if (h.alive())
@@ -580,18 +540,45 @@ bool Application::typedOverFromThird(Dialog& from, Dialog& to) {
     if (b.alive())
       for (std::size_t k = 0; k < b.targets.size(); ++k)
         writes.push_back({b.from, b.fromLoads, b.targets[k], &b.written[k], false});
+  return writes;
+}
+
+namespace {
+
+bool isCalculationInput(const Dialog& d, const Control& c) {
+  return std::ranges::any_of(d.calculations(),
+                             [&](const Calculation& calc) { return d.isInputOf(c, calc); });
+}
+
+}  // namespace
+
+std::vector<Control*> Application::handedWithInputsOf(Dialog& from, Dialog& to,
+                                                      const std::vector<Control*>& workedFrom) {
+  const std::vector<Write> writes = liveWrites();
   Dialog::Deciding deciding(from.deciding_), receiver(to.deciding_);
-  const auto holds = [](const Write& w) { return valueOf(*w.field) == *w.written; };
   const auto input = [&](Control& c) {
-    return std::ranges::any_of(from.calculations(),
-                               [&](const Calculation& calc) { return from.isInputOf(c, calc); });
+    return std::ranges::find(workedFrom, &c) != workedFrom.end() || isCalculationInput(from, c);
   };
+  std::vector<Control*> out;
   for (const Write& w : writes) {
-    if (&w.field->dialog() != &from || w.by == &to || w.by == &from || w.starting || holds(w) ||
-        !input(*w.field))
+    if (&w.field->dialog() != &from || w.by == &to || !w.holds() || !input(*w.field)) continue;
+    for (const Write& v : writes)
+      if (&v.field->dialog() == &to && v.by == w.by && v.loads == w.loads && v.holds())
+        out.push_back(v.field);
+  }
+  return out;
+}
+
+bool Application::typedOverFromThird(Dialog& from, Dialog& to) {
+  const std::vector<Write> writes = liveWrites();
+  Dialog::Deciding deciding(from.deciding_), receiver(to.deciding_);
+  for (const Write& w : writes) {
+    if (&w.field->dialog() != &from || w.by == &to || w.by == &from || w.starting || w.holds() ||
+        !isCalculationInput(from, *w.field))
       continue;
     // What another hand-over wrote there since is no typing.
-    if (std::ranges::any_of(writes, [&](const Write& v) { return v.field == w.field && holds(v); }))
+    if (std::ranges::any_of(writes,
+                            [&](const Write& v) { return v.field == w.field && v.holds(); }))
       continue;
     if (std::ranges::any_of(writes, [&](const Write& v) {
           return &v.field->dialog() == &to && v.by == w.by && v.loads == w.loads;

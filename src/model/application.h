@@ -259,6 +259,17 @@ class Application {
   std::string work(HandOver& h, std::size_t k, bool* readsTarget = nullptr);
   // The fields of `from` the design values (not the flags) of a hand-back were worked from.
   static std::vector<Control*> designedFrom(const HandOver& back);
+  // A value some opening wrote into a field and still stands for, by a live hand-over or hand-back.
+  struct Write {
+    const Dialog* by;
+    long loads;
+    Control* field;
+    const std::string* written;
+    bool starting;
+    // The field still shows what was written (read inside a Dialog::Deciding).
+    bool holds() const;
+  };
+  std::vector<Write> liveWrites() const;
   // Fields of `to` that a third dialog's opening handed in while it handed `from` inputs of its
   // calculations or fields among `workedFrom`, still as it wrote them in both.
   std::vector<Control*> handedWithInputsOf(Dialog& from, Dialog& to,
