@@ -69,7 +69,6 @@ void Form18::dispatch() {
   }
   const bool slipCritical = Option1.value();
   const Target target = slipCritical ? Target::SlipCritical : Target::Bearing;
-  takeOver(target);
   // Shown before the dispatcher hides: the check's load looks for the dispatcher.
   if (slipCritical)
     p.form17().show();
@@ -246,26 +245,6 @@ void Form18::releaseStates(bool slipCritical) {
 
 // Only the calculator that asked: another one on the screen beside is none of its business.
 bool Form18::sourceAsked(Source source) { return app().asked(dialogOf(source), *this); }
-
-// What another calculator handed the check, and the row of a wizard it was opened for, are not
-// for the calculator that asks now: that check closes (handing nothing back) and opens afresh.
-void Form18::takeOver(Target target) {
-  Program& p = app();
-  model::Dialog& c = check(target);
-  if (!c.isLoaded()) return;
-  const auto asking = [&](const model::Dialog* d) {
-    return std::ranges::any_of(bolt_dispatch::order(target),
-                               [&](Source s) { return &dialogOf(s) == d && sourceAsked(s); });
-  };
-  const bool another =
-      std::ranges::any_of(p.handOvers(), [&](const model::Application::HandOver* h) {
-        return h->to == &c && !h->values.empty() && !asking(h->from);
-      });
-  if (!another) return;
-  for (model::Dialog* wizard : std::initializer_list<model::Dialog*>{&p.form32(), &p.form27()})
-    if (wizard->isLoaded()) p.openFor(*wizard, c, 0);
-  c.unload();
-}
 
 SourceFields Form18::read(Source source) {
   switch (source) {

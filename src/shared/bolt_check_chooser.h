@@ -40,8 +40,6 @@ class Form18 final : public Form {
 
   void dispatch();
   bool sourceAsked(bolt_dispatch::Source source);
-  // A check another calculator filled starts afresh for the one that asks now.
-  void takeOver(bolt_dispatch::Target target);
   bolt_dispatch::SourceFields read(bolt_dispatch::Source source);
 
   // Readers, one per calculator, each filled in with that calculator's fields.
