@@ -17,6 +17,7 @@
 #include "model/controls.h"
 #include "model/platform.h"
 #include "model/user.h"
+#include "roads.h"
 #include "samples.h"
 
 namespace {
@@ -50,26 +51,8 @@ struct Trip {
   ~Trip() { program.setObserver(nullptr); }
 };
 
-// A user's step: "click", "type", "select" (the entry's index in `text`) or "close"; "show" opens
-// a calculator as the menu would, "enable" unlocks a button a calculation would have unlocked.
-struct Act {
-  std::string verb, dialog, control, text;
-};
-
-bool take(Trip& t, const Act& a) {
-  drenmak::Program& p = t.program;
-  model::Dialog* d = p.find(a.dialog);
-  if (a.verb == "show") return p.act([&] { d->show(); });
-  if (a.verb == "close") return !model::user::close(*d);
-  Control* c = soundness::field(*d, a.control);
-  if (!c) return false;
-  if (a.verb == "enable") return p.act([&] { c->setEnabled(true); });
-  if (a.verb == "set") return p.act([&] { static_cast<model::TextBox*>(c)->setText(a.text); });
-  if (a.verb == "click") return !model::user::click(*c);
-  if (a.verb == "type") return !model::user::type(*c, a.text);
-  if (a.verb == "select") return !model::user::select(*c, std::stoi(a.text));
-  return false;
-}
+using soundness::Act;
+using soundness::then;
 
 // A road to a calculation whose check is shown computed, opened by the caller it serves.
 struct Road {
@@ -78,11 +61,6 @@ struct Road {
   std::string check;   // the dialog whose design goes back
   std::string layout;  // the web bolt dialog the check judges, if any
 };
-
-std::vector<Act> then(std::vector<Act> a, const std::vector<Act>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The wizards' beams: Tu 60 from H 40 and Mu 24 (the WUF-W's through "Cal Tu"), Vu 15 or the
 // shear typed.
@@ -151,7 +129,7 @@ std::vector<Road> roads() {
 
 bool replay(Trip& t, const Road& r) {
   for (const Act& a : r.acts)
-    if (!take(t, a)) {
+    if (!soundness::take(t.program, a)) {
       ADD_FAILURE() << r.name << ": " << a.verb << " " << a.dialog << " " << a.control
                     << " refused";
       return false;

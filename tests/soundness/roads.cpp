@@ -17,6 +17,8 @@ bool take(drenmak::Program& p, const Act& a) {
   if (a.verb == "type") return !model::user::type(*c, a.text);
   if (a.verb == "set") return p.act([&] { model::setValueOf(*c, a.text); });
   if (a.verb == "cell") return !model::user::cell(*c, std::stoi(a.text), 1);
+  if (a.verb == "select") return !model::user::select(*c, std::stoi(a.text));
+  if (a.verb == "enable") return p.act([&] { c->setEnabled(true); });
   return false;
 }
 

@@ -10,9 +10,10 @@
 
 namespace soundness {
 
-// A user's step: "click", "type", "cell" (the row in `text`, column 1) or "close" in a dialog;
-// "show" opens a calculator as a menu would; "set" writes a field as another dialog's code would;
-// "code" runs `code` (a road of the test helpers).
+// A user's step: "click", "type", "cell" (the row in `text`, column 1), "select" (the entry's
+// index in `text`) or "close" in a dialog; "show" opens a calculator as a menu would; "set" writes
+// a field as another dialog's code would; "enable" unlocks a button a calculation would have
+// unlocked; "code" runs `code` (a road of the test helpers).
 struct Act {
   std::string verb, dialog, control, text;
   std::function<void(drenmak::Program&)> code = {};

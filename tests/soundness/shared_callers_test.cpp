@@ -91,23 +91,14 @@ std::vector<Shared> sharedDialogs() {
                                    {"type", "Form11", "Text3", "2400"},
                                    {"click", "Form11", "Command1", ""},
                                    {"click", "Form11", "Command2", ""}};
-  std::vector<Act> column = {{"show", "Form5", "", ""}, {"click", "Form5", "Check1", ""}};
-  for (const auto& [name, text] :
-       std::vector<std::pair<std::string, std::string>>{{"Text1", "500"},
-                                                        {"Text2", "8356"},
-                                                        {"Text9", "500"},
-                                                        {"Text11", "8356"},
-                                                        {"Text3", "300"},
-                                                        {"Text4", "8356"},
-                                                        {"Text8", "300"},
-                                                        {"Text10", "8356"},
-                                                        {"Text18", "500"},
-                                                        {"Text19", "8356"},
-                                                        {"Text25", "500"},
-                                                        {"Text26", "8356"},
-                                                        {"Text29", "300"},
-                                                        {"Text30", "8356"}})
-    column.push_back({"type", "Form5", name, text});
+  // The effective length factor of its own sample (every member IPE 300, no joint check).
+  std::vector<Act> column = {{"show", "Form5", "", ""}};
+  for (const soundness::Sample& sample : soundness::samples())
+    if (sample.dialog == "Form5" && sample.button == "Command1")
+      for (const auto& [name, text] : sample.fields)
+        column.push_back({"code", "", "", "", [name, text](drenmak::Program& p) {
+                            soundness::enter(p, *soundness::field(*p.find("Form5"), name), text);
+                          }});
   column.push_back({"set", "Form5", "Text52", "53.8"});
   column.push_back({"click", "Form5", "Command1", ""});
   column.push_back({"click", "Form5", "Command4", ""});
